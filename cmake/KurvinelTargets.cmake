@@ -1,0 +1,36 @@
+# Compiler settings shared by every target, and the helpers that declare
+# the project's libraries and tests.
+
+set(KURVINEL_WARNING_FLAGS -Wall -Wextra -Wpedantic)
+if(KURVINEL_WARNINGS_AS_ERRORS)
+    list(APPEND KURVINEL_WARNING_FLAGS -Werror)
+endif()
+
+if(KURVINEL_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined
+                        -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
+# A project library: kurvinel_library(NAME SOURCES ... LINKS ...).
+# Models and algorithms link Qt6::Gui at most; only form libraries link Qt6::Widgets.
+function(kurvinel_library name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+    add_library(${name} STATIC ${ARG_SOURCES})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_compile_options(${name} PRIVATE ${KURVINEL_WARNING_FLAGS})
+    target_link_libraries(${name} PUBLIC ${ARG_LINKS})
+endfunction()
+
+# A Qt Test executable run by ctest under the offscreen platform with a
+# 1024 x 768 screen: kurvinel_test(NAME SOURCES ... LINKS ...).
+function(kurvinel_test name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_compile_options(${name} PRIVATE ${KURVINEL_WARNING_FLAGS})
+    target_link_libraries(${name} PRIVATE Qt6::Test kv_testsupport ${ARG_LINKS})
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${PROJECT_SOURCE_DIR}/tests/screen1024.json;LANG=ru_RU.UTF-8;ASAN_OPTIONS=detect_leaks=0"
+        TIMEOUT 300)
+endfunction()

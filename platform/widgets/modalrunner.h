@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class QDialog;
+
+// Every modal dialog and standard message box of the program is shown through
+// one runner. In the program it runs the dialog's own event loop; a test
+// installs a responder that acts on the real dialog while it is shown (types
+// into it, presses its buttons). Either way the dialog's own code runs, and
+// the runner records which dialogs were shown, in order.
+class ModalRunner {
+public:
+    struct Shown {
+        QString name;  // the dialog's object name, e.g. "FormError5" or "MessageBox"
+        QString title; // its caption
+        QString text;  // the message of a message dialog or box; empty otherwise
+    };
+    using Responder = std::function<void(QDialog&)>;
+
+    // Shows the dialog modally and returns its result code.
+    int run(QDialog& dialog);
+
+    // A standard message box of the error or information kind with one OK button.
+    void showMessageBox(QMessageBox::Icon icon, const QString& title, const QString& text);
+    // The standard error box of a conversion or arithmetic fault.
+    void showError(const QString& text);
+
+    // From now on dialogs are handed to the responder instead of their event loop.
+    // A dialog the responder leaves open is closed by its window button.
+    void setResponder(Responder responder) { responder_ = std::move(responder); }
+    const std::vector<Shown>& shown() const { return shown_; }
+    void clearShown() { shown_.clear(); }
+
+private:
+    Responder responder_;
+    std::vector<Shown> shown_;
+};
+
+// The text a dialog shows as its message, as the runner records it: the text
+// of a message box, or the "message" property of one of the program's dialogs.
+QString dialogMessage(const QDialog& dialog);
