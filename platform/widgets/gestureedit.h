@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/widgets/gesture.h"
+#include "platform/widgets/gesturedispatch.h"
 
 #include <QLineEdit>
 
@@ -28,5 +28,5 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    bool pressed_ = false;
+    GestureDispatch<GestureEdit> dispatch_{*this};
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/widgets/gesture.h"
+#include "platform/widgets/gesturedispatch.h"
 
 #include <QLabel>
 
@@ -37,5 +37,5 @@ protected:
 private:
     QString caption_;
     QString family_;
-    bool pressed_ = false;
+    GestureDispatch<GestureLabel> dispatch_{*this};
 };

@@ -1,0 +1,139 @@
+#include "platform/numbers.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+
+#include <cfenv>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <string>
+
+InputError::InputError(const QString& message)
+    : std::runtime_error(message.toStdString()), message_(message) {}
+
+namespace {
+
+constexpr int SignificantDigits = 15;
+constexpr int SmallestFixedExponent = -5; // 0.00001 is still written in fixed notation
+
+QString notAnInteger(const QString& text) {
+    return QStringLiteral("«%1» не является целым числом").arg(text);
+}
+
+QString notAReal(const QString& text) {
+    return QStringLiteral("«%1» не является числом").arg(text);
+}
+
+// The digits of |value| rounded to 15 significant digits, without trailing
+// zeros, and the decimal exponent of the first digit.
+struct Decimal {
+    std::string digits;
+    int exponent = 0;
+};
+
+Decimal toDecimal(double value) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*e", SignificantDigits - 1, std::fabs(value));
+    const std::string text(buffer);
+    const auto ePos = text.find('e');
+    Decimal decimal;
+    for (std::size_t i = 0; i < ePos; ++i) {
+        if (text[i] != '.') {
+            decimal.digits += text[i];
+        }
+    }
+    decimal.exponent = std::stoi(text.substr(ePos + 1));
+    while (decimal.digits.size() > 1 && decimal.digits.back() == '0') {
+        decimal.digits.pop_back();
+    }
+    return decimal;
+}
+
+} // namespace
+
+QChar Numbers::decimalSeparator() {
+    const QString separator = QLocale().decimalPoint();
+    return separator.isEmpty() ? QLatin1Char('.') : separator.front();
+}
+
+int Numbers::strToInt(const QString& text) {
+    static const QRegularExpression pattern(QStringLiteral("^[+-]?[0-9]+$"));
+    if (!pattern.match(text).hasMatch()) {
+        throw InputError(notAnInteger(text));
+    }
+    const std::string ascii = text.toStdString();
+    const char* begin = ascii.data() + (ascii.front() == '+' ? 1 : 0);
+    int value = 0;
+    const auto [end, error] = std::from_chars(begin, ascii.data() + ascii.size(), value);
+    if (error != std::errc() || end != ascii.data() + ascii.size()) {
+        throw InputError(notAnInteger(text));
+    }
+    return value;
+}
+
+double Numbers::strToFloat(const QString& text) {
+    const QString separator = QRegularExpression::escape(QString(decimalSeparator()));
+    const QRegularExpression pattern(
+        QStringLiteral("^[+-]?([0-9]+(%1[0-9]*)?|%1[0-9]+)([eE][+-]?[0-9]+)?$").arg(separator));
+    if (!pattern.match(text).hasMatch()) {
+        throw InputError(notAReal(text));
+    }
+    QString plain = text;
+    plain.replace(decimalSeparator(), QLatin1Char('.'));
+    const std::string ascii = plain.toStdString();
+    const char* begin = ascii.data() + (ascii.front() == '+' ? 1 : 0);
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(begin, ascii.data() + ascii.size(), value);
+    if (error != std::errc() || end != ascii.data() + ascii.size() || !std::isfinite(value)) {
+        throw InputError(notAReal(text));
+    }
+    return value;
+}
+
+QString Numbers::floatToStr(double value) {
+    if (std::isnan(value)) {
+        return QStringLiteral("NAN");
+    }
+    if (std::isinf(value)) {
+        return value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
+    }
+    if (value == 0.0) {
+        return QStringLiteral("0");
+    }
+    const Decimal decimal = toDecimal(value);
+    const QString separator(decimalSeparator());
+    const QString digits = QString::fromStdString(decimal.digits);
+    QString text = value < 0 ? QStringLiteral("-") : QString();
+    if (decimal.exponent >= SmallestFixedExponent && decimal.exponent < SignificantDigits) {
+        if (decimal.exponent < 0) {
+            text += QStringLiteral("0") + separator +
+                    QString(-decimal.exponent - 1, QLatin1Char('0')) + digits;
+        } else if (digits.size() <= decimal.exponent + 1) {
+            text += digits + QString(decimal.exponent + 1 - digits.size(), QLatin1Char('0'));
+        } else {
+            text +=
+                digits.left(decimal.exponent + 1) + separator + digits.mid(decimal.exponent + 1);
+        }
+        return text;
+    }
+    text += digits.left(1);
+    if (digits.size() > 1) {
+        text += separator + digits.mid(1);
+    }
+    return text + QStringLiteral("E") + QString::number(decimal.exponent);
+}
+
+double Numbers::roundHalfEven(double value) {
+    const int previous = std::fegetround();
+    std::fesetround(FE_TONEAREST);
+    const double rounded = std::nearbyint(value);
+    std::fesetround(previous);
+    return rounded;
+}
+
+double Numbers::roundToPlaces(double value, int places) {
+    const double unit = std::pow(10.0, -places);
+    return roundHalfEven(value / unit) * unit;
+}
