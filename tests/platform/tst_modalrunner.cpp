@@ -1,0 +1,119 @@
+#include "platform/widgets/guarded.h"
+#include "platform/widgets/modalrunner.h"
+#include "tests/support/dialogscript.h"
+#include "tests/support/testmain.h"
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+// A dialog with a box and an OK that reads it; its OK opens a second dialog
+// through the runner when the box says so.
+class AskingDialog : public QDialog {
+public:
+    AskingDialog(ModalRunner& runner, QDialog& nested) {
+        setObjectName(QStringLiteral("Asking"));
+        box = new QLineEdit(this);
+        box->setObjectName(QStringLiteral("Edit"));
+        auto* ok = new QPushButton(QStringLiteral("OK"), this);
+        ok->setObjectName(QStringLiteral("ButtonOK"));
+        ok->setDefault(true);
+        connect(ok, &QPushButton::clicked, this, [this, &runner, &nested] {
+            if (box->text() == QStringLiteral("nested")) {
+                runner.run(nested);
+            }
+            accept();
+        });
+    }
+    QLineEdit* box;
+};
+
+} // namespace
+
+class TestModalRunner : public QObject {
+    Q_OBJECT
+private slots:
+    void responderActsOnTheRealDialog();
+    void nestedDialogsAreRecordedInOrder();
+    void dialogLeftOpenIsClosed();
+    void messageBoxIsRecordedWithItsText();
+    void guardedHandlerShowsTheErrorAndStops();
+};
+
+void TestModalRunner::responderActsOnTheRealDialog() {
+    ModalRunner runner;
+    QDialog nested;
+    AskingDialog asking(runner, nested);
+    DialogScript script(runner);
+    script.expect(QStringLiteral("Asking"), [](QDialog& dialog) {
+        Act::type(dialog, QStringLiteral("Edit"), QStringLiteral("12,5"));
+        Act::click(dialog, QStringLiteral("ButtonOK"));
+    });
+    QCOMPARE(runner.run(asking), int(QDialog::Accepted));
+    QCOMPARE(asking.box->text(), QStringLiteral("12,5"));
+    QVERIFY(!asking.isVisible());
+    QVERIFY(script.finished());
+}
+
+void TestModalRunner::nestedDialogsAreRecordedInOrder() {
+    ModalRunner runner;
+    QDialog nested;
+    nested.setObjectName(QStringLiteral("Nested"));
+    nested.setWindowTitle(QStringLiteral("Вложенный"));
+    AskingDialog asking(runner, nested);
+    DialogScript script(runner);
+    script
+        .expect(QStringLiteral("Asking"),
+                [](QDialog& dialog) {
+                    Act::type(dialog, QStringLiteral("Edit"), QStringLiteral("nested"));
+                    Act::click(dialog, QStringLiteral("ButtonOK"));
+                })
+        .expect(QStringLiteral("Nested"), Act::closeWindow);
+    runner.run(asking);
+    QVERIFY(script.finished());
+    QCOMPARE(runner.shown().size(), std::size_t(2));
+    QCOMPARE(runner.shown()[0].name, QStringLiteral("Asking"));
+    QCOMPARE(runner.shown()[1].name, QStringLiteral("Nested"));
+    QCOMPARE(runner.shown()[1].title, QStringLiteral("Вложенный"));
+}
+
+void TestModalRunner::dialogLeftOpenIsClosed() {
+    ModalRunner runner;
+    QDialog dialog;
+    dialog.setObjectName(QStringLiteral("Idle"));
+    DialogScript script(runner);
+    script.expect(QStringLiteral("Idle"), [](QDialog&) {});
+    QCOMPARE(runner.run(dialog), int(QDialog::Rejected));
+    QVERIFY(!dialog.isVisible());
+}
+
+void TestModalRunner::messageBoxIsRecordedWithItsText() {
+    ModalRunner runner;
+    DialogScript script(runner);
+    script.expect(QStringLiteral("MessageBox"));
+    runner.showMessageBox(QMessageBox::Critical, QStringLiteral("Ошибка"),
+                          QStringLiteral("Рекомендуем"));
+    QVERIFY(script.finished());
+    QVERIFY(script.unexpected().isEmpty());
+    QCOMPARE(runner.shown().back().text, QStringLiteral("Рекомендуем"));
+    QCOMPARE(runner.shown().back().title, QStringLiteral("Ошибка"));
+}
+
+void TestModalRunner::guardedHandlerShowsTheErrorAndStops() {
+    ModalRunner runner;
+    DialogScript script(runner);
+    script.expect(QStringLiteral("MessageBox"));
+    bool reachedTheEnd = false;
+    guarded(runner, [&] {
+        Numbers::strToInt(QStringLiteral("abc"));
+        reachedTheEnd = true;
+    });
+    QVERIFY(!reachedTheEnd);
+    QVERIFY(script.finished());
+    QVERIFY(runner.shown().back().text.contains(QStringLiteral("abc")));
+}
+
+KURVINEL_TEST_MAIN(TestModalRunner)
+#include "tst_modalrunner.moc"
