@@ -1,0 +1,12 @@
+#pragma once
+
+#include <optional>
+
+// The power rule of the trigonometric solver, base ^ exponent, or no value.
+// A fractional exponent is first rounded to two decimal places, and the
+// rounded value is written back (into the equation record, which keeps it).
+// Then, with n the integer part of 1 / exponent: for odd n a negative base
+// keeps its sign (-|b|^q, an odd root), for even n it has no power. A whole
+// exponent takes any base. A negative exponent has no power for a base within
+// 0,01 of 0.
+std::optional<double> TrigPower(double base, double& exponent);

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/color.h"
+#include "trig/solver/trigequation.h"
+#include "trig/solver/trigplothistory.h"
+
+// Everything the trigonometric tab keeps for the whole run: the committed
+// equation, the graphs drawn, and the colour of the next graph. The program's
+// state object owns one; forms and algorithms get it by reference.
+struct TrigWorkspace {
+    // What the colour dialog's start-up pass leaves for the next graph.
+    static constexpr ColorRef StartColor = rgbColor(10, 10, 10);
+
+    TrigEquation Equation;
+    TrigPlotHistory PlotHistory;
+    ColorRef TrigGraphColor = StartColor;
+    // Set by the colour dialog's OK for this field; until then graphs are red.
+    bool TrigColorChosen = false;
+};
