@@ -1,0 +1,15 @@
+#pragma once
+
+#include "algebra/input/fractionstate.h"
+
+// What the equation line keeps of one term beside its box texts.
+struct LayoutTerm {
+    FractionState fraction = FractionState::None;
+    // Px that the term's fraction adds to the line while it is Shown.
+    int extraWidth = 0;
+    // Inner terms of the denominator hanging under the term; 0 without one.
+    int innerTermCount = 0;
+    bool chainMarked = false;
+
+    bool hasDenominator() const { return innerTermCount > 0; }
+};
