@@ -1,0 +1,100 @@
+#include "app/messages/messagedialogs.h"
+#include "settings/programsettings.h"
+#include "settings/tformpodpis.h"
+#include "settings/tformtoch.h"
+#include "tests/support/dialogscript.h"
+#include "tests/support/testmain.h"
+
+#include <QCheckBox>
+#include <QTabWidget>
+
+namespace {
+
+// Both dialogs wired as the main window wires them: "Не выводить больше данное
+// окно" unticks "Спрашивать точность" of the settings dialog.
+struct AskingBench {
+    AskingBench() {
+        toch.setStopAsking([this] { podpis.untickCheckToch(); });
+    }
+
+    // Enters digits in the precision dialog with "do not show again" ticked.
+    void enterDigitsAndStopAsking() {
+        script.expect("FormToch", [](QDialog& dialog) {
+            Act::type(dialog, "Edit10", "4");
+            Act::setChecked(dialog, "BoxToch", true);
+            Act::click(dialog, "ButtonOK");
+        });
+        runner.run(toch);
+    }
+    // Opens the settings on page "Численный", notes "Спрашивать точность" and
+    // leaves by the button with this name.
+    bool askingTickedThenLeaveBy(const char* button) {
+        bool ticked = false;
+        script.expect("FormPodpis", [&](QDialog& dialog) {
+            auto* pages = dialog.findChild<QTabWidget*>();
+            pages->setCurrentIndex(pages->indexOf(pages->findChild<QWidget*>("TabSheet1")));
+            ticked = dialog.findChild<QCheckBox*>("CheckToch")->isChecked();
+            Act::click(dialog, button);
+        });
+        runner.run(podpis);
+        return ticked;
+    }
+
+    ModalRunner runner;
+    ProgramSettings settings;
+    MessageDialogs messages{runner};
+    int rebuilds = 0;
+    TFormPodpis podpis{settings, runner, messages, [this] { ++rebuilds; }};
+    TFormToch toch{settings, runner, messages};
+    DialogScript script{runner};
+};
+
+} // namespace
+
+class PrecisionAskingTest : public QObject {
+    Q_OBJECT
+private slots:
+    void dontShowAgainUnticksAsking();
+    void cancelBeforeAnyOkTicksAskingAgainThenOkAsksAgain();
+    void cancelAfterAnOkKeepsAskingOff();
+};
+
+void PrecisionAskingTest::dontShowAgainUnticksAsking() {
+    AskingBench bench;
+    bench.enterDigitsAndStopAsking();
+    QCOMPARE(bench.settings.PrecisionDigits, 4);
+    QVERIFY(bench.settings.DontAskPrecision);
+    QVERIFY(!bench.askingTickedThenLeaveBy("PDJXPButton2"));
+    QVERIFY(bench.script.finished());
+}
+
+void PrecisionAskingTest::cancelBeforeAnyOkTicksAskingAgainThenOkAsksAgain() {
+    AskingBench bench;
+    bench.enterDigitsAndStopAsking();
+
+    QVERIFY(!bench.askingTickedThenLeaveBy("PDJXPButton2"));
+    QVERIFY(bench.settings.DontAskPrecision);
+
+    QVERIFY(bench.askingTickedThenLeaveBy("PDJXPButton1"));
+    QVERIFY(!bench.settings.DontAskPrecision);
+    QVERIFY(bench.settings.SettingsApplied);
+    QCOMPARE(bench.rebuilds, 1);
+    QVERIFY(bench.script.finished());
+}
+
+void PrecisionAskingTest::cancelAfterAnOkKeepsAskingOff() {
+    AskingBench bench;
+    QVERIFY(bench.askingTickedThenLeaveBy("PDJXPButton1"));
+    QVERIFY(!bench.settings.DontAskPrecision);
+    bench.enterDigitsAndStopAsking();
+
+    QVERIFY(!bench.askingTickedThenLeaveBy("PDJXPButton2"));
+    QVERIFY(bench.settings.DontAskPrecision);
+    QVERIFY(!bench.askingTickedThenLeaveBy("PDJXPButton2"));
+    QVERIFY(bench.settings.DontAskPrecision);
+    QCOMPARE(bench.rebuilds, 1);
+    QVERIFY(bench.script.finished());
+}
+
+KURVINEL_TEST_MAIN(PrecisionAskingTest)
+#include "precisionaskingtest.moc"

@@ -1,0 +1,261 @@
+#include "settings/tformtoch.h"
+#include "app/messages/messagedialogs.h"
+#include "settings/programsettings.h"
+#include "tests/support/dialogscript.h"
+#include "tests/support/testmain.h"
+
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+
+constexpr int DigitsBefore = 5;
+
+// One precision dialog with its own records, answered by a scripted user.
+struct TochBench {
+    TochBench() {
+        settings.PrecisionDigits = DigitsBefore;
+        toch.setStopAsking([this] { ++stopAskingCalls; });
+    }
+
+    QLineEdit& edit() { return *toch.findChild<QLineEdit*>(QStringLiteral("Edit10")); }
+    QCheckBox& box() { return *toch.findChild<QCheckBox*>(QStringLiteral("BoxToch")); }
+    QStringList shownNames() const {
+        QStringList names;
+        for (const ModalRunner::Shown& shown : runner.shown()) {
+            names << shown.name;
+        }
+        return names;
+    }
+
+    ModalRunner runner;
+    ProgramSettings settings;
+    MessageDialogs messages{runner};
+    TFormToch toch{settings, runner, messages};
+    DialogScript script{runner};
+    int stopAskingCalls = 0;
+};
+
+} // namespace
+
+class TFormTochTest : public QObject {
+    Q_OBJECT
+private slots:
+    void acceptedDigitsAreStored_data();
+    void acceptedDigitsAreStored();
+    void outOfRangeIsRefusedAndEmptied_data();
+    void outOfRangeIsRefusedAndEmptied();
+    void emptyTextIsRefused();
+    void textThatIsNoIntegerChangesNothing_data();
+    void textThatIsNoIntegerChangesNothing();
+    void dontShowAgainStopsAsking_data();
+    void dontShowAgainStopsAsking();
+    void cancelKeepsTheDigits();
+    void dialogIsFixedCentredAndShowsItsCaptions();
+};
+
+void TFormTochTest::acceptedDigitsAreStored_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("digits");
+    QTest::newRow("fewest") << "1" << 1;
+    QTest::newRow("most") << "15" << 15;
+    QTest::newRow("plus sign") << "+3" << 3;
+    QTest::newRow("leading zeros") << "007" << 7;
+}
+
+void TFormTochTest::acceptedDigitsAreStored() {
+    QFETCH(QString, text);
+    QFETCH(int, digits);
+    TochBench bench;
+    bool closedByOk = false;
+    bench.script.expect("FormToch", [&](QDialog& dialog) {
+        Act::type(dialog, "Edit10", text);
+        Act::click(dialog, "ButtonOK");
+        closedByOk = !dialog.isVisible();
+    });
+
+    QCOMPARE(bench.runner.run(bench.toch), int(QDialog::Accepted));
+    QVERIFY(closedByOk);
+    QCOMPARE(bench.settings.PrecisionDigits, digits);
+    QCOMPARE(bench.edit().text(), QString());
+    QCOMPARE(bench.shownNames(), QStringList{"FormToch"});
+    QVERIFY(!bench.settings.DontAskPrecision);
+    QVERIFY(bench.script.unexpected().isEmpty());
+}
+
+void TFormTochTest::outOfRangeIsRefusedAndEmptied_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("16") << "16"
+                        << "FormError11";
+    QTest::newRow("100") << "100"
+                         << "FormError11";
+    QTest::newRow("0") << "0"
+                       << "FormError10";
+    QTest::newRow("-1") << "-1"
+                        << "FormError10";
+    QTest::newRow("-20") << "-20"
+                         << "FormError10";
+}
+
+// A refusal leaves the dialog open and the ticked "do not show again" alone.
+void TFormTochTest::outOfRangeIsRefusedAndEmptied() {
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    TochBench bench;
+    bool openAfterOk = false;
+    QString textAfterOk;
+    bench.script
+        .expect("FormToch",
+                [&](QDialog& dialog) {
+                    Act::type(dialog, "Edit10", text);
+                    Act::setChecked(dialog, "BoxToch", true);
+                    Act::click(dialog, "ButtonOK");
+                    openAfterOk = dialog.isVisible();
+                    textAfterOk = bench.edit().text();
+                })
+        .expect(message);
+
+    bench.runner.run(bench.toch);
+    QVERIFY(openAfterOk);
+    QCOMPARE(textAfterOk, QString());
+    QCOMPARE(bench.shownNames(), (QStringList{"FormToch", message}));
+    QCOMPARE(bench.settings.PrecisionDigits, DigitsBefore);
+    QVERIFY(!bench.settings.DontAskPrecision);
+    QCOMPARE(bench.stopAskingCalls, 0);
+    QVERIFY(bench.box().isChecked());
+    QVERIFY(bench.script.finished());
+}
+
+void TFormTochTest::emptyTextIsRefused() {
+    TochBench bench;
+    bool openAfterOk = false;
+    bench.script
+        .expect("FormToch",
+                [&](QDialog& dialog) {
+                    Act::click(dialog, "ButtonOK");
+                    openAfterOk = dialog.isVisible();
+                })
+        .expect("FormError9");
+
+    bench.runner.run(bench.toch);
+    QVERIFY(openAfterOk);
+    QCOMPARE(bench.shownNames(), (QStringList{"FormToch", "FormError9"}));
+    QCOMPARE(bench.runner.shown().back().text, QString("Внимание! Не введена точность"));
+    QCOMPARE(bench.settings.PrecisionDigits, DigitsBefore);
+    QVERIFY(bench.script.finished());
+}
+
+void TFormTochTest::textThatIsNoIntegerChangesNothing_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("letters") << "abc";
+    QTest::newRow("decimal") << "1,5";
+    QTest::newRow("leading blank") << " 5";
+    QTest::newRow("beyond 32 bits") << "99999999999";
+}
+
+// Only the standard error box appears: no message dialog, no emptied box.
+void TFormTochTest::textThatIsNoIntegerChangesNothing() {
+    QFETCH(QString, text);
+    TochBench bench;
+    bool openAfterOk = false;
+    bench.script
+        .expect("FormToch",
+                [&](QDialog& dialog) {
+                    Act::type(dialog, "Edit10", text);
+                    Act::setChecked(dialog, "BoxToch", true);
+                    Act::click(dialog, "ButtonOK");
+                    openAfterOk = dialog.isVisible();
+                })
+        .expect("MessageBox");
+
+    bench.runner.run(bench.toch);
+    QVERIFY(openAfterOk);
+    QCOMPARE(bench.shownNames(), (QStringList{"FormToch", "MessageBox"}));
+    QCOMPARE(bench.edit().text(), text);
+    QVERIFY(bench.box().isChecked());
+    QCOMPARE(bench.settings.PrecisionDigits, DigitsBefore);
+    QVERIFY(!bench.settings.DontAskPrecision);
+    QCOMPARE(bench.stopAskingCalls, 0);
+    QVERIFY(bench.script.finished());
+}
+
+void TFormTochTest::dontShowAgainStopsAsking_data() {
+    QTest::addColumn<bool>("ticked");
+    QTest::addColumn<bool>("dontAskBefore");
+    QTest::addColumn<bool>("dontAskAfter");
+    QTest::addColumn<int>("stopAskingCalls");
+    QTest::newRow("ticked") << true << false << true << 1;
+    QTest::newRow("unticked") << false << false << false << 0;
+    QTest::newRow("unticked does not turn asking on") << false << true << true << 0;
+}
+
+void TFormTochTest::dontShowAgainStopsAsking() {
+    QFETCH(bool, ticked);
+    QFETCH(bool, dontAskBefore);
+    QFETCH(bool, dontAskAfter);
+    QFETCH(int, stopAskingCalls);
+    TochBench bench;
+    bench.settings.DontAskPrecision = dontAskBefore;
+    bench.script.expect("FormToch", [&](QDialog& dialog) {
+        Act::type(dialog, "Edit10", "3");
+        Act::setChecked(dialog, "BoxToch", ticked);
+        Act::click(dialog, "ButtonOK");
+    });
+
+    QCOMPARE(bench.runner.run(bench.toch), int(QDialog::Accepted));
+    QCOMPARE(bench.settings.PrecisionDigits, 3);
+    QCOMPARE(bench.settings.DontAskPrecision, dontAskAfter);
+    QCOMPARE(bench.stopAskingCalls, stopAskingCalls);
+    QVERIFY(!bench.box().isChecked());
+}
+
+void TFormTochTest::cancelKeepsTheDigits() {
+    TochBench bench;
+    bool closedByCancel = false;
+    bench.script.expect("FormToch", [&](QDialog& dialog) {
+        Act::type(dialog, "Edit10", "7");
+        Act::setChecked(dialog, "BoxToch", true);
+        Act::click(dialog, "ButtonOtmena");
+        closedByCancel = !dialog.isVisible();
+    });
+
+    QCOMPARE(bench.runner.run(bench.toch), int(QDialog::Rejected));
+    QVERIFY(closedByCancel);
+    QCOMPARE(bench.edit().text(), QString());
+    QVERIFY(!bench.box().isChecked());
+    QCOMPARE(bench.settings.PrecisionDigits, DigitsBefore);
+    QVERIFY(!bench.settings.DontAskPrecision);
+    QCOMPARE(bench.stopAskingCalls, 0);
+}
+
+void TFormTochTest::dialogIsFixedCentredAndShowsItsCaptions() {
+    TochBench bench;
+    const TFormToch& toch = bench.toch;
+    QCOMPARE(toch.windowTitle(), QString("Точность"));
+    QCOMPARE(toch.minimumSize(), toch.maximumSize());
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QVERIFY(qAbs(toch.geometry().center().x() - screen.center().x()) <= 1);
+    QVERIFY(qAbs(toch.geometry().center().y() - screen.center().y()) <= 1);
+
+    const auto* label = toch.findChild<QLabel*>(QStringLiteral("Label1"));
+    QVERIFY(label);
+    QCOMPARE(label->text(),
+             QString("Введите количество знаков после запятой (точность) для корней уравнения:"));
+    QVERIFY(label->sizeHint().width() <= label->width());
+    QCOMPARE(bench.box().text(), QString("Не выводить больше данное окно"));
+    QVERIFY(!bench.box().isChecked());
+    QCOMPARE(toch.findChild<QPushButton*>(QStringLiteral("ButtonOK"))->text(), QString("OK"));
+    QCOMPARE(toch.findChild<QPushButton*>(QStringLiteral("ButtonOtmena"))->text(),
+             QString("Отмена"));
+    for (const QWidget* control : toch.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        QVERIFY2(toch.rect().contains(control->geometry()), qPrintable(control->objectName()));
+    }
+}
+
+KURVINEL_TEST_MAIN(TFormTochTest)
+#include "tformtochtest.moc"
