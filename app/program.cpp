@@ -1,0 +1,43 @@
+#include "app/program.h"
+
+#include "app/fields/fieldrebuild.h"
+#include "platform/widgets/modalrunner.h"
+#include "settings/tformpodpis.h"
+#include "settings/tformtoch.h"
+
+Program::Program(ProgramState& state, ModalRunner& runner)
+    : state_(state), runner_(runner), messages_(runner) {
+    formGlav_ = std::make_unique<TFormGlav>(runner_);
+    FormCreate();
+    messages_.create(Message::Error1);
+    messages_.create(Message::Error2);
+    messages_.create(Message::Error4);
+    messages_.create(Message::Error5);
+    formToch_ = std::make_unique<TFormToch>(state_.settings, runner_, messages_);
+    messages_.create(Message::ErrorColor);
+    messages_.create(Message::Error6);
+    formPodpis_ = std::make_unique<TFormPodpis>(state_.settings, runner_, messages_,
+                                                [this] { FormCreate(); });
+    messages_.create(Message::Error9);
+    messages_.create(Message::Error10);
+    messages_.create(Message::Error11);
+    formToch_->setStopAsking([this] { formPodpis_->untickCheckToch(); });
+    wireMainWindow();
+}
+
+Program::~Program() = default;
+
+void Program::FormCreate() {
+    FieldRebuild::rebuildAlgebraic(formGlav_->algebraicField(), state_.algebraicScale,
+                                   state_.settings, state_.userScale);
+    FieldRebuild::rebuildTrig(formGlav_->trigField(), state_.trigScale);
+    formGlav_->refreshFields();
+}
+
+void Program::wireMainWindow() {
+    MainWindowActions& actions = formGlav_->actions();
+    actions.clearTrig = [this] {
+        FieldRebuild::rebuildTrig(formGlav_->trigField(), state_.trigScale);
+    };
+    actions.openSettings = [this] { runner_.run(*formPodpis_); };
+}

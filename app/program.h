@@ -1,0 +1,38 @@
+#pragma once
+
+#include "app/messages/messagedialogs.h"
+#include "app/programstate.h"
+#include "app/tformglav.h"
+
+#include <memory>
+
+class ModalRunner;
+class TFormPodpis;
+class TFormToch;
+
+// The program's windows, created once at start-up in their fixed order and
+// wired together; every window lives until the program ends.
+class Program {
+public:
+    Program(ProgramState& state, ModalRunner& runner);
+    ~Program();
+
+    TFormGlav& FormGlav() { return *formGlav_; }
+    MessageDialogs& messages() { return messages_; }
+    TFormToch& FormToch() { return *formToch_; }
+    TFormPodpis& FormPodpis() { return *formPodpis_; }
+
+    // The full rebuild of both fields, run by the main window's creation and
+    // after the scale and settings dialogs.
+    void FormCreate();
+
+private:
+    void wireMainWindow();
+
+    ProgramState& state_;
+    ModalRunner& runner_;
+    MessageDialogs messages_;
+    std::unique_ptr<TFormGlav> formGlav_;
+    std::unique_ptr<TFormToch> formToch_;
+    std::unique_ptr<TFormPodpis> formPodpis_;
+};

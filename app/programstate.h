@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/fields/axisscale.h"
+#include "settings/programsettings.h"
+#include "settings/userscale.h"
+
+// Every program-wide record, created once in main and handed to each window
+// by reference. Tests build a fresh one.
+struct ProgramState {
+    ProgramSettings settings;
+    UserScale userScale;
+    AxisScale algebraicScale;
+    AxisScale trigScale;
+    // The field the colour dialog serves: 1 the algebraic field, 2 the trigonometric one.
+    int ColorTarget = 1;
+};

@@ -1,0 +1,273 @@
+#include "app/tformglav.h"
+
+#include "platform/fonts.h"
+#include "platform/widgets/guarded.h"
+#include "platform/widgets/imageview.h"
+#include "platform/widgets/modalrunner.h"
+#include "platform/widgets/screenplacement.h"
+
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabWidget>
+
+namespace {
+
+constexpr int WindowWidth = 1032;
+constexpr int WindowHeight = 746;
+constexpr int NotebookWidth = 1005;
+constexpr int NotebookHeight = 670;
+constexpr int StatusBarHeight = 19;
+constexpr int WindowFontSize = 8;
+
+const QString InputHint =
+    QStringLiteral("Рекомендуем дождаться разъяснений автора или появления справки по программе");
+
+struct Place {
+    int x, y, width, height;
+};
+
+template <typename Control>
+Control* place(QWidget* page, const char* name, const QString& caption, Place at) {
+    auto* control = new Control(caption, page);
+    control->setObjectName(QString::fromLatin1(name));
+    control->setGeometry(at.x, at.y, at.width, at.height);
+    return control;
+}
+
+} // namespace
+
+TFormGlav::TFormGlav(ModalRunner& runner, QWidget* parent)
+    : QMainWindow(parent), runner_(runner),
+      algebraicField_(CoordinateField::AlgebraicWidth, CoordinateField::Height),
+      trigField_(CoordinateField::TrigWidth, CoordinateField::Height) {
+    setObjectName(QStringLiteral("FormGlav"));
+    setWindowTitle(QStringLiteral("Kurvinel v3.2. Pro"));
+    setFont(Fonts::mapped(Fonts::MsSansSerif, WindowFontSize));
+
+    auto* client = new QWidget(this);
+    setCentralWidget(client);
+    TabbedNotebook1 = new QTabWidget(client);
+    TabbedNotebook1->setObjectName(QStringLiteral("TabbedNotebook1"));
+    TabbedNotebook1->setGeometry(0, 0, NotebookWidth, NotebookHeight);
+    createAlgebraicPage();
+    createTrigPage();
+
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setFixedHeight(StatusBarHeight);
+    StatusBar1->setSizeGripEnabled(false);
+    setStatusBar(StatusBar1);
+
+    createMenu();
+    resize(WindowWidth, WindowHeight);
+    centreOnScreen(*this);
+}
+
+void TFormGlav::createAlgebraicPage() {
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("PageAlgebraic"));
+    TabbedNotebook1->addTab(page, QStringLiteral("Алгебраическое уравнение"));
+
+    ImageGraf = new ImageView(algebraicField_.image(), page);
+    ImageGraf->setObjectName(QStringLiteral("ImageGraf"));
+    ImageGraf->move(0, 0);
+    ZadUrav = place<QPushButton>(page, "ZadUrav", QStringLiteral("Задать уравнение"),
+                                 {664, 216, 121, 25});
+    ButtonChisl = place<QPushButton>(page, "ButtonChisl", QStringLiteral("Решить уравнение"),
+                                     {840, 216, 121, 25});
+    ButtonKorni = place<QPushButton>(page, "ButtonKorni", QStringLiteral("Корни уравнения"),
+                                     {752, 280, 113, 25});
+    ButtonColor =
+        place<QPushButton>(page, "ButtonColor", QStringLiteral("Цвет графика"), {872, 152, 97, 25});
+    BoxColor = place<QCheckBox>(page, "BoxColor", QStringLiteral("Случайный цвета графика"),
+                                {664, 152, 177, 17});
+
+    connect(ZadUrav, &QPushButton::clicked, this, &TFormGlav::ZadUravClick);
+    connect(ButtonChisl, &QPushButton::clicked, this, &TFormGlav::ButtonChislClick);
+    connect(ButtonKorni, &QPushButton::clicked, this, &TFormGlav::ButtonKorniClick);
+    connect(ButtonColor, &QPushButton::clicked, this, &TFormGlav::ButtonColorClick);
+    connect(BoxColor, &QCheckBox::clicked, this, &TFormGlav::BoxColorClick);
+}
+
+void TFormGlav::createTrigPage() {
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("PageTrig"));
+    TabbedNotebook1->addTab(page, QStringLiteral("Тригонометрическое уравнение"));
+
+    ImageTrig = new ImageView(trigField_.image(), page);
+    ImageTrig->setObjectName(QStringLiteral("ImageTrig"));
+    ImageTrig->move(0, 0);
+    ButtonZ = place<QPushButton>(page, "ButtonZ", QStringLiteral("Задать уравнение"),
+                                 {688, 208, 115, 25});
+    PDJXPButton1 = place<QPushButton>(page, "PDJXPButton1", QStringLiteral("Решить уравнение"),
+                                      {768, 264, 121, 25});
+    ButtonKor1 = place<QPushButton>(page, "ButtonKor1", QStringLiteral("Корни уравнения"),
+                                    {856, 208, 107, 25});
+    Butto = place<QPushButton>(page, "Butto", QStringLiteral("Цвет графика"), {872, 152, 97, 25});
+    Box1 = place<QCheckBox>(page, "Box1", QStringLiteral("Случайный цвет графика"),
+                            {680, 152, 169, 17});
+
+    connect(ButtonZ, &QPushButton::clicked, this, &TFormGlav::ButtonZClick);
+    connect(PDJXPButton1, &QPushButton::clicked, this, &TFormGlav::PDJXPButton1Click);
+    connect(ButtonKor1, &QPushButton::clicked, this, &TFormGlav::ButtonKor1Click);
+    connect(Butto, &QPushButton::clicked, this, &TFormGlav::ButtoClick);
+    connect(Box1, &QCheckBox::clicked, this, &TFormGlav::Box1Click);
+    connect(ImageTrig, &ImageView::mouseDown, this, [this](const MouseGesture& gesture) {
+        if (actions_.trigFieldMouseDown) {
+            perform([this, gesture] { actions_.trigFieldMouseDown(gesture); });
+        }
+    });
+}
+
+void TFormGlav::createMenu() {
+    QMenuBar* MainMenu1 = menuBar();
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+
+    QMenu* field = MainMenu1->addMenu(QStringLiteral("&Поле"));
+    field->setObjectName(QStringLiteral("N1"));
+    QAction* clearAlgebraic = field->addAction(QStringLiteral("Алгеб.| Очистить"));
+    clearAlgebraic->setObjectName(QStringLiteral("N2NewPole"));
+    QAction* clearTrig = field->addAction(QStringLiteral("Тригоном.| Очистить"));
+    clearTrig->setObjectName(QStringLiteral("N3"));
+    QAction* save = field->addAction(QStringLiteral("Сохранить как..."));
+    save->setObjectName(QStringLiteral("N4"));
+
+    QMenu* scale = MainMenu1->addMenu(QStringLiteral("&Масштаб"));
+    scale->setObjectName(QStringLiteral("N5"));
+    QAction* algebraicScale = scale->addAction(QStringLiteral("Алгеб.| Изменить..."));
+    algebraicScale->setObjectName(QStringLiteral("N6Masch"));
+    // The trigonometric field keeps one unit per tick: its scale item stays disabled.
+    QAction* trigScale = scale->addAction(QStringLiteral("Тригоном.| Изменить..."));
+    trigScale->setObjectName(QStringLiteral("N7"));
+    trigScale->setEnabled(false);
+
+    QMenu* service = MainMenu1->addMenu(QStringLiteral("&Сервис"));
+    service->setObjectName(QStringLiteral("N9"));
+    QAction* settings = service->addAction(QStringLiteral("Настройки"));
+    settings->setObjectName(QStringLiteral("N6"));
+
+    QMenu* exit = MainMenu1->addMenu(QStringLiteral("&Выход"));
+    exit->setObjectName(QStringLiteral("N10"));
+    QAction* quit = exit->addAction(QStringLiteral("&Выход"));
+    quit->setObjectName(QStringLiteral("N8"));
+
+    connect(clearAlgebraic, &QAction::triggered, this, &TFormGlav::N2NewPoleClick);
+    connect(clearTrig, &QAction::triggered, this, &TFormGlav::N3Click);
+    connect(save, &QAction::triggered, this, &TFormGlav::N4Click);
+    connect(algebraicScale, &QAction::triggered, this, &TFormGlav::N6MaschClick);
+    connect(settings, &QAction::triggered, this, &TFormGlav::N6Click);
+    connect(quit, &QAction::triggered, this, &TFormGlav::N8Click);
+}
+
+bool TFormGlav::randomAlgebraicColor() const {
+    return BoxColor->isChecked();
+}
+
+bool TFormGlav::randomTrigColor() const {
+    return Box1->isChecked();
+}
+
+void TFormGlav::refreshFields() {
+    ImageGraf->update();
+    ImageTrig->update();
+}
+
+void TFormGlav::perform(const std::function<void()>& action) {
+    if (action) {
+        guarded(runner_, action);
+        refreshFields();
+    }
+}
+
+void TFormGlav::openColorFor(int target) {
+    if (actions_.openColor) {
+        perform([this, target] { actions_.openColor(target); });
+    }
+}
+
+void TFormGlav::showHintBeforeInput() {
+    runner_.showMessageBox(QMessageBox::Critical, QStringLiteral("Ошибка"), InputHint);
+}
+
+void TFormGlav::ZadUravClick() {
+    showHintBeforeInput();
+    perform(actions_.openAlgebraicInput);
+}
+
+void TFormGlav::ButtonZClick() {
+    showHintBeforeInput();
+    perform(actions_.openTrigInput);
+}
+
+void TFormGlav::ButtonChislClick() {
+    perform(actions_.solveAlgebraic);
+}
+
+void TFormGlav::ButtonKorniClick() {
+    perform(actions_.showAlgebraicRoots);
+}
+
+void TFormGlav::ButtonColorClick() {
+    openColorFor(AlgebraicTarget);
+}
+
+void TFormGlav::ButtoClick() {
+    openColorFor(TrigTarget);
+}
+
+void TFormGlav::BoxColorClick() {
+    ButtonColor->setVisible(!BoxColor->isChecked());
+}
+
+void TFormGlav::Box1Click() {
+    Butto->setVisible(!Box1->isChecked());
+}
+
+void TFormGlav::ButtonKor1Click() {
+    perform(actions_.showTrigRoots);
+}
+
+void TFormGlav::PDJXPButton1Click() {
+    perform(actions_.solveTrig);
+}
+
+void TFormGlav::N2NewPoleClick() {
+    perform(actions_.clearAlgebraic);
+}
+
+void TFormGlav::N3Click() {
+    perform(actions_.clearTrig);
+}
+
+// "Сохранить как...": the algebraic field, whichever tab is in front.
+void TFormGlav::N4Click() {
+    QFileDialog SavePictureDialog1(this, QStringLiteral("Сохранить рисунок"), QString(),
+                                   QStringLiteral("Точечные рисунки (*.bmp)"));
+    SavePictureDialog1.setObjectName(QStringLiteral("SavePictureDialog1"));
+    SavePictureDialog1.setAcceptMode(QFileDialog::AcceptSave);
+    SavePictureDialog1.setDefaultSuffix(QStringLiteral("bmp"));
+    SavePictureDialog1.setOption(QFileDialog::DontUseNativeDialog);
+    if (runner_.run(SavePictureDialog1) != QDialog::Accepted ||
+        SavePictureDialog1.selectedFiles().isEmpty()) {
+        return;
+    }
+    const QString path = SavePictureDialog1.selectedFiles().constFirst();
+    if (!algebraicField_.image().save(path, "BMP")) {
+        runner_.showError(QStringLiteral("Не удалось сохранить рисунок в файл «%1»").arg(path));
+    }
+}
+
+void TFormGlav::N6MaschClick() {
+    perform(actions_.openScale);
+}
+
+void TFormGlav::N6Click() {
+    perform(actions_.openSettings);
+}
+
+void TFormGlav::N8Click() {
+    close();
+}

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "app/fields/coordinatefield.h"
+#include "platform/widgets/gesture.h"
+
+#include <QMainWindow>
+
+#include <functional>
+
+class ImageView;
+class ModalRunner;
+class QAction;
+class QCheckBox;
+class QPushButton;
+class QStatusBar;
+class QTabWidget;
+
+// What the buttons and menu items of the main window start in the other
+// windows; the program fills it in as it creates them.
+struct MainWindowActions {
+    std::function<void()> openAlgebraicInput;
+    std::function<void()> openTrigInput;
+    std::function<void()> solveAlgebraic;
+    std::function<void()> showAlgebraicRoots;
+    std::function<void()> clearAlgebraic;
+    std::function<void()> clearTrig;
+    std::function<void()> solveTrig;
+    std::function<void()> showTrigRoots;
+    // The colour dialog for the field of ColorTarget 1 (algebraic) or 2 (trigonometric).
+    std::function<void(int target)> openColor;
+    std::function<void()> openScale;
+    std::function<void()> openSettings;
+    std::function<void(const MouseGesture&)> trigFieldMouseDown;
+};
+
+// The main window "Kurvinel v3.2. Pro": the algebraic and the trigonometric
+// workspace on two tabs, each with its coordinate field and buttons, and the
+// main menu. It owns the two fields' images.
+class TFormGlav : public QMainWindow {
+    Q_OBJECT
+public:
+    static constexpr int AlgebraicTarget = 1;
+    static constexpr int TrigTarget = 2;
+
+    explicit TFormGlav(ModalRunner& runner, QWidget* parent = nullptr);
+
+    CoordinateField& algebraicField() { return algebraicField_; }
+    CoordinateField& trigField() { return trigField_; }
+    MainWindowActions& actions() { return actions_; }
+    bool randomAlgebraicColor() const;
+    bool randomTrigColor() const;
+    // Shows what has been drawn on the fields since they were last shown.
+    void refreshFields();
+
+    void ZadUravClick();
+    void ButtonZClick();
+    void ButtonChislClick();
+    void ButtonKorniClick();
+    void ButtonColorClick();
+    void ButtoClick();
+    void BoxColorClick();
+    void Box1Click();
+    void ButtonKor1Click();
+    void PDJXPButton1Click();
+    void N2NewPoleClick();
+    void N3Click();
+    void N4Click();
+    void N6MaschClick();
+    void N6Click();
+    void N8Click();
+
+private:
+    void createAlgebraicPage();
+    void createTrigPage();
+    void createMenu();
+    // Runs one action of the window, guarded, and shows the fields afterwards.
+    void perform(const std::function<void()>& action);
+    void showHintBeforeInput();
+    void openColorFor(int target);
+
+    ModalRunner& runner_;
+    MainWindowActions actions_;
+    CoordinateField algebraicField_;
+    CoordinateField trigField_;
+
+    QTabWidget* TabbedNotebook1 = nullptr;
+    QStatusBar* StatusBar1 = nullptr;
+    ImageView* ImageGraf = nullptr;
+    QPushButton* ZadUrav = nullptr;
+    QPushButton* ButtonChisl = nullptr;
+    QPushButton* ButtonKorni = nullptr;
+    QPushButton* ButtonColor = nullptr;
+    QCheckBox* BoxColor = nullptr;
+    ImageView* ImageTrig = nullptr;
+    QPushButton* ButtonZ = nullptr;
+    QPushButton* PDJXPButton1 = nullptr;
+    QPushButton* ButtonKor1 = nullptr;
+    QPushButton* Butto = nullptr;
+    QCheckBox* Box1 = nullptr;
+};

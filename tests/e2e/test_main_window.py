@@ -1,0 +1,88 @@
+"""The real program in a real X window: both fields drawn, quit through the menu."""
+
+import os
+import sys
+import time
+import unittest
+
+from xsession import XSession
+
+PROGRAM = sys.argv.pop(1) if len(sys.argv) > 1 else "build/kurvinel"
+ARTIFACTS = os.environ.get("KURVINEL_E2E_ARTIFACTS", os.path.dirname(os.path.abspath(PROGRAM)))
+BLACK = (0, 0, 0)
+WHITE = (255, 255, 255)
+
+
+def axis_row(shot):
+    """(row, first column) of the longest black horizontal run: the field's x axis."""
+    best = (0, 0, 0)
+    for y in range(shot.height):
+        run_start, run = 0, 0
+        row = shot.row(y)
+        for x, colour in enumerate(row):
+            if colour == BLACK:
+                if run == 0:
+                    run_start = x
+                run += 1
+                if run > best[0]:
+                    best = (run, y, run_start)
+            else:
+                run = 0
+    return best[1], best[2]
+
+
+def has_ink(shot, left, top, width, height):
+    return any(shot.pixel(x, y) != WHITE for y in range(top, top + height) for x in range(left, left + width))
+
+
+class MainWindowTest(unittest.TestCase):
+    def setUp(self):
+        self.session = XSession(PROGRAM)
+        self.addCleanup(self.session.end)
+        self.window = self.session.find_window("Kurvinel v3.2. Pro")
+        time.sleep(1.0)
+
+    def field_origin(self, shot, axis_start):
+        row, first = axis_row(shot)
+        return first - axis_start, row
+
+    def check_ticks(self, shot, origin, x_spacing, x_ticks, y_spacing, y_ticks):
+        cx, cy = origin
+        for k in range(1, x_ticks + 1):
+            for column in (cx + k * x_spacing, cx - k * x_spacing):
+                self.assertEqual(shot.pixel(column, cy - 5), BLACK, "X tick at %d" % (column - cx))
+                self.assertEqual(shot.pixel(column, cy + 4), BLACK)
+                self.assertEqual(shot.pixel(column, cy - 6), WHITE)
+        self.assertEqual(shot.pixel(cx + x_spacing // 2, cy - 5), WHITE)
+        for k in range(1, y_ticks + 1):
+            for row in (cy - k * y_spacing, cy + k * y_spacing):
+                self.assertEqual(shot.pixel(cx - 5, row), BLACK, "Y tick at %d" % (cy - row))
+                self.assertEqual(shot.pixel(cx + 4, row), BLACK)
+                self.assertEqual(shot.pixel(cx - 6, row), WHITE)
+
+    def test_fields_are_drawn_and_the_menu_quits(self):
+        shot = self.session.screenshot(self.window)
+        shot.save_png(os.path.join(ARTIFACTS, "e2e_algebraic_field.png"))
+        left, row = self.field_origin(shot, 30)
+        origin = (left + 319, row)
+        self.check_ticks(shot, origin, 25, 11, 30, 8)
+        cx, cy = origin
+        self.assertEqual(shot.pixel(cx, cy - 268), BLACK, "y axis")
+        self.assertTrue(has_ink(shot, cx + 25 - 3, cy + 7, 8, 14), "label 1")
+        self.assertTrue(has_ink(shot, cx - 275 - 6, cy + 7, 14, 14), "label -11")
+        self.assertTrue(has_ink(shot, cx - 30, cy - 240 - 8, 14, 14), "label 80")
+        self.assertTrue(has_ink(shot, cx - 35, cy + 240 - 8, 20, 14), "label -80")
+        self.assertFalse(has_ink(shot, cx + 25 - 3, cy + 30, 8, 14), "nothing below the labels")
+
+        self.session.keys(self.window, "ctrl+Tab")
+        shot = self.session.screenshot(self.window)
+        shot.save_png(os.path.join(ARTIFACTS, "e2e_trig_field.png"))
+        left, row = self.field_origin(shot, 30)
+        self.check_ticks(shot, (left + 323, row), 40, 7, 70, 3)
+
+        self.session.keys(self.window, "alt+Cyrillic_ve", "Return")
+        self.assertEqual(self.session.wait_for_exit(), 0)
+
+
+if __name__ == "__main__":
+    unittest.main()
