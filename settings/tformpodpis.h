@@ -21,6 +21,8 @@ class TFormPodpis : public QDialog {
 public:
     // rebuildFields: the full rebuild of both fields, pen width 2 and the
     // redraw of every stored algebraic graph, as the main window does them.
+    // The message dialogs are taken as every form takes them; nothing typed
+    // here can be refused.
     TFormPodpis(ProgramSettings& settings, ModalRunner& runner, MessageDialogs& messages,
                 std::function<void()> rebuildFields, QWidget* parent = nullptr);
 
