@@ -42,6 +42,8 @@ void TestTrigPower::power_data() {
     QTest::newRow("0,25 of -16 (n = 4)") << -16.0 << 0.25 << false << 0.0;
     QTest::newRow("0,14 of -1 (n = 7)") << -1.0 << 0.14 << true << -1.0;
     QTest::newRow("0,1 of -1 (n = 10)") << -1.0 << 0.1 << false << 0.0;
+    QTest::newRow("0,75 of -16 (n = 1)") << -16.0 << 0.75 << true << -8.0;
+    QTest::newRow("2,004 of -3 is taken as fractional (n = 0)") << -3.0 << 2.004 << false << 0.0;
     QTest::newRow("x^0 at -3") << -3.0 << 0.0 << true << 1.0;
     QTest::newRow("x^0 at 0") << 0.0 << 0.0 << true << 1.0;
     QTest::newRow("square of -3") << -3.0 << 2.0 << true << 9.0;

@@ -135,6 +135,9 @@ void TestTrigValue::value_data() {
         << Terms{angle(E::Ctg, std::asin(0.0099)), Empty} << 0.0 << 1.0 << 10000.0 << true;
     QTest::newRow("ctg next to its pole") << Terms{angle(E::Ctg, std::asin(0.0101)), Empty} << 0.0
                                           << 1.0 << 1.0 / std::tan(std::asin(0.0101)) << false;
+    QTest::newRow("ctg where |sin| is 0,01 exactly")
+        << Terms{angle(E::Ctg, std::asin(0.01)), Empty} << 0.0 << 1.0
+        << std::cos(std::asin(0.01)) / 0.01 << false;
     QTest::newRow("a pole keeps its value through the power")
         << Terms{Term{.kind = E::Tg, .power = -1.0}, Empty} << 0.0 << Pi / 2 << 0.0001 << true;
 
