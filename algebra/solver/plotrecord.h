@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/color.h"
+
+#include <array>
+
+// One algebraic graph on record: its colour, its terms (the compact terms in
+// order and, when the free term is not 0, a last term with exponent 0 holding
+// it) and the roots its solve listed. Tables are numbered from 1.
+struct PlotRecord {
+    static constexpr int TermCapacity = 50;
+    static constexpr int RootCapacity = 50;
+    // RootCount of a graph whose solve found no interval.
+    static constexpr int NoRootsMarker = 1000000;
+
+    ColorRef Color = 0;
+    int RootCount = 0;
+    std::array<double, TermCapacity> Coefficients{};
+    int TermCount = 0;
+    std::array<double, TermCapacity> Exponents{};
+    int ExponentCount = 0;
+    std::array<double, RootCapacity> Roots{};
+
+    double& coefficient(int k) { return Coefficients.at(k - 1); }
+    double coefficient(int k) const { return Coefficients.at(k - 1); }
+    double& exponent(int k) { return Exponents.at(k - 1); }
+    double exponent(int k) const { return Exponents.at(k - 1); }
+    double& root(int k) { return Roots.at(k - 1); }
+    double root(int k) const { return Roots.at(k - 1); }
+
+    // A last stored exponent of 0 marks the free term; the x terms come before it.
+    bool hasFreeTerm() const { return TermCount >= 1 && exponent(TermCount) == 0; }
+    int xTermCount() const { return hasFreeTerm() ? TermCount - 1 : TermCount; }
+    double freeTerm() const { return hasFreeTerm() ? coefficient(TermCount) : 0.0; }
+};
