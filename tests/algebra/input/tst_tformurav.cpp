@@ -379,7 +379,10 @@ void TestTFormUrav::shiftClickRules() {
         press(dialog, target, button, modifiers);
         QCOMPARE(control(dialog, numerator)->isVisible(), opens);
         QCOMPARE(dialog.frameGeometry().width(), width + (opens ? 40 : 0));
-        control<QMenu>(dialog, "PopupMenu1")->hide();
+        // A right click on EditD opens its menu as well, whatever it does beside.
+        auto* menu = control<QMenu>(dialog, "PopupMenu1");
+        QCOMPARE(menu->isVisible(), target == "EditD" && button == Qt::RightButton);
+        menu->hide();
     });
 }
 
