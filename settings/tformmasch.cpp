@@ -1,0 +1,157 @@
+#include "settings/tformmasch.h"
+
+#include "app/messages/messagedialogs.h"
+#include "platform/fonts.h"
+#include "platform/numbers.h"
+#include "platform/widgets/guarded.h"
+#include "platform/widgets/screenplacement.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <optional>
+
+namespace {
+
+// The one text refused before any conversion, as the scale dialog always did.
+constexpr QStringView ZeroText = u"0";
+
+constexpr int DialogFontSize = 8;
+constexpr int ClientWidth = 233;
+constexpr int ClientHeight = 177;
+
+constexpr int Margin = 16;
+constexpr int LabelHeight = 13;
+constexpr int TitleTop = 16;
+constexpr int TitleWidth = ClientWidth - 2 * Margin;
+constexpr int AxisLabelTop = 40;
+constexpr int AxisLabelWidth = 89;
+constexpr int EditTop = 56;
+constexpr int EditWidth = 89;
+constexpr int EditHeight = 21;
+constexpr int SecondColumnLeft = ClientWidth - Margin - EditWidth;
+constexpr int ButtonTop = 128;
+constexpr int ButtonWidth = 75;
+constexpr int ButtonHeight = 25;
+constexpr int OkLeft = Margin;
+constexpr int CancelLeft = ClientWidth - Margin - ButtonWidth;
+
+QLabel* label(QWidget* parent, const QString& name, const QString& caption, int left, int top,
+              int width) {
+    auto* text = new QLabel(caption, parent);
+    text->setObjectName(name);
+    text->setGeometry(left, top, width, LabelHeight);
+    return text;
+}
+
+QLineEdit* edit(QWidget* parent, const QString& name, int left) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setGeometry(left, EditTop, EditWidth, EditHeight);
+    return box;
+}
+
+QPushButton* button(QWidget* parent, const QString& name, const QString& caption, int left) {
+    auto* pushButton = new QPushButton(caption, parent);
+    pushButton->setObjectName(name);
+    pushButton->setGeometry(left, ButtonTop, ButtonWidth, ButtonHeight);
+    pushButton->setAutoDefault(false);
+    return pushButton;
+}
+
+// The value of a box that was filled in; an empty box gives none.
+std::optional<int> given(const QLineEdit& box) {
+    if (box.text().isEmpty()) {
+        return std::nullopt;
+    }
+    return Numbers::strToInt(box.text());
+}
+
+bool refused(const std::optional<int>& value) {
+    return value && *value <= 0;
+}
+
+} // namespace
+
+TFormMasch::TFormMasch(UserScale& scale, ModalRunner& runner, MessageDialogs& messages,
+                       std::function<void()> rebuildFields, QWidget* parent)
+    : QDialog(parent), scale_(scale), runner_(runner), messages_(messages),
+      rebuildFields_(std::move(rebuildFields)) {
+    setObjectName(QStringLiteral("FormMasch"));
+    setWindowTitle(QStringLiteral("Масштаб"));
+    setFont(Fonts::mapped(Fonts::MsSansSerif, DialogFontSize));
+    setFixedSize(ClientWidth, ClientHeight);
+
+    Label1 = label(this, QStringLiteral("Label1"), QStringLiteral("Задайте, пожалуйста, масштаб:"),
+                   Margin, TitleTop, TitleWidth);
+    // "ОХ" in Cyrillic letters, "ОY" with a Latin Y, as the dialog has always read.
+    Label2 = label(this, QStringLiteral("Label2"), QStringLiteral("по оси ОХ:"), Margin,
+                   AxisLabelTop, AxisLabelWidth);
+    EditX = edit(this, QStringLiteral("EditX"), Margin);
+    Label3 = label(this, QStringLiteral("Label3"), QStringLiteral("по оси ОY:"), SecondColumnLeft,
+                   AxisLabelTop, AxisLabelWidth);
+    EditY = edit(this, QStringLiteral("EditY"), SecondColumnLeft);
+
+    ButtonOK = button(this, QStringLiteral("ButtonOK"), QStringLiteral("OK"), OkLeft);
+    ButtonOtmena =
+        button(this, QStringLiteral("ButtonOtmena"), QStringLiteral("Отмена"), CancelLeft);
+
+    connect(ButtonOK, &QPushButton::clicked, this, &TFormMasch::PDJXPButton1Click);
+    connect(ButtonOtmena, &QPushButton::clicked, this, &TFormMasch::PDJXPButton2Click);
+
+    // The button of "Масштаб не может быть меньше либо равен нулю" also
+    // empties both boxes, so the user starts the scale afresh.
+    messages_.setButtonAction(Message::Error6, [this] { emptyBoxes(); });
+
+    centreOnScreen(*this);
+}
+
+TFormMasch::~TFormMasch() {
+    messages_.setButtonAction(Message::Error6, {});
+}
+
+// The refusals come in a fixed order: nothing given, a plain "0", a text that
+// is no whole number, a value not above zero. Only the boxes given this time
+// are tested and stored.
+void TFormMasch::PDJXPButton1Click() {
+    guarded(runner_, [&] {
+        if (EditX->text().isEmpty() && EditY->text().isEmpty()) {
+            messages_.show(Message::Error1);
+            return;
+        }
+        if (EditX->text() == ZeroText || EditY->text() == ZeroText) {
+            messages_.show(Message::Error6);
+            return;
+        }
+        const std::optional<int> scaleX = given(*EditX);
+        const std::optional<int> scaleY = given(*EditY);
+        if (refused(scaleX) || refused(scaleY)) {
+            messages_.show(Message::Error6);
+            return;
+        }
+        if (scaleX) {
+            scale_.UserScaleX = *scaleX;
+            scale_.UserScaleXSet = true;
+        }
+        if (scaleY) {
+            scale_.UserScaleY = *scaleY;
+            scale_.UserScaleYSet = true;
+        }
+        if (rebuildFields_) {
+            rebuildFields_();
+        }
+        emptyBoxes();
+        accept();
+    });
+}
+
+void TFormMasch::PDJXPButton2Click() {
+    emptyBoxes();
+    reject();
+}
+
+void TFormMasch::emptyBoxes() {
+    EditX->clear();
+    EditY->clear();
+}

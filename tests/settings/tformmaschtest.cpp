@@ -1,0 +1,318 @@
+#include "settings/tformmasch.h"
+#include "app/messages/messagedialogs.h"
+#include "settings/userscale.h"
+#include "tests/support/dialogscript.h"
+#include "tests/support/testmain.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+#include <optional>
+
+Q_DECLARE_METATYPE(UserScale)
+
+static bool operator==(const UserScale& a, const UserScale& b) {
+    return a.UserScaleX == b.UserScaleX && a.UserScaleXSet == b.UserScaleXSet &&
+           a.UserScaleY == b.UserScaleY && a.UserScaleYSet == b.UserScaleYSet;
+}
+
+static char* toString(const UserScale& scale) {
+    return QTest::toString(QStringLiteral("X %1 (%2), Y %3 (%4)")
+                               .arg(scale.UserScaleX)
+                               .arg(scale.UserScaleXSet)
+                               .arg(scale.UserScaleY)
+                               .arg(scale.UserScaleYSet));
+}
+
+namespace {
+
+// A scale given earlier in the run, so that an axis left alone can be told
+// from one set back to its default.
+constexpr UserScale EarlierScale{4, true, 30, true};
+
+// One scale dialog with its own records, answered by a scripted user. Each
+// rebuild notes the scale it found stored.
+struct MaschBench {
+    explicit MaschBench(const UserScale& before = UserScale{}) : scale(before) {}
+
+    QLineEdit& edit(const QString& name) { return *masch.findChild<QLineEdit*>(name); }
+    QStringList shownNames() const {
+        QStringList names;
+        for (const ModalRunner::Shown& shown : runner.shown()) {
+            names << shown.name;
+        }
+        return names;
+    }
+    // Types both boxes and presses OK; notes whether the dialog stayed open
+    // and what its boxes held afterwards.
+    DialogScript::Action typeAndOk(const QString& x, const QString& y) {
+        return [this, x, y](QDialog& dialog) {
+            Act::type(dialog, "EditX", x);
+            Act::type(dialog, "EditY", y);
+            Act::click(dialog, "ButtonOK");
+            openAfterOk = dialog.isVisible();
+            boxesAfterOk = {edit("EditX").text(), edit("EditY").text()};
+        };
+    }
+
+    ModalRunner runner;
+    UserScale scale;
+    MessageDialogs messages{runner};
+    std::vector<UserScale> rebuilds;
+    TFormMasch masch{scale, runner, messages, [this] { rebuilds.push_back(scale); }};
+    DialogScript script{runner};
+    bool openAfterOk = false;
+    QStringList boxesAfterOk;
+};
+
+} // namespace
+
+class TFormMaschTest : public QObject {
+    Q_OBJECT
+private slots:
+    void okStoresOnlyTheBoxesGiven_data();
+    void okStoresOnlyTheBoxesGiven();
+    void scaleNotAboveZeroIsRefusedAndBoxesEmptied_data();
+    void scaleNotAboveZeroIsRefusedAndBoxesEmptied();
+    void laterOkAfterARefusalIsAccepted();
+    void twoEmptyBoxesAreRefused();
+    void textThatIsNoIntegerStoresNothing_data();
+    void textThatIsNoIntegerStoresNothing();
+    void refusalsComeInTheirOrder_data();
+    void refusalsComeInTheirOrder();
+    void cancelEmptiesTheBoxesAndStoresNothing();
+    void dialogIsFixedCentredAndShowsItsCaptions();
+};
+
+void TFormMaschTest::okStoresOnlyTheBoxesGiven_data() {
+    QTest::addColumn<QString>("x");
+    QTest::addColumn<QString>("y");
+    QTest::addColumn<UserScale>("before");
+    QTest::addColumn<UserScale>("after");
+    QTest::newRow("only Y 5, first time") << ""
+                                          << "5" << UserScale{} << UserScale{1, false, 5, true};
+    QTest::newRow("only Y 5, X given earlier")
+        << ""
+        << "5" << EarlierScale << UserScale{4, true, 5, true};
+    QTest::newRow("only X 3") << "3"
+                              << "" << EarlierScale << UserScale{3, true, 30, true};
+    QTest::newRow("both") << "2"
+                          << "500" << UserScale{} << UserScale{2, true, 500, true};
+    QTest::newRow("plus sign and leading zero")
+        << "+7"
+        << "050" << UserScale{} << UserScale{7, true, 50, true};
+    QTest::newRow("largest whole numbers")
+        << "2147483647"
+        << "2147483647" << UserScale{} << UserScale{2147483647, true, 2147483647, true};
+}
+
+// The rebuild runs once, after the values are stored; the boxes are emptied
+// and the dialog closes.
+void TFormMaschTest::okStoresOnlyTheBoxesGiven() {
+    QFETCH(QString, x);
+    QFETCH(QString, y);
+    QFETCH(UserScale, before);
+    QFETCH(UserScale, after);
+    MaschBench bench(before);
+    bench.script.expect("FormMasch", bench.typeAndOk(x, y));
+
+    QCOMPARE(bench.runner.run(bench.masch), int(QDialog::Accepted));
+    QVERIFY(!bench.openAfterOk);
+    QCOMPARE(bench.scale, after);
+    QCOMPARE(bench.rebuilds.size(), std::size_t{1});
+    QCOMPARE(bench.rebuilds.front(), after);
+    QCOMPARE(bench.boxesAfterOk, (QStringList{"", ""}));
+    QCOMPARE(bench.shownNames(), QStringList{"FormMasch"});
+    QVERIFY(bench.script.unexpected().isEmpty());
+}
+
+void TFormMaschTest::scaleNotAboveZeroIsRefusedAndBoxesEmptied_data() {
+    QTest::addColumn<QString>("x");
+    QTest::addColumn<QString>("y");
+    QTest::newRow("0 in X") << "0"
+                            << "";
+    QTest::newRow("0 in Y") << ""
+                            << "0";
+    QTest::newRow("00") << "00"
+                        << "";
+    QTest::newRow("-0") << ""
+                        << "-0";
+    QTest::newRow("-3") << "-3"
+                        << "";
+    QTest::newRow("smallest whole number") << ""
+                                           << "-2147483648";
+    QTest::newRow("X good, Y negative") << "5"
+                                        << "-3";
+    QTest::newRow("X zero, Y good") << "0"
+                                    << "5";
+}
+
+// The message's button empties both boxes; the dialog stays open and nothing
+// of the scale changes, not even the box that was good.
+void TFormMaschTest::scaleNotAboveZeroIsRefusedAndBoxesEmptied() {
+    QFETCH(QString, x);
+    QFETCH(QString, y);
+    MaschBench bench(EarlierScale);
+    bench.script.expect("FormMasch", bench.typeAndOk(x, y)).expect("FormError6");
+
+    bench.runner.run(bench.masch);
+    QVERIFY(bench.openAfterOk);
+    QCOMPARE(bench.boxesAfterOk, (QStringList{"", ""}));
+    QCOMPARE(bench.shownNames(), (QStringList{"FormMasch", "FormError6"}));
+    QCOMPARE(bench.runner.shown().back().text,
+             QString("Масштаб не может быть меньше либо равен нулю"));
+    QCOMPARE(bench.scale, EarlierScale);
+    QVERIFY(bench.rebuilds.empty());
+    QVERIFY(bench.script.finished());
+}
+
+void TFormMaschTest::laterOkAfterARefusalIsAccepted() {
+    MaschBench bench;
+    bool closedBySecondOk = false;
+    bench.script
+        .expect("FormMasch",
+                [&](QDialog& dialog) {
+                    Act::type(dialog, "EditX", "-5");
+                    Act::click(dialog, "ButtonOK");
+                    QVERIFY(dialog.isVisible());
+                    QCOMPARE(bench.edit("EditX").text(), QString());
+                    Act::type(dialog, "EditY", "2");
+                    Act::click(dialog, "ButtonOK");
+                    closedBySecondOk = !dialog.isVisible();
+                })
+        .expect("FormError6");
+
+    QCOMPARE(bench.runner.run(bench.masch), int(QDialog::Accepted));
+    QVERIFY(closedBySecondOk);
+    QCOMPARE(bench.scale, (UserScale{1, false, 2, true}));
+    QCOMPARE(bench.rebuilds.size(), std::size_t{1});
+    QVERIFY(bench.script.finished());
+}
+
+void TFormMaschTest::twoEmptyBoxesAreRefused() {
+    MaschBench bench(EarlierScale);
+    bench.script.expect("FormMasch", bench.typeAndOk("", "")).expect("FormError1");
+
+    bench.runner.run(bench.masch);
+    QVERIFY(bench.openAfterOk);
+    QCOMPARE(bench.shownNames(), (QStringList{"FormMasch", "FormError1"}));
+    QCOMPARE(bench.runner.shown().back().text, QString("Проверьте, заполнены ли поля"));
+    QCOMPARE(bench.scale, EarlierScale);
+    QVERIFY(bench.rebuilds.empty());
+    QVERIFY(bench.script.finished());
+}
+
+void TFormMaschTest::textThatIsNoIntegerStoresNothing_data() {
+    QTest::addColumn<QString>("x");
+    QTest::addColumn<QString>("y");
+    QTest::newRow("decimal in X") << "2,5"
+                                  << "";
+    QTest::newRow("letters in Y") << ""
+                                  << "abc";
+    QTest::newRow("decimal in Y, X good") << "6"
+                                          << "2,5";
+    QTest::newRow("letters in X, Y good") << "abc"
+                                          << "6";
+    QTest::newRow("beyond 32 bits") << "2147483648"
+                                    << "";
+    QTest::newRow("blank before the digits") << ""
+                                             << " 5";
+}
+
+// Only the standard error box appears; the texts stay for the user to mend.
+void TFormMaschTest::textThatIsNoIntegerStoresNothing() {
+    QFETCH(QString, x);
+    QFETCH(QString, y);
+    MaschBench bench(EarlierScale);
+    bench.script.expect("FormMasch", bench.typeAndOk(x, y)).expect("MessageBox");
+
+    bench.runner.run(bench.masch);
+    QVERIFY(bench.openAfterOk);
+    QCOMPARE(bench.boxesAfterOk, (QStringList{x, y}));
+    QCOMPARE(bench.shownNames(), (QStringList{"FormMasch", "MessageBox"}));
+    QVERIFY(!bench.runner.shown().back().text.isEmpty());
+    QCOMPARE(bench.scale, EarlierScale);
+    QVERIFY(bench.rebuilds.empty());
+    QVERIFY(bench.script.finished());
+}
+
+void TFormMaschTest::refusalsComeInTheirOrder_data() {
+    QTest::addColumn<QString>("x");
+    QTest::addColumn<QString>("y");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("plain 0 before a text that is no number") << "abc"
+                                                             << "0"
+                                                             << "FormError6";
+    QTest::newRow("no number before a negative value") << "-3"
+                                                       << "abc"
+                                                       << "MessageBox";
+    QTest::newRow("no number in X before a negative Y") << "2,5"
+                                                        << "-1"
+                                                        << "MessageBox";
+}
+
+void TFormMaschTest::refusalsComeInTheirOrder() {
+    QFETCH(QString, x);
+    QFETCH(QString, y);
+    QFETCH(QString, message);
+    MaschBench bench;
+    bench.script.expect("FormMasch", bench.typeAndOk(x, y)).expect(message);
+
+    bench.runner.run(bench.masch);
+    QCOMPARE(bench.shownNames(), (QStringList{"FormMasch", message}));
+    QCOMPARE(bench.scale, UserScale{});
+    QVERIFY(bench.rebuilds.empty());
+}
+
+void TFormMaschTest::cancelEmptiesTheBoxesAndStoresNothing() {
+    MaschBench bench(EarlierScale);
+    bool closedByCancel = false;
+    bench.script.expect("FormMasch", [&](QDialog& dialog) {
+        Act::type(dialog, "EditX", "8");
+        Act::type(dialog, "EditY", "9");
+        Act::click(dialog, "ButtonOtmena");
+        closedByCancel = !dialog.isVisible();
+    });
+
+    QCOMPARE(bench.runner.run(bench.masch), int(QDialog::Rejected));
+    QVERIFY(closedByCancel);
+    QCOMPARE(bench.edit("EditX").text(), QString());
+    QCOMPARE(bench.edit("EditY").text(), QString());
+    QCOMPARE(bench.scale, EarlierScale);
+    QVERIFY(bench.rebuilds.empty());
+}
+
+void TFormMaschTest::dialogIsFixedCentredAndShowsItsCaptions() {
+    MaschBench bench;
+    const TFormMasch& masch = bench.masch;
+    QCOMPARE(masch.windowTitle(), QString("Масштаб"));
+    QCOMPARE(masch.minimumSize(), masch.maximumSize());
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QVERIFY(qAbs(masch.geometry().center().x() - screen.center().x()) <= 1);
+    QVERIFY(qAbs(masch.geometry().center().y() - screen.center().y()) <= 1);
+
+    // Label2 reads "ОХ" in Cyrillic letters, Label3 a Cyrillic О and a Latin Y.
+    const QList<std::pair<QString, QString>> captions = {
+        {"Label1", "Задайте, пожалуйста, масштаб:"},
+        {"Label2", QString::fromUtf16(u"по оси \u041E\u0425:")},
+        {"Label3", QString::fromUtf16(u"по оси \u041EY:")},
+    };
+    for (const auto& [name, caption] : captions) {
+        const auto* label = masch.findChild<QLabel*>(name);
+        QVERIFY2(label, qPrintable(name));
+        QCOMPARE(label->text(), caption);
+        QVERIFY(label->sizeHint().width() <= label->width());
+    }
+    QCOMPARE(masch.findChild<QPushButton*>(QStringLiteral("ButtonOK"))->text(), QString("OK"));
+    QCOMPARE(masch.findChild<QPushButton*>(QStringLiteral("ButtonOtmena"))->text(),
+             QString("Отмена"));
+    for (const QWidget* control : masch.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        QVERIFY2(masch.rect().contains(control->geometry()), qPrintable(control->objectName()));
+    }
+}
+
+KURVINEL_TEST_MAIN(TFormMaschTest)
+#include "tformmaschtest.moc"
