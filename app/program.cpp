@@ -1,5 +1,6 @@
 #include "app/program.h"
 
+#include "algebra/input/tformurav.h"
 #include "app/fields/fieldrebuild.h"
 #include "platform/widgets/modalrunner.h"
 #include "settings/tformpodpis.h"
@@ -11,6 +12,7 @@ Program::Program(ProgramState& state, ModalRunner& runner)
     FormCreate();
     messages_.create(Message::Error1);
     messages_.create(Message::Error2);
+    formUrav_ = std::make_unique<TFormUrav>(state_.algebra.Equation, runner_, messages_);
     messages_.create(Message::Error4);
     messages_.create(Message::Error5);
     formToch_ = std::make_unique<TFormToch>(state_.settings, runner_, messages_);
@@ -28,6 +30,7 @@ Program::Program(ProgramState& state, ModalRunner& runner)
 Program::~Program() = default;
 
 void Program::FormCreate() {
+    state_.algebra.Equation.EquationGiven = false;
     FieldRebuild::rebuildAlgebraic(formGlav_->algebraicField(), state_.algebraicScale,
                                    state_.settings, state_.userScale);
     FieldRebuild::rebuildTrig(formGlav_->trigField(), state_.trigScale);
@@ -39,5 +42,6 @@ void Program::wireMainWindow() {
     actions.clearTrig = [this] {
         FieldRebuild::rebuildTrig(formGlav_->trigField(), state_.trigScale);
     };
+    actions.openAlgebraicInput = [this] { runner_.run(*formUrav_); };
     actions.openSettings = [this] { runner_.run(*formPodpis_); };
 }

@@ -9,6 +9,7 @@
 class ModalRunner;
 class TFormPodpis;
 class TFormToch;
+class TFormUrav;
 
 // The program's windows, created once at start-up in their fixed order and
 // wired together; every window lives until the program ends.
@@ -21,6 +22,7 @@ public:
     MessageDialogs& messages() { return messages_; }
     TFormToch& FormToch() { return *formToch_; }
     TFormPodpis& FormPodpis() { return *formPodpis_; }
+    TFormUrav& FormUrav() { return *formUrav_; }
 
     // The full rebuild of both fields, run by the main window's creation and
     // after the scale and settings dialogs.
@@ -33,6 +35,7 @@ private:
     ModalRunner& runner_;
     MessageDialogs messages_;
     std::unique_ptr<TFormGlav> formGlav_;
+    std::unique_ptr<TFormUrav> formUrav_;
     std::unique_ptr<TFormToch> formToch_;
     std::unique_ptr<TFormPodpis> formPodpis_;
 };

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "algebra/solver/algebraicworkspace.h"
 #include "app/fields/axisscale.h"
 #include "settings/programsettings.h"
 #include "settings/userscale.h"
+#include "trig/solver/trigworkspace.h"
 
 // Every program-wide record, created once in main and handed to each window
 // by reference. Tests build a fresh one.
@@ -11,6 +13,8 @@ struct ProgramState {
     UserScale userScale;
     AxisScale algebraicScale;
     AxisScale trigScale;
+    AlgebraicWorkspace algebra;
+    TrigWorkspace trig;
     // The field the colour dialog serves: 1 the algebraic field, 2 the trigonometric one.
     int ColorTarget = 1;
 };

@@ -60,6 +60,8 @@ private slots:
     void colourCheckBoxesHideTheirButtons();
     void hintComesBeforeEitherInputDialog_data();
     void hintComesBeforeEitherInputDialog();
+    void algebraicInputOpensAfterTheHint();
+    void fullRebuildAsksForTheEquationAgain();
     void savesTheAlgebraicFieldWhicheverTabIsInFront();
     void cancellingTheSaveWritesNothing();
     void aFailedSaveIsReported();
@@ -180,6 +182,22 @@ void TestTFormGlav::hintComesBeforeEitherInputDialog() {
     QCOMPARE(bench.runner.shown().back().text, Hint);
     QCOMPARE(bench.runner.shown().back().title, QStringLiteral("Ошибка"));
     QVERIFY(opened);
+}
+
+void TestTFormGlav::algebraicInputOpensAfterTheHint() {
+    Bench bench;
+    bench.script.expect(QStringLiteral("MessageBox"), Act::closeWindow)
+        .expect(QStringLiteral("FormUrav"), Act::closeWindow);
+    bench.control<QAbstractButton>("ZadUrav")->click();
+    QVERIFY(bench.script.finished());
+    QVERIFY(bench.script.unexpected().isEmpty());
+}
+
+void TestTFormGlav::fullRebuildAsksForTheEquationAgain() {
+    Bench bench;
+    bench.state.algebra.Equation.EquationGiven = true;
+    bench.program.FormCreate();
+    QVERIFY(!bench.state.algebra.Equation.EquationGiven);
 }
 
 void TestTFormGlav::savesTheAlgebraicFieldWhicheverTabIsInFront() {
