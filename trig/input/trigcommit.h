@@ -1,0 +1,45 @@
+#pragma once
+
+#include "trig/input/trigtermtexts.h"
+
+#include <span>
+#include <utility>
+#include <vector>
+
+struct TrigEquation;
+
+// What OK turns the trigonometric dialog into. The signs are checked and every
+// box is converted before anything is written, so that a bad sign or a text
+// which is no number leaves TrigEquation exactly as it was.
+class TrigCommit {
+public:
+    // The terms (numbered from 1) whose mark's sign box holds anything but
+    // "+", "-" or nothing, in order.
+    static std::vector<int> badSigns(std::span<const TrigTermTexts> terms);
+
+    // Reads the terms in order, then the free term. Throws InputError at the
+    // first box that is no number. A term with an empty coefficient box is
+    // read no further.
+    static TrigCommit read(std::span<const TrigTermTexts> terms, const QString& freeTerm);
+
+    // Writes terms 1..K with K = terms read, the free term after them, the
+    // count of added terms committed, and EquationReady.
+    void writeTo(TrigEquation& equation) const;
+
+private:
+    struct Term {
+        int modulusSign = 0;
+        int modulusJoined = 0;
+        bool given = false;
+        double coefficient = 0.0;
+        double functionExponent = 0.0;
+        int function = 0;
+        // (coefficient, exponent) of every argument item, in order.
+        std::vector<std::pair<double, double>> items;
+    };
+
+    static Term readTerm(const TrigTermTexts& texts);
+
+    std::vector<Term> terms_;
+    double freeTerm_ = 0.0;
+};
