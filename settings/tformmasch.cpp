@@ -19,7 +19,7 @@ constexpr QStringView ZeroText = u"0";
 
 constexpr int DialogFontSize = 8;
 constexpr int ClientWidth = 233;
-constexpr int ClientHeight = 177;
+constexpr int ClientHeight = 137;
 
 constexpr int Margin = 16;
 constexpr int LabelHeight = 13;
@@ -31,7 +31,7 @@ constexpr int EditTop = 56;
 constexpr int EditWidth = 89;
 constexpr int EditHeight = 21;
 constexpr int SecondColumnLeft = ClientWidth - Margin - EditWidth;
-constexpr int ButtonTop = 128;
+constexpr int ButtonTop = 96;
 constexpr int ButtonWidth = 75;
 constexpr int ButtonHeight = 25;
 constexpr int OkLeft = Margin;
