@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+#include <vector>
+
+class QLabel;
+class QPushButton;
+
+// The roots dialog "Корни уравнения" of the algebraic tab: one red line per
+// root of the last solve under the caption "Корни заданного уравнения:". Each
+// line after the first makes the dialog taller and moves its top up by half
+// as much, so it stays centred, and moves "OK" down.
+class TFormKorni : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFormKorni(QWidget* parent = nullptr);
+
+    static constexpr int RestWidth = 245;
+    static constexpr int RestHeight = 116;
+
+    // Adds the next line of the list with its text (empty for a line without root).
+    void addRootLabel(const QString& text);
+    // Removes every line; the dialog returns to its size at rest.
+    void removeRootLabels();
+    int RootLabelCount() const { return static_cast<int>(RootLabels.size()); }
+    // Line k of the list, from 1.
+    QLabel* rootLabel(int k) const { return RootLabels.at(static_cast<std::size_t>(k - 1)); }
+
+    void ButtonOKClick();
+
+private:
+    void grow(int lines);
+
+    QLabel* Label1 = nullptr;
+    QPushButton* ButtonOK = nullptr;
+    std::vector<QLabel*> RootLabels;
+};

@@ -1,0 +1,123 @@
+#include "algebra/solver/tformkorni.h"
+#include "platform/fonts.h"
+#include "platform/widgets/modalrunner.h"
+#include "tests/support/dialogscript.h"
+#include "tests/support/testmain.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+constexpr int ScreenWidth = 1024;
+constexpr int ScreenHeight = 768;
+
+QPushButton* okButton(const TFormKorni& form) {
+    return form.findChild<QPushButton*>(QStringLiteral("ButtonOK"));
+}
+
+} // namespace
+
+class TestTFormKorni : public QObject {
+    Q_OBJECT
+private slots:
+    void atRest();
+    void linesGrowTheDialog_data();
+    void linesGrowTheDialog();
+    void removingReturnsToRest();
+    void okClosesTheDialog();
+};
+
+void TestTFormKorni::atRest() {
+    TFormKorni form;
+    QCOMPARE(form.objectName(), QStringLiteral("FormKorni"));
+    QCOMPARE(form.windowTitle(), QStringLiteral("Корни уравнения"));
+    QCOMPARE(form.size(), QSize(245, 116));
+    QCOMPARE(form.pos(), QPoint((ScreenWidth - 245) / 2, (ScreenHeight - 116) / 2));
+    auto* caption = form.findChild<QLabel*>(QStringLiteral("Label1"));
+    QVERIFY(caption);
+    QCOMPARE(caption->text(), QStringLiteral("Корни заданного уравнения:"));
+    QCOMPARE(caption->pos(), QPoint(48, 16));
+    QCOMPARE(okButton(form)->text(), QStringLiteral("OK"));
+    QCOMPARE(okButton(form)->geometry(), QRect(80, 80, 73, 25));
+    QCOMPARE(form.RootLabelCount(), 0);
+}
+
+void TestTFormKorni::linesGrowTheDialog_data() {
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("one line") << QStringList{"1,414"};
+    QTest::newRow("two lines") << QStringList{"1,414", "-1,414"};
+    QTest::newRow("five lines, one empty") << QStringList{"1", "", "3", "4", "5"};
+}
+
+void TestTFormKorni::linesGrowTheDialog() {
+    QFETCH(QStringList, texts);
+    TFormKorni form;
+    const QPoint rest = form.pos();
+    for (const QString& text : texts) {
+        form.addRootLabel(text);
+    }
+    const int extra = static_cast<int>(texts.size()) - 1;
+    QCOMPARE(form.RootLabelCount(), texts.size());
+    QCOMPARE(form.size(), QSize(245, 116 + 24 * extra));
+    QCOMPARE(form.pos(), QPoint(rest.x(), rest.y() - 12 * extra));
+    QCOMPARE(okButton(form)->geometry(), QRect(80, 80 + 24 * extra, 73, 25));
+
+    const QFont expectedFont = Fonts::mapped(Fonts::TimesNewRoman, 14, true);
+    for (int k = 1; k <= texts.size(); ++k) {
+        QLabel* label = form.rootLabel(k);
+        QCOMPARE(label->parent(), &form);
+        QCOMPARE(label->text(), texts[k - 1]);
+        QCOMPARE(label->geometry(), QRect(40, 24 * k + 16, 180, 22));
+        QCOMPARE(label->font().family(), expectedFont.family());
+        QCOMPARE(label->font().pixelSize(), expectedFont.pixelSize());
+        QVERIFY(label->font().bold());
+        QCOMPARE(label->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    }
+}
+
+void TestTFormKorni::removingReturnsToRest() {
+    TFormKorni form;
+    const QPoint rest = form.pos();
+    for (const char* text : {"1", "2", "3"}) {
+        form.addRootLabel(text);
+    }
+    form.removeRootLabels();
+    QCOMPARE(form.RootLabelCount(), 0);
+    QVERIFY(form.findChildren<QLabel*>().size() == 1);
+    QCOMPARE(form.size(), QSize(245, 116));
+    QCOMPARE(form.pos(), rest);
+    QCOMPARE(okButton(form)->geometry(), QRect(80, 80, 73, 25));
+    // Nothing to remove a second time; a new list starts again at line 1.
+    form.removeRootLabels();
+    QCOMPARE(form.size(), QSize(245, 116));
+    form.addRootLabel("7");
+    QCOMPARE(form.rootLabel(1)->geometry(), QRect(40, 40, 180, 22));
+    QCOMPARE(form.size(), QSize(245, 116));
+}
+
+void TestTFormKorni::okClosesTheDialog() {
+    TFormKorni form;
+    form.addRootLabel("2");
+    form.addRootLabel("-2");
+    ModalRunner runner;
+    DialogScript script(runner);
+    QStringList shownLines;
+    script.expect("FormKorni", [&](QDialog& dialog) {
+        QVERIFY(dialog.isVisible());
+        for (QLabel* label : dialog.findChildren<QLabel*>()) {
+            if (label->objectName().startsWith(QStringLiteral("RootLabel"))) {
+                shownLines << label->text();
+            }
+        }
+        Act::click(dialog, "ButtonOK");
+        QVERIFY(!dialog.isVisible());
+    });
+    QCOMPARE(runner.run(form), int(QDialog::Accepted));
+    QVERIFY(script.finished());
+    QVERIFY(script.unexpected().isEmpty());
+    QCOMPARE(shownLines, (QStringList{"2", "-2"}));
+}
+
+KURVINEL_TEST_MAIN(TestTFormKorni)
+#include "tst_tformkorni.moc"
