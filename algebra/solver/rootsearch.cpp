@@ -22,7 +22,7 @@ int RootSearch::search(AlgebraicWorkspace& workspace, const CoordinateField& fie
     RootIntervals& intervals = workspace.Intervals;
     intervals.IntervalCount = 0;
     const ColorRef color = workspace.searchColor();
-    if (workspace.History.recordWithColor(color) == 0) {
+    if (workspace.History.recordWithColor(color) == 0 || scale.TickSpacingX <= 0) {
         return 0;
     }
 

@@ -9,7 +9,7 @@
 // the searched colour, the interval between the ticks around the run's right
 // end (shrunk to the tick before it when the run covers that tick). It looks
 // for nothing while no graph on record has that colour, so the axes are never
-// taken for a graph.
+// taken for a graph, nor on a field that was never built.
 namespace RootSearch {
 
 constexpr int WalkStart = 30;
