@@ -3,6 +3,8 @@
 #include "algebra/input/tformurav.h"
 #include "app/fields/fieldrebuild.h"
 #include "platform/widgets/modalrunner.h"
+#include "settings/tformcolor.h"
+#include "settings/tformmasch.h"
 #include "settings/tformpodpis.h"
 #include "settings/tformtoch.h"
 
@@ -10,11 +12,17 @@ Program::Program(ProgramState& state, ModalRunner& runner)
     : state_(state), runner_(runner), messages_(runner) {
     formGlav_ = std::make_unique<TFormGlav>(runner_);
     FormCreate();
+    formMasch_ = std::make_unique<TFormMasch>(state_.userScale, runner_, messages_,
+                                              [this] { FormCreate(); });
     messages_.create(Message::Error1);
     messages_.create(Message::Error2);
     formUrav_ = std::make_unique<TFormUrav>(state_.algebra.Equation, runner_, messages_);
     messages_.create(Message::Error4);
     messages_.create(Message::Error5);
+    formColor_ = std::make_unique<TFormColor>(
+        GraphColorChoice{state_.algebra.GraphColor, state_.algebra.GraphColorChosen},
+        GraphColorChoice{state_.trig.TrigGraphColor, state_.trig.TrigColorChosen},
+        state_.ColorTarget);
     formToch_ = std::make_unique<TFormToch>(state_.settings, runner_, messages_);
     messages_.create(Message::ErrorColor);
     messages_.create(Message::Error6);
@@ -44,4 +52,9 @@ void Program::wireMainWindow() {
     };
     actions.openAlgebraicInput = [this] { runner_.run(*formUrav_); };
     actions.openSettings = [this] { runner_.run(*formPodpis_); };
+    actions.openScale = [this] { runner_.run(*formMasch_); };
+    actions.openColor = [this](int target) {
+        state_.ColorTarget = target;
+        runner_.run(*formColor_);
+    };
 }

@@ -7,6 +7,8 @@
 #include <memory>
 
 class ModalRunner;
+class TFormColor;
+class TFormMasch;
 class TFormPodpis;
 class TFormToch;
 class TFormUrav;
@@ -23,6 +25,8 @@ public:
     TFormToch& FormToch() { return *formToch_; }
     TFormPodpis& FormPodpis() { return *formPodpis_; }
     TFormUrav& FormUrav() { return *formUrav_; }
+    TFormMasch& FormMasch() { return *formMasch_; }
+    TFormColor& FormColor() { return *formColor_; }
 
     // The full rebuild of both fields, run by the main window's creation and
     // after the scale and settings dialogs.
@@ -35,7 +39,9 @@ private:
     ModalRunner& runner_;
     MessageDialogs messages_;
     std::unique_ptr<TFormGlav> formGlav_;
+    std::unique_ptr<TFormMasch> formMasch_;
     std::unique_ptr<TFormUrav> formUrav_;
+    std::unique_ptr<TFormColor> formColor_;
     std::unique_ptr<TFormToch> formToch_;
     std::unique_ptr<TFormPodpis> formPodpis_;
 };

@@ -15,6 +15,7 @@ struct ProgramState {
     AxisScale trigScale;
     AlgebraicWorkspace algebra;
     TrigWorkspace trig;
-    // The field the colour dialog serves: 1 the algebraic field, 2 the trigonometric one.
-    int ColorTarget = 1;
+    // The field the colour dialog serves: 1 the algebraic field, 2 the
+    // trigonometric one; 0 until a colour button was pressed.
+    int ColorTarget = 0;
 };

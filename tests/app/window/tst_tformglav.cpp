@@ -67,6 +67,9 @@ private slots:
     void aFailedSaveIsReported();
     void clearingTheTrigFieldRedrawsItEmpty();
     void settingsItemOpensTheSettingsDialog();
+    void scaleOkRebuildsBothFieldsWithTheNewScale();
+    void colourButtonsChooseTheirField_data();
+    void colourButtonsChooseTheirField();
     void exitClosesTheWindow();
 };
 
@@ -255,6 +258,45 @@ void TestTFormGlav::settingsItemOpensTheSettingsDialog() {
     bench.script.expect(QStringLiteral("FormPodpis"), Act::closeWindow);
     bench.action(QStringLiteral("Настройки"))->trigger();
     QVERIFY(bench.script.finished());
+}
+
+void TestTFormGlav::scaleOkRebuildsBothFieldsWithTheNewScale() {
+    Bench bench;
+    for (CoordinateField* field : {&bench.window.algebraicField(), &bench.window.trigField()}) {
+        field->canvas().setPenColor(Colors::Red);
+        field->line(0, 0, 600, 570);
+    }
+    bench.state.algebra.Equation.EquationGiven = true;
+    bench.script.expect(QStringLiteral("FormMasch"), [](QDialog& dialog) {
+        Act::type(dialog, QStringLiteral("EditY"), QStringLiteral("5"));
+        Act::click(dialog, QStringLiteral("ButtonOK"));
+    });
+    bench.action(QStringLiteral("Алгеб.| Изменить..."))->trigger();
+    QVERIFY(bench.script.finished());
+    QCOMPARE(bench.state.algebraicScale.ScaleY, 5.0);
+    QCOMPARE(bench.state.algebraicScale.ScaleX, 1.0);
+    QVERIFY(!bench.state.algebra.Equation.EquationGiven);
+    for (CoordinateField* field : {&bench.window.algebraicField(), &bench.window.trigField()}) {
+        QCOMPARE(field->canvas().pixel(300, 285), Colors::White);
+    }
+}
+
+void TestTFormGlav::colourButtonsChooseTheirField_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("target");
+    QTest::newRow("algebraic") << "ButtonColor" << 1;
+    QTest::newRow("trigonometric") << "Butto" << 2;
+}
+
+void TestTFormGlav::colourButtonsChooseTheirField() {
+    QFETCH(QString, button);
+    QFETCH(int, target);
+    Bench bench;
+    QCOMPARE(bench.state.ColorTarget, 0);
+    bench.script.expect(QStringLiteral("FormColor"), Act::closeWindow);
+    bench.window.findChild<QAbstractButton*>(button)->click();
+    QVERIFY(bench.script.finished());
+    QCOMPARE(bench.state.ColorTarget, target);
 }
 
 void TestTFormGlav::exitClosesTheWindow() {
