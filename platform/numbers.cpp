@@ -51,6 +51,20 @@ Decimal toDecimal(double value) {
     return decimal;
 }
 
+// The pattern of a real with the given decimal separator, built once per
+// separator: the root texts of every solve are read back through it.
+const QRegularExpression& realPattern(QChar separator) {
+    static QChar builtFor;
+    static QRegularExpression pattern;
+    if (pattern.pattern().isEmpty() || builtFor != separator) {
+        const QString escaped = QRegularExpression::escape(QString(separator));
+        pattern.setPattern(
+            QStringLiteral("^[+-]?([0-9]+(%1[0-9]*)?|%1[0-9]+)([eE][+-]?[0-9]+)?$").arg(escaped));
+        builtFor = separator;
+    }
+    return pattern;
+}
+
 } // namespace
 
 QChar Numbers::decimalSeparator() {
@@ -74,10 +88,7 @@ int Numbers::strToInt(const QString& text) {
 }
 
 double Numbers::strToFloat(const QString& text) {
-    const QString separator = QRegularExpression::escape(QString(decimalSeparator()));
-    const QRegularExpression pattern(
-        QStringLiteral("^[+-]?([0-9]+(%1[0-9]*)?|%1[0-9]+)([eE][+-]?[0-9]+)?$").arg(separator));
-    if (!pattern.match(text).hasMatch()) {
+    if (!realPattern(decimalSeparator()).match(text).hasMatch()) {
         throw InputError(notAReal(text));
     }
     QString plain = text;

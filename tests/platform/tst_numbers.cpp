@@ -20,6 +20,7 @@ private slots:
     void strToFloat();
     void strToFloatRefuses_data();
     void strToFloatRefuses();
+    void followsTheLocaleSeparator();
 };
 
 void TestNumbers::floatToStr_data() {
@@ -165,6 +166,23 @@ void TestNumbers::strToFloatRefuses_data() {
 void TestNumbers::strToFloatRefuses() {
     QFETCH(QString, text);
     QVERIFY_THROWS_EXCEPTION(InputError, Numbers::strToFloat(text));
+}
+
+void TestNumbers::followsTheLocaleSeparator() {
+    QLocale::setDefault(QLocale::c());
+    const double point = Numbers::strToFloat(QStringLiteral("2.5"));
+    const QString half = Numbers::floatToStr(0.5);
+    bool commaRefused = false;
+    try {
+        Numbers::strToFloat(QStringLiteral("2,5"));
+    } catch (const InputError&) {
+        commaRefused = true;
+    }
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    QCOMPARE(point, 2.5);
+    QCOMPARE(half, QStringLiteral("0.5"));
+    QVERIFY(commaRefused);
+    QCOMPARE(Numbers::strToFloat(QStringLiteral("2,5")), 2.5);
 }
 
 KURVINEL_TEST_MAIN(TestNumbers)
