@@ -7,4 +7,8 @@
 struct TrigPoint {
     double Value = 0.0;
     bool PointUndefined = false;
+    // The size of the equation at this x, |FreeTerm| + the sum over the terms
+    // evaluated of |c_i| * max(1, |F_i(A_i(x))^p_i|): a value counts as zero
+    // only when it is tiny against this.
+    double Magnitude = 0.0;
 };

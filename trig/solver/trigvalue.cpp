@@ -2,6 +2,7 @@
 
 #include "trig/solver/trigpower.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -79,6 +80,7 @@ TrigPoint TrigValue(TrigEquation& equation, double x) {
     double group = 0.0;
     int groupSign = TrigEquation::NoModulus;
     double value = 0.0;
+    double magnitude = 0.0;
     bool undefined = false;
 
     for (int term = 1; term <= equation.termCount() && !undefined; ++term) {
@@ -90,8 +92,10 @@ TrigPoint TrigValue(TrigEquation& equation, double x) {
         if (joined) {
             group += value;
         }
-        value = equation.TermCoefficient.at(term) == 0.0 ? 0.0
-                                                         : termValue(equation, term, x, undefined);
+        const double coefficient = equation.TermCoefficient.at(term);
+        value = coefficient == 0.0 ? 0.0 : termValue(equation, term, x, undefined);
+        // |c| * max(1, |F^p|), as |c * F^p| is what the term gives.
+        magnitude += std::max(std::fabs(coefficient), std::fabs(value));
         if (nextJoined) {
             continue;
         }
@@ -116,6 +120,7 @@ TrigPoint TrigValue(TrigEquation& equation, double x) {
     }
 
     const double result = sum + equation.freeTerm();
+    magnitude += std::fabs(equation.freeTerm());
     // A sum that is no number (an argument too large for the functions) has no point.
-    return {result, undefined || std::isnan(result)};
+    return {result, undefined || std::isnan(result), magnitude};
 }

@@ -3,9 +3,12 @@
 #include "platform/color.h"
 #include "trig/solver/trigequation.h"
 #include "trig/solver/trigplothistory.h"
+#include "trig/solver/trigrootbrackets.h"
+#include "trig/solver/trigroots.h"
 
 // Everything the trigonometric tab keeps for the whole run: the committed
-// equation, the graphs drawn, and the colour of the next graph. The program's
+// equation, the graphs drawn, the colour of the next graph, and what the last
+// solve found on the axis row (the period tool reads it). The program's
 // state object owns one; forms and algorithms get it by reference.
 struct TrigWorkspace {
     // What the colour dialog's start-up pass leaves for the next graph.
@@ -16,4 +19,8 @@ struct TrigWorkspace {
     ColorRef TrigGraphColor = StartColor;
     // Set by the colour dialog's OK for this field; until then graphs are red.
     bool TrigColorChosen = false;
+
+    // Rewritten by every solve that gets past its colour test.
+    TrigRootBrackets Brackets;
+    TrigRoots Roots;
 };

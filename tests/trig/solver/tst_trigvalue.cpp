@@ -1,11 +1,10 @@
 #include "tests/support/testmain.h"
+#include "tests/trig/solver/trigterms.h"
 #include "trig/solver/trigequation.h"
 #include "trig/solver/trigvalue.h"
 
 #include <cmath>
-#include <memory>
 #include <numbers>
-#include <vector>
 
 namespace {
 
@@ -13,48 +12,7 @@ using E = TrigEquation;
 constexpr double Pi = std::numbers::pi;
 constexpr double Tolerance = 1e-12;
 
-struct Item {
-    double coefficient = 1.0;
-    double exponent = 1.0;
-};
-
-// One term as a commit writes it; by default 1 * sin x.
-struct Term {
-    double coefficient = 1.0;
-    int kind = E::Sin;
-    double power = 1.0;
-    std::vector<Item> argument = {Item{}};
-    int sign = E::NoModulus;
-    bool joined = false;
-};
-using Terms = std::vector<Term>;
-
-// What a commit of an empty coefficient box leaves: nothing but coefficient 0.
-const Term Empty{.coefficient = 0.0, .kind = 0, .power = 0.0, .argument = {}};
-
-void write(TrigEquation& equation, const Terms& terms, double freeTerm) {
-    equation.ExtraTermCount = static_cast<int>(terms.size()) - 2;
-    for (int t = 1; t <= equation.termCount(); ++t) {
-        const Term& term = terms[static_cast<std::size_t>(t - 1)];
-        equation.resetTerm(t);
-        equation.TermCoefficient.at(t) = term.coefficient;
-        equation.FunctionKind.at(t) = term.kind;
-        equation.FunctionPower.at(t) = term.power;
-        for (const Item& item : term.argument) {
-            equation.appendArgumentItem(t, item.coefficient, item.exponent);
-        }
-        equation.ModulusSign.at(t) = term.sign;
-        equation.ModulusJoined.at(t) = term.joined ? E::Joined : 0;
-    }
-    equation.setFreeTerm(freeTerm);
-    equation.EquationReady = true;
-}
-
-std::unique_ptr<TrigEquation> equationOf(const Terms& terms, double freeTerm = 0.0) {
-    auto equation = std::make_unique<TrigEquation>();
-    write(*equation, terms, freeTerm);
-    return equation;
-}
+using namespace TrigTerms;
 
 bool near(double actual, double expected) {
     return std::fabs(actual - expected) <= Tolerance * std::max(1.0, std::fabs(expected));
@@ -69,6 +27,8 @@ class TestTrigValue : public QObject {
 private slots:
     void value_data();
     void value();
+    void magnitude_data();
+    void magnitude();
     void fractionalExponentsAreRoundedInTheRecord();
     void skippedTermsKeepTheirExponents();
     void onlyTheCommittedTermsCount();
@@ -86,11 +46,6 @@ void TestTrigValue::value_data() {
     const Term cosX{.kind = E::Cos};
     const auto angle = [](int kind, double radians) {
         return Term{.kind = kind, .argument = {Item{radians, 1.0}}};
-    };
-    const auto marked = [](Term term, int sign, bool joined = false) {
-        term.sign = sign;
-        term.joined = joined;
-        return term;
     };
     const auto noArgument = [](int kind) { return Term{.kind = kind, .argument = {}}; };
 
@@ -259,6 +214,43 @@ void TestTrigValue::value() {
     const TrigPoint point = TrigValue(*equation, x);
     QVERIFY2(near(point.Value, value), qPrintable(QString::number(point.Value, 'g', 17)));
     QCOMPARE(point.PointUndefined, undefined);
+}
+
+void TestTrigValue::magnitude_data() {
+    QTest::addColumn<Terms>("terms");
+    QTest::addColumn<double>("freeTerm");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("magnitude");
+
+    const Term cosX{.kind = E::Cos};
+    QTest::newRow("a small function value counts as 1")
+        << Terms{Term{.coefficient = 2.0}, Empty} << -0.5 << 0.1 << 2.5;
+    QTest::newRow("a large function value counts as it is")
+        << Terms{Term{.coefficient = -0.5, .kind = E::Tg}, Empty} << 0.0 << 1.5
+        << 0.5 * std::tan(1.5);
+    QTest::newRow("the power applies before the coefficient")
+        << Terms{Term{.coefficient = 3.0, .kind = E::Tg, .power = 2.0}, Empty} << 1.0 << 1.2
+        << 1.0 + 3.0 * std::pow(std::tan(1.2), 2.0);
+    QTest::newRow("terms of a modulus group count one by one")
+        << Terms{marked(Term{}, E::ModulusMinus), marked(cosX, E::ModulusPlus, true)} << 0.0
+        << 3 * Pi / 4 << 2.0;
+    QTest::newRow("an empty term counts nothing")
+        << Terms{Empty, Term{.coefficient = 0.25}} << 0.0 << 1.0 << 0.25;
+    QTest::newRow("terms after an undefined one count nothing")
+        << Terms{Term{.argument = {Item{1.0, 0.5}}}, Term{.coefficient = 7.0}} << 0.0 << -1.0
+        << 1.0;
+}
+
+void TestTrigValue::magnitude() {
+    QFETCH(Terms, terms);
+    QFETCH(double, freeTerm);
+    QFETCH(double, x);
+    QFETCH(double, magnitude);
+
+    const auto equation = equationOf(terms, freeTerm);
+    const TrigPoint point = TrigValue(*equation, x);
+    QVERIFY2(near(point.Magnitude, magnitude),
+             qPrintable(QString::number(point.Magnitude, 'g', 17)));
 }
 
 void TestTrigValue::fractionalExponentsAreRoundedInTheRecord() {

@@ -1,0 +1,48 @@
+#include "trig/solver/trigsolve.h"
+
+#include "roots/graphcolordraw.h"
+#include "trig/solver/trigaxisscan.h"
+#include "trig/solver/trigplot.h"
+#include "trig/solver/trigrefinement.h"
+
+TrigSolveStart TrigSolve::begin(TrigWorkspace& workspace, CoordinateField& field,
+                                std::optional<ColorRef> randomColor) {
+    if (!workspace.Equation.EquationReady) {
+        return TrigSolveStart::NoEquation;
+    }
+    if (randomColor) {
+        workspace.TrigGraphColor = *randomColor;
+    } else if (!workspace.TrigColorChosen) {
+        workspace.TrigGraphColor = Colors::Red;
+    }
+    if (workspace.PlotHistory.hasColor(workspace.TrigGraphColor)) {
+        return TrigSolveStart::ColorUsed;
+    }
+    if (workspace.PlotHistory.isFull()) {
+        return TrigSolveStart::HistoryFull;
+    }
+    field.canvas().setPenColor(workspace.TrigGraphColor);
+    return TrigSolveStart::Ready;
+}
+
+int TrigSolve::drawAndFindRoots(TrigWorkspace& workspace, CoordinateField& field,
+                                const AxisScale& scale) {
+    workspace.PlotHistory.append(workspace.TrigGraphColor);
+    workspace.Roots.TrigRootCount = 0;
+    TrigPlot::draw(workspace.Equation, field, scale);
+    TrigAxisScan::scan(field, scale, workspace.TrigGraphColor, workspace.Brackets);
+    return TrigRefinement::refineAll(workspace.Equation, field, scale, workspace.Brackets,
+                                     workspace.Roots);
+}
+
+ColorRef TrigSolve::randomColor(std::mt19937& generator) {
+    const int red = GraphColorDraw::component(generator);
+    const int green = GraphColorDraw::component(generator);
+    const int blue = GraphColorDraw::component(generator);
+    return rgbColor(red, green, blue);
+}
+
+ColorRef TrigSolve::randomColorFromClock() {
+    std::mt19937 generator = GraphColorDraw::seededFromClock();
+    return randomColor(generator);
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+// How the first steps of a trigonometric solve ended: refused for want of a
+// committed equation, for a colour already used on the field, for a full
+// table of graphs, or ready to ask for the precision and draw.
+enum class TrigSolveStart { NoEquation, ColorUsed, HistoryFull, Ready };
