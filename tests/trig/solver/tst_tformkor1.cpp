@@ -1,0 +1,176 @@
+#include "platform/fonts.h"
+#include "platform/widgets/gesturelabel.h"
+#include "tests/support/testmain.h"
+#include "trig/solver/tformkor1.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include <numbers>
+
+namespace {
+
+constexpr double Pi = std::numbers::pi;
+const QChar ShownPi(0x03C0);
+
+// Where the dialog and its controls stand.
+struct Geometry {
+    QRect dialog;
+    QPoint heading;
+    QRect button;
+};
+
+Geometry geometryOf(const TFormkor1& dialog) {
+    return {dialog.geometry(), dialog.findChild<QLabel*>("Label2")->pos(),
+            dialog.findChild<QPushButton*>("ButtonOK")->geometry()};
+}
+
+void addMultiples(TFormkor1& dialog, const QList<double>& multiples, int digits) {
+    for (const double multiple : multiples) {
+        QVERIFY(dialog.AddRoot(multiple * Pi, digits));
+    }
+}
+
+} // namespace
+
+class TestTFormkor1 : public QObject {
+    Q_OBJECT
+private slots:
+    void atRest();
+    void labelsOfTheRootsOfSinX();
+    void labelProperties();
+    void widening_data();
+    void widening();
+    void resetUndoesExactlyTheWideningItMade();
+    void resetOfAnEmptyListChangesNothing();
+    void rowHoldsAHundredLabels();
+    void okCloses();
+};
+
+void TestTFormkor1::atRest() {
+    const TFormkor1 dialog;
+    QCOMPARE(dialog.objectName(), QStringLiteral("Formkor1"));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Корни уравнения"));
+    QCOMPARE(dialog.size(), QSize(244, 116));
+    const Geometry at = geometryOf(dialog);
+    QCOMPARE(at.heading, QPoint(48, 16));
+    QCOMPARE(at.button, QRect(80, 80, 73, 25));
+    QCOMPARE(dialog.findChild<QLabel*>("Label2")->text(),
+             QStringLiteral("Корни заданного уравнения:"));
+    QCOMPARE(dialog.findChild<QPushButton*>("ButtonOK")->text(), QStringLiteral("OK"));
+    QCOMPARE(dialog.rootLabelCount(), 0);
+    // Centred on the 1024 px wide screen.
+    QCOMPARE(dialog.x(), (1024 - 244) / 2);
+}
+
+void TestTFormkor1::labelsOfTheRootsOfSinX() {
+    TFormkor1 dialog;
+    addMultiples(dialog, {-3, -2, -1, 0, 1, 2, 3}, 3);
+    const QStringList captions{"-3p", "-2p", "-p", "0", "p", "2p", "3p"};
+    const QList<int> lefts{20, 71, 122, 161, 188, 215, 254};
+    QCOMPARE(dialog.rootLabelCount(), 7);
+    for (int r = 1; r <= 7; ++r) {
+        const GestureLabel& label = dialog.rootLabel(r);
+        QCOMPARE(label.caption(), captions[r - 1]);
+        QCOMPARE(label.text(), QString(captions[r - 1]).replace('p', ShownPi));
+        QCOMPARE(label.pos(), QPoint(lefts[r - 1], 40));
+    }
+}
+
+void TestTFormkor1::labelProperties() {
+    TFormkor1 dialog;
+    addMultiples(dialog, {1.5}, 2);
+    const GestureLabel& label = dialog.rootLabel(1);
+    QCOMPARE(label.parent(), &dialog);
+    QCOMPARE(label.programFontFamily(), Fonts::Symbol);
+    QCOMPARE(label.font(), Fonts::mapped(Fonts::Symbol, 14, true));
+    QCOMPARE(label.palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    QCOMPARE(label.caption(), QStringLiteral("1,5p"));
+    QCOMPARE(label.text(), QStringLiteral("1,5") + ShownPi);
+    // It sizes itself to its caption.
+    QCOMPARE(label.size(), label.sizeHint());
+}
+
+void TestTFormkor1::widening_data() {
+    QTest::addColumn<QList<double>>("multiples");
+    QTest::addColumn<int>("digits");
+    QTest::addColumn<int>("excess");
+
+    QTest::newRow("the roots of sin x") << QList<double>{-3, -2, -1, 0, 1, 2, 3} << 3 << 68;
+    QTest::newRow("odd, 143") << QList<double>{-3.25, -2.75, -2.25, -1.75} << 2 << 143;
+    QTest::newRow("a row that fits") << QList<double>{-3.25, -2.75} << 2 << 0;
+    QTest::newRow("even, 56") << QList<double>{-3.25, -2.75, -2.25} << 2 << 56;
+    QTest::newRow("a single root") << QList<double>{0} << 3 << 0;
+}
+
+void TestTFormkor1::widening() {
+    QFETCH(QList<double>, multiples);
+    QFETCH(int, digits);
+    QFETCH(int, excess);
+
+    TFormkor1 dialog;
+    const Geometry rest = geometryOf(dialog);
+    addMultiples(dialog, multiples, digits);
+    // Adding labels alone does not widen.
+    QCOMPARE(dialog.geometry(), rest.dialog);
+    dialog.FitRootsDialog();
+
+    const Geometry fitted = geometryOf(dialog);
+    QCOMPARE(fitted.dialog.width(), rest.dialog.width() + excess);
+    QCOMPARE(fitted.dialog.height(), rest.dialog.height());
+    QCOMPARE(fitted.dialog.x(), rest.dialog.x() - excess / 2);
+    QCOMPARE(fitted.heading, rest.heading + QPoint(excess / 2, 0));
+    QCOMPARE(fitted.button, rest.button.translated(excess / 2, 0));
+}
+
+void TestTFormkor1::resetUndoesExactlyTheWideningItMade() {
+    TFormkor1 dialog;
+    const Geometry rest = geometryOf(dialog);
+    addMultiples(dialog, {-3.25, -2.75, -2.25, -1.75}, 2);
+    dialog.FitRootsDialog();
+    QVERIFY(dialog.width() > rest.dialog.width());
+
+    dialog.ResetRootsList();
+    QCOMPARE(dialog.rootLabelCount(), 0);
+    QVERIFY(dialog.findChildren<GestureLabel*>().isEmpty());
+    const Geometry reset = geometryOf(dialog);
+    QCOMPARE(reset.dialog, rest.dialog);
+    QCOMPARE(reset.heading, rest.heading);
+    QCOMPARE(reset.button, rest.button);
+
+    // A second list starts again from the first label's place.
+    addMultiples(dialog, {2}, 3);
+    QCOMPARE(dialog.rootLabel(1).pos(), QPoint(20, 40));
+}
+
+void TestTFormkor1::resetOfAnEmptyListChangesNothing() {
+    TFormkor1 dialog;
+    const Geometry rest = geometryOf(dialog);
+    dialog.ResetRootsList();
+    dialog.FitRootsDialog();
+    const Geometry after = geometryOf(dialog);
+    QCOMPARE(after.dialog, rest.dialog);
+    QCOMPARE(after.button, rest.button);
+}
+
+void TestTFormkor1::rowHoldsAHundredLabels() {
+    TFormkor1 dialog;
+    for (int r = 1; r <= TFormkor1::RootCapacity; ++r) {
+        QVERIFY(dialog.AddRoot(r * Pi, 0));
+    }
+    QVERIFY(!dialog.AddRoot(0.0, 0));
+    QCOMPARE(dialog.rootLabelCount(), TFormkor1::RootCapacity);
+    QCOMPARE(dialog.rootLabel(TFormkor1::RootCapacity).caption(), QStringLiteral("100p"));
+}
+
+void TestTFormkor1::okCloses() {
+    TFormkor1 dialog;
+    dialog.show();
+    QVERIFY(dialog.isVisible());
+    dialog.findChild<QPushButton*>("ButtonOK")->click();
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+}
+
+KURVINEL_TEST_MAIN(TestTFormkor1)
+#include "tst_tformkor1.moc"

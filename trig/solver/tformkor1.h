@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QDialog>
+
+#include <vector>
+
+class GestureLabel;
+class QLabel;
+class QPushButton;
+
+// The trigonometric roots dialog "Корни уравнения": one red label per root of
+// the last solve in a single row under the heading, each root a multiple of
+// pi. The dialog grows to the right, staying centred where it stood, when the
+// row is too long, and the next solve's reset undoes exactly that widening.
+class TFormkor1 : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int RootCapacity = 100;
+
+    explicit TFormkor1(QWidget* parent = nullptr);
+    ~TFormkor1() override;
+
+    // Undoes the widening made for the current labels and frees them.
+    void ResetRootsList();
+    // The next label, for a root in radians, captioned at the given places and
+    // placed after the one before it; false, with nothing added, when the row
+    // already holds RootCapacity labels.
+    bool AddRoot(double root, int precisionDigits);
+    // Widens the dialog for the last label when the row does not fit.
+    void FitRootsDialog();
+    void ButtonOKClick();
+
+    int rootLabelCount() const { return static_cast<int>(TrigRootLabels.size()); }
+    // Root label r, numbered from 1.
+    const GestureLabel& rootLabel(int r) const { return *TrigRootLabels.at(r - 1); }
+
+private:
+    void widen(int excess);
+
+    QLabel* Label2 = nullptr;
+    QPushButton* ButtonOK = nullptr;
+    std::vector<GestureLabel*> TrigRootLabels;
+    // The widening that FitRootsDialog made for the current labels.
+    int widening_ = 0;
+};
