@@ -1,6 +1,9 @@
 #include "app/program.h"
 
 #include "algebra/input/tformurav.h"
+#include "algebra/solver/algebraicsolver.h"
+#include "algebra/solver/graphpainter.h"
+#include "algebra/solver/tformkorni.h"
 #include "app/fields/fieldrebuild.h"
 #include "platform/widgets/modalrunner.h"
 #include "settings/tformcolor.h"
@@ -19,6 +22,7 @@ Program::Program(ProgramState& state, ModalRunner& runner)
     formUrav_ = std::make_unique<TFormUrav>(state_.algebra.Equation, runner_, messages_);
     messages_.create(Message::Error4);
     messages_.create(Message::Error5);
+    formKorni_ = std::make_unique<TFormKorni>();
     formColor_ = std::make_unique<TFormColor>(
         GraphColorChoice{state_.algebra.GraphColor, state_.algebra.GraphColorChosen},
         GraphColorChoice{state_.trig.TrigGraphColor, state_.trig.TrigColorChosen},
@@ -27,11 +31,15 @@ Program::Program(ProgramState& state, ModalRunner& runner)
     messages_.create(Message::ErrorColor);
     messages_.create(Message::Error6);
     formPodpis_ = std::make_unique<TFormPodpis>(state_.settings, runner_, messages_,
-                                                [this] { FormCreate(); });
+                                                [this] { redrawWithNewSettings(); });
     messages_.create(Message::Error9);
     messages_.create(Message::Error10);
     messages_.create(Message::Error11);
     formToch_->setStopAsking([this] { formPodpis_->untickCheckToch(); });
+    algebraicSolver_ = std::make_unique<AlgebraicSolver>(
+        runner_, messages_, state_.algebra, formGlav_->algebraicField(), state_.algebraicScale,
+        state_.settings, state_.userScale, *formKorni_,
+        [this] { return formGlav_->randomAlgebraicColor(); }, [this] { runner_.run(*formToch_); });
     wireMainWindow();
 }
 
@@ -45,12 +53,26 @@ void Program::FormCreate() {
     formGlav_->refreshFields();
 }
 
+void Program::redrawWithNewSettings() {
+    FormCreate();
+    CoordinateField& field = formGlav_->algebraicField();
+    field.canvas().setPenWidth(2);
+    const PlotHistory& history = state_.algebra.History;
+    for (int record = 1; record <= history.GraphCount; ++record) {
+        GraphPainter::drawStoredGraph(field, state_.algebraicScale, history.record(record));
+    }
+    formGlav_->refreshFields();
+}
+
 void Program::wireMainWindow() {
     MainWindowActions& actions = formGlav_->actions();
     actions.clearTrig = [this] {
         FieldRebuild::rebuildTrig(formGlav_->trigField(), state_.trigScale);
     };
     actions.openAlgebraicInput = [this] { runner_.run(*formUrav_); };
+    actions.solveAlgebraic = [this] { algebraicSolver_->ButtonChislClick(); };
+    actions.showAlgebraicRoots = [this] { algebraicSolver_->ButtonKorniClick(); };
+    actions.clearAlgebraic = [this] { algebraicSolver_->N2NewPoleClick(); };
     actions.openSettings = [this] { runner_.run(*formPodpis_); };
     actions.openScale = [this] { runner_.run(*formMasch_); };
     actions.openColor = [this](int target) {

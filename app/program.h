@@ -6,7 +6,9 @@
 
 #include <memory>
 
+class AlgebraicSolver;
 class ModalRunner;
+class TFormKorni;
 class TFormColor;
 class TFormMasch;
 class TFormPodpis;
@@ -27,6 +29,7 @@ public:
     TFormUrav& FormUrav() { return *formUrav_; }
     TFormMasch& FormMasch() { return *formMasch_; }
     TFormColor& FormColor() { return *formColor_; }
+    TFormKorni& FormKorni() { return *formKorni_; }
 
     // The full rebuild of both fields, run by the main window's creation and
     // after the scale and settings dialogs.
@@ -34,6 +37,9 @@ public:
 
 private:
     void wireMainWindow();
+    // After the settings OK: the full rebuild, then every algebraic graph on
+    // record drawn again 2 pixels wide.
+    void redrawWithNewSettings();
 
     ProgramState& state_;
     ModalRunner& runner_;
@@ -41,7 +47,9 @@ private:
     std::unique_ptr<TFormGlav> formGlav_;
     std::unique_ptr<TFormMasch> formMasch_;
     std::unique_ptr<TFormUrav> formUrav_;
+    std::unique_ptr<TFormKorni> formKorni_;
     std::unique_ptr<TFormColor> formColor_;
     std::unique_ptr<TFormToch> formToch_;
     std::unique_ptr<TFormPodpis> formPodpis_;
+    std::unique_ptr<AlgebraicSolver> algebraicSolver_;
 };

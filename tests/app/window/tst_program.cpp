@@ -1,0 +1,127 @@
+#include "algebra/solver/tformkorni.h"
+#include "app/program.h"
+#include "platform/widgets/modalrunner.h"
+#include "tests/algebra/solver/equationcommit.h"
+#include "tests/support/dialogscript.h"
+#include "tests/support/testmain.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QMenuBar>
+
+namespace {
+
+struct Bench {
+    ProgramState state;
+    ModalRunner runner;
+    Program program{state, runner};
+    DialogScript script{runner};
+    TFormGlav& window = program.FormGlav();
+
+    void click(const char* button) {
+        window.findChild<QAbstractButton*>(QString::fromLatin1(button))->click();
+    }
+    void trigger(const char* item) {
+        window.findChild<QAction*>(QString::fromLatin1(item))->trigger();
+    }
+    void solveWithPrecision(const QList<RawTerm>& terms, const QString& digits) {
+        commitEquation(state.algebra.Equation, terms);
+        script.expect(QStringLiteral("FormToch"), [digits](QDialog& dialog) {
+            Act::type(dialog, QStringLiteral("Edit10"), digits);
+            Act::click(dialog, QStringLiteral("ButtonOK"));
+        });
+        click("ButtonChisl");
+    }
+    QStringList rootsShown() {
+        QStringList texts;
+        script.expect(QStringLiteral("FormKorni"), [&texts](QDialog& dialog) {
+            auto& korni = static_cast<TFormKorni&>(dialog);
+            for (int k = 1; k <= korni.RootLabelCount(); ++k) {
+                texts << korni.rootLabel(k)->text();
+            }
+            Act::pressDefault(dialog);
+        });
+        click("ButtonKorni");
+        return texts;
+    }
+    // Columns of the algebraic field's row where the pixel has the colour.
+    int pixelsOfColour(int row, ColorRef colour) {
+        int count = 0;
+        for (int x = 0; x < window.algebraicField().width(); ++x) {
+            count += window.algebraicField().canvas().pixel(x, row) == colour ? 1 : 0;
+        }
+        return count;
+    }
+};
+
+} // namespace
+
+// The main window's buttons and menu items reach the windows they belong to.
+class TestProgram : public QObject {
+    Q_OBJECT
+private slots:
+    void solveButtonPlotsSearchesAndRefines();
+    void clearingTheAlgebraicFieldForgetsTheRoots();
+    void settingsOkRedrawsTheStoredGraphsTwoPixelsWide();
+};
+
+void TestProgram::solveButtonPlotsSearchesAndRefines() {
+    Bench bench;
+    bench.solveWithPrecision({{1.0, 2.0}, {-2.0, FreeExp}}, QStringLiteral("3"));
+    QVERIFY(bench.script.finished());
+    QCOMPARE(bench.rootsShown(), (QStringList{QStringLiteral("1,414"), QStringLiteral("-1,414")}));
+    QVERIFY(bench.script.unexpected().isEmpty());
+    QCOMPARE(bench.state.algebra.History.GraphCount, 1);
+}
+
+void TestProgram::clearingTheAlgebraicFieldForgetsTheRoots() {
+    Bench bench;
+    bench.solveWithPrecision({{1.0, 2.0}, {-2.0, FreeExp}}, QStringLiteral("3"));
+    bench.trigger("N2NewPole");
+    QCOMPARE(bench.state.algebra.History.GraphCount, 0);
+    QCOMPARE(bench.pixelsOfColour(bench.window.algebraicField().cy() + 100, Colors::Red), 0);
+    bench.script.expect(QStringLiteral("FormError2"));
+    bench.click("ButtonKorni");
+    QVERIFY(bench.script.finished());
+}
+
+void TestProgram::settingsOkRedrawsTheStoredGraphsTwoPixelsWide() {
+    Bench bench;
+    bench.window.findChild<QAbstractButton*>(QStringLiteral("BoxColor"))->click();
+    // y = 3 and y = 5 never meet the axis: each solve reports it twice.
+    for (const double level : {3.0, 5.0}) {
+        commitEquation(bench.state.algebra.Equation, {{level, FreeExp}});
+        bench.script.expect(QStringLiteral("FormError2")).expect(QStringLiteral("FormError2"));
+        bench.click("ButtonChisl");
+    }
+    QCOMPARE(bench.state.algebra.History.GraphCount, 2);
+    const ColorRef first = bench.state.algebra.History.record(1).Color;
+    const ColorRef second = bench.state.algebra.History.record(2).Color;
+    CoordinateField& trig = bench.window.trigField();
+    trig.canvas().setPenColor(Colors::Red);
+    trig.line(0, 100, 640, 100);
+
+    bench.script.expect(QStringLiteral("FormPodpis"), [](QDialog& dialog) {
+        Act::click(dialog, QStringLiteral("PDJXPButton1"));
+    });
+    bench.trigger("N6");
+    QVERIFY(bench.script.finished());
+
+    // 3 rows per unit: y = 3 lies 9 rows above the axis, y = 5 15 rows; each
+    // graph now covers its row and the one below it.
+    const Canvas& canvas = bench.window.algebraicField().canvas();
+    const int column = bench.window.algebraicField().cx() + 100;
+    const int cy = bench.window.algebraicField().cy();
+    QCOMPARE(canvas.pixel(column, cy - 10), Colors::White);
+    QCOMPARE(canvas.pixel(column, cy - 9), first);
+    QCOMPARE(canvas.pixel(column, cy - 8), first);
+    QCOMPARE(canvas.pixel(column, cy - 7), Colors::White);
+    QCOMPARE(canvas.pixel(column, cy - 16), Colors::White);
+    QCOMPARE(canvas.pixel(column, cy - 15), second);
+    QCOMPARE(canvas.pixel(column, cy - 14), second);
+    QCOMPARE(canvas.pixel(column, cy - 13), Colors::White);
+    QCOMPARE(trig.canvas().pixel(300, 100), Colors::White);
+}
+
+KURVINEL_TEST_MAIN(TestProgram)
+#include "tst_program.moc"
