@@ -1,0 +1,231 @@
+#include "platform/widgets/gesturelabel.h"
+#include "tests/support/testmain.h"
+#include "tests/trig/input/trigbench.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+// On a screen wide enough that the screen test never refuses: the dialog's
+// own capacities, and layouts that a 1024 px screen cannot hold.
+
+namespace {
+
+constexpr int RestWidth = 490;
+const QString FormError4 = QStringLiteral("FormError4");
+
+void type(QLineEdit* box, const QString& text) {
+    QVERIFY(box);
+    box->clear();
+    QTest::keyClicks(box, text);
+}
+
+void menuItem(TrigBench& bench, const char* name) {
+    bench.probe.named<QAction>(QString::fromLatin1(name))->trigger();
+}
+
+void addTermsByPanel(TrigBench& bench, int count) {
+    bench.probe.named<QPushButton>(QStringLiteral("ButtonKoef"))->click();
+    type(bench.probe.named<QLineEdit>(QStringLiteral("EditK")), QString::number(count));
+    bench.probe.named<QPushButton>(QStringLiteral("ButtonDob"))->click();
+}
+
+int subTermCount(const TrigBench& bench) {
+    int count = 0;
+    for (int term = 1; term <= bench.probe.termCount(); ++term) {
+        count += static_cast<int>(bench.probe.subTerms(term).size());
+    }
+    return count;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(ArgumentKind)
+
+class TestTFormTrigWide : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void nineteenthAddedTermIsRefused_data();
+    void nineteenthAddedTermIsRefused();
+    void fiftyFirstSubTermIsRefused_data();
+    void fiftyFirstSubTermIsRefused();
+    void fullDialogCommitsWithinTheRecord();
+    void thirdTermFollowsASubTermBeforeIt();
+    void freeBoxAddsAfterEverySubTermOfItsTerm();
+};
+
+void TestTFormTrigWide::initTestCase() {
+    QCOMPARE(QGuiApplication::primaryScreen()->geometry().width(), 8000);
+}
+
+void TestTFormTrigWide::nineteenthAddedTermIsRefused_data() {
+    QTest::addColumn<QList<int>>("accepted");
+    QTest::addColumn<int>("refused");
+    QTest::newRow("one at a time from the menu") << QList<int>(18, 1) << 1;
+    QTest::newRow("eighteen at once, then one") << QList<int>{18} << 1;
+    QTest::newRow("ten, then nine at once") << QList<int>{10} << 9;
+    QTest::newRow("nineteen at once") << QList<int>{} << 19;
+}
+
+void TestTFormTrigWide::nineteenthAddedTermIsRefused() {
+    QFETCH(QList<int>, accepted);
+    QFETCH(int, refused);
+    TrigBench bench;
+    int added = 0;
+    bench.open(
+        [&] {
+            for (int count : accepted) {
+                if (count == 1) {
+                    menuItem(bench, "N5");
+                } else {
+                    addTermsByPanel(bench, count);
+                }
+                added += count;
+            }
+            QCOMPARE(bench.probe.addedTermCount(), added);
+            Gesture::altClick(bench.probe.label(bench.probe.termCount(), TermPart::Function));
+            const int width = bench.form.width();
+            const int left = bench.form.x();
+            if (refused == 1) {
+                menuItem(bench, "N5");
+            } else {
+                addTermsByPanel(bench, refused);
+            }
+            QCOMPARE(bench.probe.addedTermCount(), added);
+            QCOMPARE(bench.form.width(), width);
+            QCOMPARE(bench.form.x(), left);
+            QVERIFY(bench.probe.named<QLineEdit>(QStringLiteral("EditK"))->text().isEmpty());
+            QVERIFY(bench.probe.mark(bench.probe.termCount()));
+        },
+        {FormError4});
+    QCOMPARE(bench.messagesShown(), QStringList{FormError4});
+    QVERIFY(bench.script.unexpected().isEmpty());
+    QCOMPARE(bench.form.width(), RestWidth + 190 * added);
+}
+
+void TestTFormTrigWide::fiftyFirstSubTermIsRefused_data() {
+    QTest::addColumn<QString>("gesture");
+    QTest::addColumn<ArgumentKind>("kind");
+    QTest::newRow("X label") << "X label" << ArgumentKind::X;
+    QTest::newRow("X label with Показательная") << "X label" << ArgumentKind::Exponential;
+    QTest::newRow("X label with Свободный коэффициент")
+        << "sub-term X label" << ArgumentKind::FreeCoefficient;
+    QTest::newRow("free-coefficient box") << "free box" << ArgumentKind::X;
+}
+
+void TestTFormTrigWide::fiftyFirstSubTermIsRefused() {
+    QFETCH(QString, gesture);
+    QFETCH(ArgumentKind, kind);
+    TrigBench bench;
+    bench.open(
+        [&] {
+            menuItem(bench, "N5");
+            GestureLabel* xLabel = bench.probe.label(3, TermPart::XLabel);
+            if (gesture == "free box") {
+                bench.probe.kindItem(3, ArgumentKind::FreeCoefficient)->trigger();
+            }
+            for (int subTerm = 1; subTerm <= 50; ++subTerm) {
+                Gesture::ctrlClick(xLabel);
+            }
+            QCOMPARE(bench.probe.subTerms(3).size(), std::size_t{50});
+            QCOMPARE(bench.form.width(), RestWidth + 190 + 50 * 75);
+            bench.probe.kindItem(3, kind)->trigger();
+            if (gesture == "free box") {
+                Gesture::ctrlClick(bench.probe.subTerms(3).front().coefficient);
+            } else if (gesture == "sub-term X label") {
+                Gesture::ctrlClick(bench.probe.subTerms(3).back().xLabel);
+            } else {
+                Gesture::ctrlClick(xLabel);
+            }
+            QCOMPARE(bench.probe.subTerms(3).size(), std::size_t{50});
+            QCOMPARE(bench.form.width(), RestWidth + 190 + 50 * 75);
+            // Other terms have room of their own.
+            Gesture::ctrlClick(bench.probe.named(QStringLiteral("Label2")));
+            QCOMPARE(bench.probe.subTerms(1).size(), std::size_t{1});
+        },
+        {FormError4});
+    QCOMPARE(bench.messagesShown(), QStringList{FormError4});
+    QVERIFY(bench.script.unexpected().isEmpty());
+}
+
+void TestTFormTrigWide::fullDialogCommitsWithinTheRecord() {
+    TrigBench bench;
+    bench.open([&] {
+        addTermsByPanel(bench, 18);
+        for (int term = 1; term <= 20; ++term) {
+            type(bench.probe.box(term, TermPart::Coefficient), QString::number(term));
+            Gesture::altClick(bench.probe.label(term, TermPart::Function));
+        }
+        GestureLabel* xLabel = bench.probe.label(20, TermPart::XLabel);
+        for (int subTerm = 1; subTerm <= 50; ++subTerm) {
+            Gesture::ctrlClick(xLabel);
+            type(bench.probe.subTerms(20).back().coefficient, QString::number(subTerm));
+        }
+        type(bench.probe.box(20, TermPart::Argument), "-1");
+        Gesture::doubleClick(bench.probe.mark(20));
+        type(bench.probe.named<QLineEdit>(QStringLiteral("EditC")), "9");
+        bench.probe.named<QPushButton>(QStringLiteral("ButtonOK"))->click();
+    });
+    QVERIFY(bench.messagesShown().isEmpty());
+    const TrigEquation& equation = bench.equation;
+    QVERIFY(equation.EquationReady);
+    QCOMPARE(equation.ExtraTermCount, 18);
+    QCOMPARE(equation.TermCoefficient.at(20), 20.0);
+    QCOMPARE(equation.TermCoefficient.at(21), 9.0);
+    QCOMPARE(equation.freeTerm(), 9.0);
+    QCOMPARE(equation.ArgumentCount.at(20), 51);
+    QCOMPARE(equation.ArgumentCoefficient.at(20, 1), -1.0);
+    QCOMPARE(equation.ArgumentCoefficient.at(20, 51), 50.0);
+    QCOMPARE(equation.ModulusSign.at(20), TrigEquation::ModulusPlus);
+    QCOMPARE(equation.ModulusJoined.at(20), TrigEquation::Joined);
+    QCOMPARE(equation.ModulusJoined.at(19), 0);
+}
+
+void TestTFormTrigWide::thirdTermFollowsASubTermBeforeIt() {
+    TrigBench bench;
+    bench.open([&] {
+        menuItem(bench, "N5");
+        menuItem(bench, "N5");
+        Gesture::altClick(bench.probe.label(4, TermPart::Function));
+        Gesture::ctrlClick(bench.probe.named(QStringLiteral("Label2")));
+        menuItem(bench, "N5");
+        QCOMPARE(bench.probe.addedTermCount(), 3);
+        QCOMPARE(bench.probe.part(3, TermPart::Coefficient)->x(), 475);
+        QCOMPARE(bench.probe.part(4, TermPart::Coefficient)->x(), 665);
+        QCOMPARE(bench.probe.mark(4)->x(), 703);
+        const int expected[TermPartCount] = {855, 893, 921, 945, 956, 993, 1007, 1033};
+        for (int part = 0; part < TermPartCount; ++part) {
+            QCOMPARE(bench.probe.part(5, static_cast<TermPart>(part))->x(), expected[part]);
+        }
+        QCOMPARE(bench.probe.named(QStringLiteral("EditC"))->x(), 1045);
+        QCOMPARE(bench.probe.named(QStringLiteral("Label15"))->x(), 1089);
+        QCOMPARE(bench.form.width(), RestWidth + 3 * 190 + 75);
+    });
+    QVERIFY(bench.messagesShown().isEmpty());
+}
+
+void TestTFormTrigWide::freeBoxAddsAfterEverySubTermOfItsTerm() {
+    TrigBench bench;
+    bench.open([&] {
+        addTermsByPanel(bench, 2);
+        GestureLabel* xLabel = bench.probe.label(4, TermPart::XLabel);
+        Gesture::ctrlClick(xLabel);
+        bench.probe.kindItem(4, ArgumentKind::FreeCoefficient)->trigger();
+        Gesture::ctrlClick(xLabel);
+        Gesture::ctrlClick(xLabel);
+        Gesture::ctrlClick(bench.probe.subTerms(4).at(1).coefficient);
+        const auto subTerms = bench.probe.subTerms(4);
+        QCOMPARE(subTerms.size(), std::size_t{4});
+        QCOMPARE(subTerms.at(1).kind, SubTermKind::FreeCoefficient);
+        QCOMPARE(subTerms.at(3).kind, SubTermKind::X);
+        QCOMPARE(subTerms.at(3).coefficient->x(), 579 + 192 + 3 * 75);
+        QCOMPARE(subTermCount(bench), 4);
+        QCOMPARE(bench.form.width(), RestWidth + 380 + 300);
+    });
+}
+
+KURVINEL_TEST_MAIN(TestTFormTrigWide)
+#include "tst_tformtrigwide.moc"
