@@ -3,7 +3,6 @@
 #include "roots/bisection.h"
 #include "roots/trueroot.h"
 #include "trig/solver/trigplot.h"
-#include "trig/solver/trigvalue.h"
 
 #include <cmath>
 #include <limits>
@@ -25,8 +24,9 @@ bool bracketsARoot(double atLeft, double atRight) {
 
 class BracketRefinement {
 public:
-    BracketRefinement(TrigEquation& equation, const CoordinateField& field, const AxisScale& scale)
-        : equation_(equation), field_(field), scale_(scale) {}
+    BracketRefinement(const TrigRefinement::Function& valueAt, const CoordinateField& field,
+                      const AxisScale& scale)
+        : valueAt_(valueAt), field_(field), scale_(scale) {}
 
     std::optional<double> root(const TrigRootBrackets& brackets, int k) {
         const double left = brackets.RootLeft.at(k) * RadiansPerTick;
@@ -56,8 +56,8 @@ public:
     }
 
 private:
-    TrigPoint point(double x) { return TrigValue(equation_, x); }
-    double value(double x) { return point(x).Value; }
+    TrigPoint point(double x) const { return valueAt_(x); }
+    double value(double x) const { return point(x).Value; }
 
     // The stretch of x that a run stands for, one column wider on each side.
     double runFrom(int firstColumn) const {
@@ -87,24 +87,24 @@ private:
         return std::nullopt;
     }
 
-    TrigEquation& equation_;
+    const TrigRefinement::Function& valueAt_;
     const CoordinateField& field_;
     const AxisScale& scale_;
 };
 
 } // namespace
 
-std::optional<double> TrigRefinement::refine(TrigEquation& equation, const CoordinateField& field,
+std::optional<double> TrigRefinement::refine(const Function& valueAt, const CoordinateField& field,
                                              const AxisScale& scale,
                                              const TrigRootBrackets& brackets, int k) {
-    return BracketRefinement(equation, field, scale).root(brackets, k);
+    return BracketRefinement(valueAt, field, scale).root(brackets, k);
 }
 
-int TrigRefinement::refineAll(TrigEquation& equation, const CoordinateField& field,
+int TrigRefinement::refineAll(const Function& valueAt, const CoordinateField& field,
                               const AxisScale& scale, const TrigRootBrackets& brackets,
                               TrigRoots& roots) {
     roots.TrigRootCount = 0;
-    BracketRefinement refinement(equation, field, scale);
+    BracketRefinement refinement(valueAt, field, scale);
     for (int k = 1; k <= brackets.BracketCount && !roots.isFull(); ++k) {
         if (const auto root = refinement.root(brackets, k)) {
             const int r = ++roots.TrigRootCount;

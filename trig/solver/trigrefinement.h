@@ -2,10 +2,11 @@
 
 #include "app/fields/axisscale.h"
 #include "app/fields/coordinatefield.h"
-#include "trig/solver/trigequation.h"
+#include "trig/solver/trigpoint.h"
 #include "trig/solver/trigrootbrackets.h"
 #include "trig/solver/trigroots.h"
 
+#include <functional>
 #include <optional>
 
 // The refinement of the trigonometric solve: one true root per run of the
@@ -29,12 +30,15 @@ constexpr double BisectionShare = 1e-6;
 // Points sampled per pixel column when a run is searched.
 constexpr int PointsPerColumn = 10;
 
+// The left-hand side at x as the solve evaluates it (TrigValue of the equation).
+using Function = std::function<TrigPoint(double)>;
+
 // The root (radians) of bracket k, when its run holds one.
-std::optional<double> refine(TrigEquation& equation, const CoordinateField& field,
+std::optional<double> refine(const Function& valueAt, const CoordinateField& field,
                              const AxisScale& scale, const TrigRootBrackets& brackets, int k);
 
 // Rewrites the roots from every bracket in turn; returns TrigRootCount.
-int refineAll(TrigEquation& equation, const CoordinateField& field, const AxisScale& scale,
+int refineAll(const Function& valueAt, const CoordinateField& field, const AxisScale& scale,
               const TrigRootBrackets& brackets, TrigRoots& roots);
 
 } // namespace TrigRefinement

@@ -4,6 +4,7 @@
 #include "trig/solver/trigaxisscan.h"
 #include "trig/solver/trigplot.h"
 #include "trig/solver/trigrefinement.h"
+#include "trig/solver/trigvalue.h"
 
 TrigSolveStart TrigSolve::begin(TrigWorkspace& workspace, CoordinateField& field,
                                 std::optional<ColorRef> randomColor) {
@@ -31,8 +32,9 @@ int TrigSolve::drawAndFindRoots(TrigWorkspace& workspace, CoordinateField& field
     workspace.Roots.TrigRootCount = 0;
     TrigPlot::draw(workspace.Equation, field, scale);
     TrigAxisScan::scan(field, scale, workspace.TrigGraphColor, workspace.Brackets);
-    return TrigRefinement::refineAll(workspace.Equation, field, scale, workspace.Brackets,
-                                     workspace.Roots);
+    TrigEquation& equation = workspace.Equation;
+    return TrigRefinement::refineAll([&equation](double x) { return TrigValue(equation, x); },
+                                     field, scale, workspace.Brackets, workspace.Roots);
 }
 
 ColorRef TrigSolve::randomColor(std::mt19937& generator) {

@@ -2,6 +2,7 @@
 #include "tests/trig/solver/trigfield.h"
 #include "tests/trig/solver/trigterms.h"
 #include "trig/solver/trigrefinement.h"
+#include "trig/solver/trigvalue.h"
 
 #include <cmath>
 #include <memory>
@@ -13,6 +14,10 @@ using E = TrigEquation;
 using namespace TrigTerms;
 constexpr double Pi = std::numbers::pi;
 constexpr double Tolerance = 1e-9;
+
+TrigRefinement::Function valueOf(TrigEquation& equation) {
+    return [&equation](double x) { return TrigValue(equation, x); };
+}
 
 } // namespace
 
@@ -77,7 +82,8 @@ void TestTrigRefinement::rootOfOneBracket() {
     brackets->RunFirst.at(1) = field.cx() + runFirst;
     brackets->RunLast.at(1) = field.cx() + runLast;
 
-    const auto refined = TrigRefinement::refine(*equation, field.field, field.scale, *brackets, 1);
+    const auto refined =
+        TrigRefinement::refine(valueOf(*equation), field.field, field.scale, *brackets, 1);
     QCOMPARE(refined.has_value(), found);
     if (found) {
         QVERIFY2(std::fabs(*refined - root) <= Tolerance,
@@ -100,7 +106,9 @@ void TestTrigRefinement::runsWithoutRootsGiveNoEntry() {
     }
     auto roots = std::make_unique<TrigRoots>();
     roots->TrigRootCount = 9;
-    QCOMPARE(TrigRefinement::refineAll(*equation, field.field, field.scale, *brackets, *roots), 2);
+    QCOMPARE(
+        TrigRefinement::refineAll(valueOf(*equation), field.field, field.scale, *brackets, *roots),
+        2);
     QCOMPARE(roots->TrigRootCount, 2);
     QVERIFY(std::fabs(roots->Root.at(1) - Pi / 6) <= Tolerance);
     QVERIFY(std::fabs(roots->Root.at(2) - 5 * Pi / 6) <= Tolerance);
