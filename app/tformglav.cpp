@@ -1,6 +1,7 @@
 #include "app/tformglav.h"
 
 #include "platform/fonts.h"
+#include "platform/widgets/designcontrol.h"
 #include "platform/widgets/guarded.h"
 #include "platform/widgets/imageview.h"
 #include "platform/widgets/modalrunner.h"
@@ -24,18 +25,6 @@ constexpr int WindowFontSize = 8;
 
 const QString InputHint =
     QStringLiteral("Рекомендуем дождаться разъяснений автора или появления справки по программе");
-
-struct Place {
-    int x, y, width, height;
-};
-
-template <typename Control>
-Control* place(QWidget* page, const char* name, const QString& caption, Place at) {
-    auto* control = new Control(caption, page);
-    control->setObjectName(QString::fromLatin1(name));
-    control->setGeometry(at.x, at.y, at.width, at.height);
-    return control;
-}
 
 } // namespace
 
@@ -74,16 +63,19 @@ void TFormGlav::createAlgebraicPage() {
     ImageGraf = new ImageView(algebraicField_.image(), page);
     ImageGraf->setObjectName(QStringLiteral("ImageGraf"));
     ImageGraf->move(0, 0);
-    ZadUrav = place<QPushButton>(page, "ZadUrav", QStringLiteral("Задать уравнение"),
-                                 {664, 216, 121, 25});
-    ButtonChisl = place<QPushButton>(page, "ButtonChisl", QStringLiteral("Решить уравнение"),
-                                     {840, 216, 121, 25});
-    ButtonKorni = place<QPushButton>(page, "ButtonKorni", QStringLiteral("Корни уравнения"),
-                                     {752, 280, 113, 25});
-    ButtonColor =
-        place<QPushButton>(page, "ButtonColor", QStringLiteral("Цвет графика"), {872, 152, 97, 25});
-    BoxColor = place<QCheckBox>(page, "BoxColor", QStringLiteral("Случайный цвета графика"),
-                                {664, 152, 177, 17});
+    ZadUrav = designControl<QPushButton>(page, QStringLiteral("ZadUrav"),
+                                         QStringLiteral("Задать уравнение"), {664, 216, 121, 25});
+    ButtonChisl =
+        designControl<QPushButton>(page, QStringLiteral("ButtonChisl"),
+                                   QStringLiteral("Решить уравнение"), {840, 216, 121, 25});
+    ButtonKorni =
+        designControl<QPushButton>(page, QStringLiteral("ButtonKorni"),
+                                   QStringLiteral("Корни уравнения"), {752, 280, 113, 25});
+    ButtonColor = designControl<QPushButton>(page, QStringLiteral("ButtonColor"),
+                                             QStringLiteral("Цвет графика"), {872, 152, 97, 25});
+    BoxColor =
+        designControl<QCheckBox>(page, QStringLiteral("BoxColor"),
+                                 QStringLiteral("Случайный цвета графика"), {664, 152, 177, 17});
 
     connect(ZadUrav, &QPushButton::clicked, this, &TFormGlav::ZadUravClick);
     connect(ButtonChisl, &QPushButton::clicked, this, &TFormGlav::ButtonChislClick);
@@ -100,15 +92,17 @@ void TFormGlav::createTrigPage() {
     ImageTrig = new ImageView(trigField_.image(), page);
     ImageTrig->setObjectName(QStringLiteral("ImageTrig"));
     ImageTrig->move(0, 0);
-    ButtonZ = place<QPushButton>(page, "ButtonZ", QStringLiteral("Задать уравнение"),
-                                 {688, 208, 115, 25});
-    PDJXPButton1 = place<QPushButton>(page, "PDJXPButton1", QStringLiteral("Решить уравнение"),
-                                      {768, 264, 121, 25});
-    ButtonKor1 = place<QPushButton>(page, "ButtonKor1", QStringLiteral("Корни уравнения"),
-                                    {856, 208, 107, 25});
-    Butto = place<QPushButton>(page, "Butto", QStringLiteral("Цвет графика"), {872, 152, 97, 25});
-    Box1 = place<QCheckBox>(page, "Box1", QStringLiteral("Случайный цвет графика"),
-                            {680, 152, 169, 17});
+    ButtonZ = designControl<QPushButton>(page, QStringLiteral("ButtonZ"),
+                                         QStringLiteral("Задать уравнение"), {688, 208, 115, 25});
+    PDJXPButton1 =
+        designControl<QPushButton>(page, QStringLiteral("PDJXPButton1"),
+                                   QStringLiteral("Решить уравнение"), {768, 264, 121, 25});
+    ButtonKor1 = designControl<QPushButton>(page, QStringLiteral("ButtonKor1"),
+                                            QStringLiteral("Корни уравнения"), {856, 208, 107, 25});
+    Butto = designControl<QPushButton>(page, QStringLiteral("Butto"),
+                                       QStringLiteral("Цвет графика"), {872, 152, 97, 25});
+    Box1 = designControl<QCheckBox>(page, QStringLiteral("Box1"),
+                                    QStringLiteral("Случайный цвет графика"), {680, 152, 169, 17});
 
     connect(ButtonZ, &QPushButton::clicked, this, &TFormGlav::ButtonZClick);
     connect(PDJXPButton1, &QPushButton::clicked, this, &TFormGlav::PDJXPButton1Click);

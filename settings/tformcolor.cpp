@@ -2,6 +2,7 @@
 
 #include "platform/canvas.h"
 #include "platform/fonts.h"
+#include "platform/widgets/designcontrol.h"
 #include "platform/widgets/imageview.h"
 #include "platform/widgets/screenplacement.h"
 
@@ -55,18 +56,12 @@ QSlider* trackBar(QWidget* parent, const QString& name, int row) {
 }
 
 QLabel* label(QWidget* parent, const QString& name, int row) {
-    auto* text = new QLabel(parent);
-    text->setObjectName(name);
-    text->setGeometry(Margin, RowTop + row * RowPitch, BarWidth, LabelHeight);
-    return text;
+    return designControl<QLabel>(parent, name, QString(),
+                                 {Margin, RowTop + row * RowPitch, BarWidth, LabelHeight});
 }
 
-QPushButton* button(QWidget* parent, const QString& name, const QString& caption, int left) {
-    auto* pushButton = new QPushButton(caption, parent);
-    pushButton->setObjectName(name);
-    pushButton->setGeometry(left, ButtonTop, ButtonWidth, ButtonHeight);
-    pushButton->setAutoDefault(false);
-    return pushButton;
+QRect buttonPlace(int left) {
+    return {left, ButtonTop, ButtonWidth, ButtonHeight};
 }
 
 // "Красный [120]": the component's name and the bar's position.
@@ -101,9 +96,10 @@ TFormColor::TFormColor(GraphColorChoice algebraic, GraphColorChoice trig, const 
     Image1->move(PreviewLeft, RowTop);
     Image1->setCursor(Qt::ArrowCursor);
 
-    ButtonOK = button(this, QStringLiteral("ButtonOK"), QStringLiteral("OK"), OkLeft);
-    ButtonOtmena =
-        button(this, QStringLiteral("ButtonOtmena"), QStringLiteral("Отмена"), CancelLeft);
+    ButtonOK =
+        dialogButton(this, QStringLiteral("ButtonOK"), QStringLiteral("OK"), buttonPlace(OkLeft));
+    ButtonOtmena = dialogButton(this, QStringLiteral("ButtonOtmena"), QStringLiteral("Отмена"),
+                                buttonPlace(CancelLeft));
 
     connect(TrackBarKrasn, &QSlider::valueChanged, this, &TFormColor::TrackBarKrasnChange);
     connect(TrackBarZelen, &QSlider::valueChanged, this, &TFormColor::TrackBarZelenChange);

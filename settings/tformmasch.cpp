@@ -3,6 +3,7 @@
 #include "app/messages/messagedialogs.h"
 #include "platform/fonts.h"
 #include "platform/numbers.h"
+#include "platform/widgets/designcontrol.h"
 #include "platform/widgets/guarded.h"
 #include "platform/widgets/screenplacement.h"
 
@@ -37,27 +38,14 @@ constexpr int ButtonHeight = 25;
 constexpr int OkLeft = Margin;
 constexpr int CancelLeft = ClientWidth - Margin - ButtonWidth;
 
-QLabel* label(QWidget* parent, const QString& name, const QString& caption, int left, int top,
-              int width) {
-    auto* text = new QLabel(caption, parent);
-    text->setObjectName(name);
-    text->setGeometry(left, top, width, LabelHeight);
-    return text;
+QRect labelPlace(int left, int top, int width) {
+    return {left, top, width, LabelHeight};
 }
-
-QLineEdit* edit(QWidget* parent, const QString& name, int left) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setGeometry(left, EditTop, EditWidth, EditHeight);
-    return box;
+QRect editPlace(int left) {
+    return {left, EditTop, EditWidth, EditHeight};
 }
-
-QPushButton* button(QWidget* parent, const QString& name, const QString& caption, int left) {
-    auto* pushButton = new QPushButton(caption, parent);
-    pushButton->setObjectName(name);
-    pushButton->setGeometry(left, ButtonTop, ButtonWidth, ButtonHeight);
-    pushButton->setAutoDefault(false);
-    return pushButton;
+QRect buttonPlace(int left) {
+    return {left, ButtonTop, ButtonWidth, ButtonHeight};
 }
 
 // The value of a box that was filled in; an empty box gives none.
@@ -83,19 +71,22 @@ TFormMasch::TFormMasch(UserScale& scale, ModalRunner& runner, MessageDialogs& me
     setFont(Fonts::mapped(Fonts::MsSansSerif, DialogFontSize));
     setFixedSize(ClientWidth, ClientHeight);
 
-    Label1 = label(this, QStringLiteral("Label1"), QStringLiteral("Задайте, пожалуйста, масштаб:"),
-                   Margin, TitleTop, TitleWidth);
+    Label1 = designControl<QLabel>(this, QStringLiteral("Label1"),
+                                   QStringLiteral("Задайте, пожалуйста, масштаб:"),
+                                   labelPlace(Margin, TitleTop, TitleWidth));
     // "ОХ" in Cyrillic letters, "ОY" with a Latin Y, as the dialog has always read.
-    Label2 = label(this, QStringLiteral("Label2"), QStringLiteral("по оси ОХ:"), Margin,
-                   AxisLabelTop, AxisLabelWidth);
-    EditX = edit(this, QStringLiteral("EditX"), Margin);
-    Label3 = label(this, QStringLiteral("Label3"), QStringLiteral("по оси ОY:"), SecondColumnLeft,
-                   AxisLabelTop, AxisLabelWidth);
-    EditY = edit(this, QStringLiteral("EditY"), SecondColumnLeft);
+    Label2 = designControl<QLabel>(this, QStringLiteral("Label2"), QStringLiteral("по оси ОХ:"),
+                                   labelPlace(Margin, AxisLabelTop, AxisLabelWidth));
+    EditX = designControl<QLineEdit>(this, QStringLiteral("EditX"), QString(), editPlace(Margin));
+    Label3 = designControl<QLabel>(this, QStringLiteral("Label3"), QStringLiteral("по оси ОY:"),
+                                   labelPlace(SecondColumnLeft, AxisLabelTop, AxisLabelWidth));
+    EditY = designControl<QLineEdit>(this, QStringLiteral("EditY"), QString(),
+                                     editPlace(SecondColumnLeft));
 
-    ButtonOK = button(this, QStringLiteral("ButtonOK"), QStringLiteral("OK"), OkLeft);
-    ButtonOtmena =
-        button(this, QStringLiteral("ButtonOtmena"), QStringLiteral("Отмена"), CancelLeft);
+    ButtonOK =
+        dialogButton(this, QStringLiteral("ButtonOK"), QStringLiteral("OK"), buttonPlace(OkLeft));
+    ButtonOtmena = dialogButton(this, QStringLiteral("ButtonOtmena"), QStringLiteral("Отмена"),
+                                buttonPlace(CancelLeft));
 
     connect(ButtonOK, &QPushButton::clicked, this, &TFormMasch::PDJXPButton1Click);
     connect(ButtonOtmena, &QPushButton::clicked, this, &TFormMasch::PDJXPButton2Click);

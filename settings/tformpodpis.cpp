@@ -1,6 +1,7 @@
 #include "settings/tformpodpis.h"
 
 #include "platform/fonts.h"
+#include "platform/widgets/designcontrol.h"
 #include "platform/widgets/guarded.h"
 #include "platform/widgets/screenplacement.h"
 
@@ -31,19 +32,14 @@ constexpr int NumericPage = 0;
 constexpr int TrigPage = 1;
 
 QCheckBox* checkBox(QWidget* page, const QString& name, const QString& caption, int row) {
-    auto* box = new QCheckBox(caption, page);
-    box->setObjectName(name);
-    box->setGeometry(BoxLeft, FirstBoxTop + row * BoxPitch, BoxWidth, BoxHeight);
+    auto* box = designControl<QCheckBox>(
+        page, name, caption, {BoxLeft, FirstBoxTop + row * BoxPitch, BoxWidth, BoxHeight});
     box->setChecked(true);
     return box;
 }
 
 QPushButton* button(QWidget* parent, const QString& name, const QString& caption, int left) {
-    auto* pushButton = new QPushButton(caption, parent);
-    pushButton->setObjectName(name);
-    pushButton->setGeometry(left, ButtonTop, ButtonWidth, ButtonHeight);
-    pushButton->setAutoDefault(false);
-    return pushButton;
+    return dialogButton(parent, name, caption, {left, ButtonTop, ButtonWidth, ButtonHeight});
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "app/messages/messagedialogs.h"
 #include "platform/fonts.h"
 #include "platform/numbers.h"
+#include "platform/widgets/designcontrol.h"
 #include "platform/widgets/guarded.h"
 #include "platform/widgets/screenplacement.h"
 
@@ -46,29 +47,19 @@ TFormToch::TFormToch(ProgramSettings& settings, ModalRunner& runner, MessageDial
     setFont(Fonts::mapped(Fonts::MsSansSerif, DialogFontSize));
     setFixedSize(ClientWidth, ClientHeight);
 
-    Label1 = new QLabel(
+    Label1 = designControl<QLabel>(
+        this, QStringLiteral("Label1"),
         QStringLiteral("Введите количество знаков после запятой (точность) для корней уравнения:"),
-        this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(Margin, LabelTop, LabelWidth, LabelHeight);
-
-    Edit10 = new QLineEdit(this);
-    Edit10->setObjectName(QStringLiteral("Edit10"));
-    Edit10->setGeometry(Margin, EditTop, EditWidth, EditHeight);
-
-    BoxToch = new QCheckBox(QStringLiteral("Не выводить больше данное окно"), this);
-    BoxToch->setObjectName(QStringLiteral("BoxToch"));
-    BoxToch->setGeometry(Margin, BoxTop, BoxWidth, BoxHeight);
-
-    ButtonOK = new QPushButton(QStringLiteral("OK"), this);
-    ButtonOK->setObjectName(QStringLiteral("ButtonOK"));
-    ButtonOK->setGeometry(OkLeft, ButtonTop, ButtonWidth, ButtonHeight);
-    ButtonOK->setAutoDefault(false);
-
-    ButtonOtmena = new QPushButton(QStringLiteral("Отмена"), this);
-    ButtonOtmena->setObjectName(QStringLiteral("ButtonOtmena"));
-    ButtonOtmena->setGeometry(CancelLeft, ButtonTop, ButtonWidth, ButtonHeight);
-    ButtonOtmena->setAutoDefault(false);
+        {Margin, LabelTop, LabelWidth, LabelHeight});
+    Edit10 = designControl<QLineEdit>(this, QStringLiteral("Edit10"), QString(),
+                                      {Margin, EditTop, EditWidth, EditHeight});
+    BoxToch = designControl<QCheckBox>(this, QStringLiteral("BoxToch"),
+                                       QStringLiteral("Не выводить больше данное окно"),
+                                       {Margin, BoxTop, BoxWidth, BoxHeight});
+    ButtonOK = dialogButton(this, QStringLiteral("ButtonOK"), QStringLiteral("OK"),
+                            {OkLeft, ButtonTop, ButtonWidth, ButtonHeight});
+    ButtonOtmena = dialogButton(this, QStringLiteral("ButtonOtmena"), QStringLiteral("Отмена"),
+                                {CancelLeft, ButtonTop, ButtonWidth, ButtonHeight});
 
     connect(ButtonOK, &QPushButton::clicked, this, &TFormToch::ButtonOKClick);
     connect(ButtonOtmena, &QPushButton::clicked, this, &TFormToch::ButtonOtmenaClick);
