@@ -20,6 +20,12 @@ constexpr Places SlotDPlaces = {273, NoPlace, NoPlace, 273, 309, 316, 289};
 constexpr Places RowPlaces = {189, 233, 247, 189, 227, 234, 199};
 constexpr int EqualsZeroPlace = 325;
 
+// A denominator's elements lie at 84p + 84(i - 1) plus these offsets, in
+// DenominatorElement order, and then as far right as the term's X label has
+// moved. Slot D's bar stands further left, under its box.
+constexpr std::array<int, DenominatorElementCount> DenominatorOffsets = {-13, -60, -16, -3, -51};
+constexpr int SlotDBarOffset = -53;
+
 constexpr int index(TermElement element) {
     return static_cast<int>(element);
 }
@@ -81,6 +87,18 @@ int EquationLayout::equalsZeroX() const {
     return EqualsZeroPlace + TermPitch * rowCount_ + displacement(slotD()) + gainedWidth(slotD());
 }
 
+int EquationLayout::denominatorX(int position, DenominatorElement element, int inner) const {
+    assert(inner >= 1 && inner <= term(position).innerTermCount);
+    const int shift = labelDisplacement(position);
+    if (element == DenominatorElement::Bar) {
+        const int offset =
+            position == slotD() ? SlotDBarOffset : DenominatorOffsets[static_cast<int>(element)];
+        return TermPitch * position + offset + shift;
+    }
+    return TermPitch * (position + inner - 1) + DenominatorOffsets[static_cast<int>(element)] +
+           shift;
+}
+
 bool EquationLayout::canOpenFraction(int position) const {
     const FractionState state = term(position).fraction;
     return state == FractionState::None || state == FractionState::Emptied;
@@ -136,33 +154,135 @@ CentredStep EquationLayout::removeLastRow() {
     terms_[lastRow - 1] = terms_[lastRow];
     terms_[lastRow] = LayoutTerm{};
     --rowCount_;
+    at(slotD()).chainMarked = false;
     return growth_.change(delta);
+}
+
+CentredStep EquationLayout::removeAllRows() {
+    int delta = 0;
+    for (int row = SlotC + 1; row < slotD(); ++row) {
+        delta -= TermPitch + gainedWidth(row);
+    }
+    const LayoutTerm freeSlot = term(slotD());
+    for (int row = SlotC + 1; row <= slotD(); ++row) {
+        at(row) = LayoutTerm{};
+    }
+    rowCount_ = 0;
+    at(slotD()) = freeSlot;
+    for (int position = SlotB; position <= termCount(); ++position) {
+        at(position).chainMarked = false;
+    }
+    return growth_.change(delta);
+}
+
+bool EquationLayout::hasDenominators() const {
+    for (int position = 1; position <= termCount(); ++position) {
+        if (term(position).hasDenominator()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool EquationLayout::canHangDenominator(int position) const {
+    const LayoutTerm& hanging = term(position);
+    return !hanging.hasDenominator() && !hanging.chainMarked;
 }
 
 bool EquationLayout::hangDenominator(int position) {
-    LayoutTerm& hanging = at(position);
-    if (hanging.hasDenominator()) {
+    if (!canHangDenominator(position)) {
         return false;
     }
+    LayoutTerm& hanging = at(position);
     hanging.innerTermCount = 1;
+    hanging.freeIndex = 0;
+    hanging.nextKind = InnerTermKind::XPower;
     return true;
 }
 
+void EquationLayout::chooseInnerTermKind(int position, InnerTermKind kind) {
+    if (kind == InnerTermKind::FreeCoefficient && !canChooseFreeCoefficient(position)) {
+        return;
+    }
+    at(position).nextKind = kind;
+}
+
+bool EquationLayout::canChooseFreeCoefficient(int position) const {
+    return term(position).freeIndex == 0;
+}
+
+bool EquationLayout::addsInnerTerm(int position) const {
+    const LayoutTerm& widened = term(position);
+    return widened.hasDenominator() && (widened.nextKind == InnerTermKind::XPower ||
+                                        widened.nextKind == InnerTermKind::FreeCoefficient);
+}
+
+bool EquationLayout::innerTermsFull(int position) const {
+    return term(position).innerTermCount == MaxInnerTermCount;
+}
+
 CentredStep EquationLayout::addInnerTerm(int position) {
-    LayoutTerm& widened = at(position);
-    if (!widened.hasDenominator() || widened.innerTermCount == MaxInnerTermCount) {
+    if (!addsInnerTerm(position) || innerTermsFull(position)) {
         return {};
     }
+    LayoutTerm& widened = at(position);
     ++widened.innerTermCount;
+    if (widened.nextKind == InnerTermKind::FreeCoefficient) {
+        widened.freeIndex = widened.innerTermCount;
+        widened.nextKind = InnerTermKind::XPower;
+    }
     return growth_.change(TermPitch);
 }
 
+bool EquationLayout::isFreeCoefficient(int position, int inner) const {
+    return term(position).freeIndex == inner;
+}
+
 CentredStep EquationLayout::removeDenominator(int position) {
-    LayoutTerm& freed = at(position);
-    if (!freed.hasDenominator()) {
+    if (!term(position).hasDenominator()) {
         return {};
     }
+    LayoutTerm& freed = at(position);
     const int delta = -TermPitch * (freed.innerTermCount - 1);
     freed.innerTermCount = 0;
+    freed.freeIndex = 0;
+    freed.nextKind = InnerTermKind::XPower;
+    clearChainFrom(position + 1);
     return growth_.change(delta);
+}
+
+CentredStep EquationLayout::removeAllDenominators() {
+    int delta = 0;
+    for (int position = 1; position <= termCount(); ++position) {
+        LayoutTerm& freed = at(position);
+        if (freed.hasDenominator()) {
+            delta -= TermPitch * (freed.innerTermCount - 1);
+        }
+        freed.innerTermCount = 0;
+        freed.freeIndex = 0;
+        freed.nextKind = InnerTermKind::XPower;
+        freed.chainMarked = false;
+    }
+    return growth_.change(delta);
+}
+
+void EquationLayout::toggleChainMark(int position) {
+    const LayoutTerm& marked = term(position);
+    if (position == SlotA || marked.hasDenominator()) {
+        return;
+    }
+    if (marked.chainMarked) {
+        clearChainFrom(position);
+        return;
+    }
+    const LayoutTerm& neighbour = term(position - 1);
+    if (neighbour.hasDenominator() || neighbour.chainMarked) {
+        at(position).chainMarked = true;
+    }
+}
+
+void EquationLayout::clearChainFrom(int position) {
+    for (int next = position; next <= termCount() && term(next).chainMarked; ++next) {
+        at(next).chainMarked = false;
+    }
 }

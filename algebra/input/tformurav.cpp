@@ -1,7 +1,9 @@
 #include "algebra/input/tformurav.h"
 
 #include "algebra/input/equationcommit.h"
+#include "app/messages/messagedialogs.h"
 #include "platform/fonts.h"
+#include "platform/numbers.h"
 #include "platform/widgets/gestureedit.h"
 #include "platform/widgets/gesturelabel.h"
 #include "platform/widgets/guarded.h"
@@ -40,6 +42,19 @@ constexpr int LineFontSize = 15;
 // "Times New Roman" 16 px.
 constexpr int TextFontSize = 12;
 
+// The second line, on which denominators hang: the bar under the term, the
+// inner terms' boxes and X labels, their exponents raised.
+constexpr int BarTop = 93;
+constexpr int BarWidth = 5;
+constexpr int BarHeight = 24;
+constexpr int BarFontSize = 16;
+constexpr int InnerLineTop = 120;
+constexpr int InnerExponentTop = 104;
+constexpr int FreeCoefficientWidth = 66;
+// What the second line adds to the dialog's height; the top edge moves up by half of it.
+constexpr int SecondLineHeight = 16;
+constexpr int SecondLineLift = SecondLineHeight / 2;
+
 constexpr QRect TitlePlace(48, 8, 264, 19);
 constexpr QRect AddRowsPlace(120, 144, 145, 25);
 constexpr QRect AddPlace(48, 144, 75, 25);
@@ -52,6 +67,11 @@ constexpr QRect CancelPlace(216, 226, 89, 25);
 constexpr Qt::GlobalColor LineColour = Qt::blue;
 constexpr Qt::GlobalColor HoverColour = Qt::red;
 constexpr Qt::GlobalColor MarkColour = Qt::darkGreen;
+
+// The captions of a denominator's KindMenu, in InnerTermKind order; the first
+// is the Latin X.
+constexpr std::array<const char*, InnerTermKindCount> KindCaptions = {"X", "Свободный коэффициент",
+                                                                      "Показательная", "Логарифм"};
 
 // Slot D's controls stand last among the fixed slots.
 constexpr int SlotDIndex = 3;
@@ -72,31 +92,80 @@ constexpr std::array<SlotNames, FixedSlotCount> SlotControlNames = {{
     {"EditD", nullptr, nullptr, "XEdit7", "Label104", "XEdit8", "Label8"},
 }};
 
+// Ctrl + left click hangs a denominator or adds an inner term, whether or not
+// Shift is held too.
+bool addsDenominatorPart(const MouseGesture& gesture) {
+    return gesture.ctrl && gesture.button == Qt::LeftButton;
+}
+
 // Shift + click opens a fraction; with Ctrl held too it is a denominator gesture.
 bool opensFraction(const MouseGesture& gesture) {
     return gesture.shift && !gesture.ctrl;
 }
 
-void named(QWidget* control, const char* name) {
-    control->setObjectName(QString::fromLatin1(name));
+void named(QWidget* control, const QString& name) {
+    control->setObjectName(name);
 }
 
-GestureLabel* lineLabel(QWidget* parent, const char* name, const QString& caption, int width) {
+void named(QWidget* control, const char* name) {
+    named(control, QString::fromLatin1(name));
+}
+
+// A blue "Times New Roman" label with the hand cursor, as the line's X, "/",
+// "..." and the denominators' bars and X labels are.
+GestureLabel* programLabel(QWidget* parent, const QString& name, const QString& caption,
+                           int pointSize, QRect place) {
     auto* label = new GestureLabel(parent);
     named(label, name);
-    label->setProgramFont(Fonts::TimesNewRoman, LineFontSize, true);
+    label->setProgramFont(Fonts::TimesNewRoman, pointSize, true);
     label->setCaption(caption);
     label->setTextColor(LineColour);
     label->setCursor(Qt::PointingHandCursor);
-    label->setGeometry(0, LineTop, width, LabelHeight);
+    label->setGeometry(place);
     return label;
 }
 
-QLineEdit* lineEdit(QWidget* parent, const char* name, int top, int width) {
-    auto* edit = new QLineEdit(parent);
+GestureLabel* lineLabel(QWidget* parent, const QString& name, const QString& caption, int width,
+                        int top = LineTop) {
+    return programLabel(parent, name, caption, LineFontSize, QRect(0, top, width, LabelHeight));
+}
+
+GestureLabel* lineLabel(QWidget* parent, const char* name, const QString& caption, int width) {
+    return lineLabel(parent, QString::fromLatin1(name), caption, width);
+}
+
+template <typename Edit = QLineEdit>
+Edit* lineEdit(QWidget* parent, const QString& name, int top, int width) {
+    auto* edit = new Edit(parent);
     named(edit, name);
     edit->setGeometry(0, top, width, BoxHeight);
     return edit;
+}
+
+QLineEdit* lineEdit(QWidget* parent, const char* name, int top, int width) {
+    return lineEdit(parent, QString::fromLatin1(name), top, width);
+}
+
+// EditD's frame: green while slot D is marked, the usual blue scheme otherwise.
+void showFrame(QLineEdit* box, bool marked) {
+    box->setStyleSheet(
+        marked
+            ? QStringLiteral("QLineEdit { border: 1px solid %1; }").arg(QColor(MarkColour).name())
+            : QString());
+}
+
+// Run-time controls are shown at once, since the dialog may already be open.
+void showNow(std::initializer_list<QWidget*> controls) {
+    for (QWidget* control : controls) {
+        control->show();
+    }
+}
+
+// Hides a control at once and destroys it once the event being handled is
+// over, since it may be the very control whose press removes it.
+void retire(QWidget* control) {
+    control->hide();
+    control->deleteLater();
 }
 
 // A label that turns red under the pointer and blue again when it leaves.
@@ -126,7 +195,8 @@ void moveToX(QWidget* control, int x) {
 TFormUrav::TFormUrav(AlgebraicEquation& equation, ModalRunner& runner, MessageDialogs& messages,
                      QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), equation_(equation),
-      runner_(runner), widener_(*this, messages, ScreenWidthLimit(ScreenMargin)) {
+      runner_(runner), messages_(messages),
+      widener_(*this, messages, ScreenWidthLimit(ScreenMargin)) {
     setObjectName(QStringLiteral("FormUrav"));
     setWindowTitle(QStringLiteral("Ввод уравнения"));
     setFont(Fonts::mapped(Fonts::MsSansSerif, DialogFontSize));
@@ -154,9 +224,12 @@ void TFormUrav::createMenus() {
             &TFormUrav::N2Click);
     connect(item("N3", QStringLiteral("Скрыть дробные коэффициенты")), &QAction::triggered, this,
             &TFormUrav::N3Click);
-    item("N8", QStringLiteral("Удалить коэффициенты"));
-    item("N9", QStringLiteral("Удалить знаменатели"));
-    item("N7", QStringLiteral("Добавить коэффициент"));
+    connect(item("N8", QStringLiteral("Удалить коэффициенты")), &QAction::triggered, this,
+            &TFormUrav::N8Click);
+    connect(item("N9", QStringLiteral("Удалить знаменатели")), &QAction::triggered, this,
+            &TFormUrav::N9Click);
+    connect(item("N7", QStringLiteral("Добавить коэффициент")), &QAction::triggered, this,
+            &TFormUrav::N7Click);
 
     // The kinds of EditD's context menu are only ever checked, never read.
     PopupMenu1 = new QMenu(this);
@@ -213,6 +286,9 @@ void TFormUrav::createEquationLine() {
     connect(Label1, &GestureLabel::mouseDown, this, &TFormUrav::Label1MouseDown);
     connect(Label2, &GestureLabel::mouseDown, this, &TFormUrav::Label2MouseDown);
     connect(EditD, &GestureEdit::mouseDown, this, &TFormUrav::EditDMouseDown);
+    connect(Label1, &GestureLabel::doubleClicked, this, &TFormUrav::Label1DblClick);
+    connect(Label2, &GestureLabel::doubleClicked, this, &TFormUrav::Label2DblClick);
+    connect(EditD, &GestureEdit::doubleClicked, this, &TFormUrav::EditDDblClick);
     connect(EditD, &GestureEdit::contextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu1->popup(at); });
 
@@ -267,15 +343,18 @@ void TFormUrav::createControls() {
     ButtonOtmena = button(clientArea_, "ButtonOtmena", QStringLiteral("Отмена"), CancelPlace);
     connect(ButtonOK, &QPushButton::clicked, this, &TFormUrav::ButtonOKClick);
     connect(ButtonOtmena, &QPushButton::clicked, this, &TFormUrav::ButtonOtmenaClick);
+    connect(ButtonKoef, &QPushButton::clicked, this, &TFormUrav::ButtonKoefClick);
+    connect(ButtonDobav, &QPushButton::clicked, this, &TFormUrav::ButtonDobavClick);
 
     StatusBar1 = new QStatusBar(clientArea_);
     named(StatusBar1, "StatusBar1");
     StatusBar1->setSizeGripEnabled(false);
 
-    centred_ = {{Label4, TitlePlace.x()},        {ButtonOK, OkPlace.x()},
-                {ButtonOtmena, CancelPlace.x()}, {ButtonKoef, AddRowsPlace.x()},
-                {ButtonDobav, AddPlace.x()},     {Edit2, RowCountPlace.x()},
-                {Label5, RowCountTextPlace.x()}, {Ochist, ClearPlace.x()}};
+    centred_ = {
+        {Label4, TitlePlace.topLeft(), false},       {ButtonOK, OkPlace.topLeft(), true},
+        {ButtonOtmena, CancelPlace.topLeft(), true}, {ButtonKoef, AddRowsPlace.topLeft(), true},
+        {ButtonDobav, AddPlace.topLeft(), true},     {Edit2, RowCountPlace.topLeft(), true},
+        {Label5, RowCountTextPlace.topLeft(), true}, {Ochist, ClearPlace.topLeft(), true}};
 }
 
 TermControls& TFormUrav::controlsAt(int position) {
@@ -288,11 +367,36 @@ TermControls& TFormUrav::controlsAt(int position) {
     return rows_[position - SlotC - 1];
 }
 
+int TFormUrav::positionOf(int term) const {
+    return term == SlotDTerm ? layout_.slotD() : term;
+}
+
+int TFormUrav::termOf(int position) const {
+    return position == layout_.slotD() ? SlotDTerm : position;
+}
+
+// The stem of the object names of a term's run-time controls: "A", "B", "C",
+// "D" or "Row1" and on.
+QString TFormUrav::termName(int position) const {
+    static constexpr std::array<const char*, FixedSlotCount> FixedNames = {"A", "B", "C", "D"};
+    if (position <= SlotC) {
+        return QString::fromLatin1(FixedNames[position - 1]);
+    }
+    if (position == layout_.slotD()) {
+        return QString::fromLatin1(FixedNames[SlotDIndex]);
+    }
+    return QStringLiteral("Row%1").arg(position - SlotC);
+}
+
+int TFormUrav::clientHeight() const {
+    return ClientHeight + (secondLine_ ? SecondLineHeight : 0);
+}
+
 void TFormUrav::placeControls() {
     const int menuHeight = MainMenu1->sizeHint().height();
     MainMenu1->setGeometry(0, 0, width(), menuHeight);
-    clientArea_->setGeometry(0, menuHeight, width(), ClientHeight);
-    StatusBar1->setGeometry(0, ClientHeight - StatusBarHeight, width(), StatusBarHeight);
+    clientArea_->setGeometry(0, menuHeight, width(), clientHeight());
+    StatusBar1->setGeometry(0, clientHeight() - StatusBarHeight, width(), StatusBarHeight);
 
     for (int position = 1; position <= layout_.termCount(); ++position) {
         const TermControls& controls = controlsAt(position);
@@ -305,10 +409,30 @@ void TFormUrav::placeControls() {
         moveToX(controls.slash, layout_.x(position, TermElement::Slash));
         moveToX(controls.denominator, layout_.x(position, TermElement::Denominator));
         moveToX(controls.dots, layout_.x(position, TermElement::Dots));
+        placeDenominator(position);
     }
     moveToX(Label15, layout_.equalsZeroX());
     for (const CentredControl& centred : centred_) {
-        moveToX(centred.control, centred.baseX + layout_.growth().centredShift());
+        const int lowered = centred.belowLine && secondLine_ ? SecondLineHeight : 0;
+        centred.control->move(centred.place.x() + layout_.growth().centredShift(),
+                              centred.place.y() + lowered);
+    }
+}
+
+void TFormUrav::placeDenominator(int position) {
+    if (!layout_.term(position).hasDenominator()) {
+        return;
+    }
+    const DenominatorControls& controls = controlsAt(position).termDenominator;
+    moveToX(controls.bar, layout_.denominatorX(position, DenominatorElement::Bar));
+    for (int inner = 1; inner <= static_cast<int>(controls.innerTerms.size()); ++inner) {
+        const InnerTermControls& term = controls.innerTerms[inner - 1];
+        moveToX(term.coefficient,
+                layout_.denominatorX(position, DenominatorElement::Coefficient, inner));
+        moveToX(term.xLabel, layout_.denominatorX(position, DenominatorElement::XLabel, inner));
+        moveToX(term.exponent, layout_.denominatorX(position, DenominatorElement::Exponent, inner));
+        moveToX(term.freeCoefficient,
+                layout_.denominatorX(position, DenominatorElement::FreeCoefficient, inner));
     }
 }
 
@@ -339,6 +463,9 @@ void TFormUrav::openFraction(int position) {
     if (!layout_.canOpenFraction(position) || !widener_.mayWiden(0)) {
         return;
     }
+    if (!controlsAt(position).numerator) {
+        createRowFraction(position);
+    }
     controlsAt(position).coefficient->clear();
     const CentredStep step = layout_.openFraction(position);
     showFraction(position);
@@ -361,26 +488,89 @@ void TFormUrav::expandFraction(int position) {
 }
 
 void TFormUrav::Label9MouseDown(const MouseGesture& gesture) {
-    if (opensFraction(gesture) && gesture.button == Qt::LeftButton) {
+    if (addsDenominatorPart(gesture)) {
+        hangDenominator(SlotA);
+    } else if (opensFraction(gesture) && gesture.button == Qt::LeftButton) {
         openFraction(SlotA);
     }
 }
 
 void TFormUrav::Label1MouseDown(const MouseGesture& gesture) {
-    if (opensFraction(gesture)) {
+    if (addsDenominatorPart(gesture)) {
+        hangDenominator(SlotB);
+    } else if (opensFraction(gesture)) {
         openFraction(SlotB);
     }
 }
 
 void TFormUrav::Label2MouseDown(const MouseGesture& gesture) {
-    if (opensFraction(gesture)) {
+    if (addsDenominatorPart(gesture)) {
+        hangDenominator(SlotC);
+    } else if (opensFraction(gesture)) {
         openFraction(SlotC);
     }
 }
 
 void TFormUrav::EditDMouseDown(const MouseGesture& gesture) {
-    if (opensFraction(gesture)) {
+    if (addsDenominatorPart(gesture)) {
+        hangDenominator(layout_.slotD());
+    } else if (opensFraction(gesture)) {
         openFraction(layout_.slotD());
+    }
+}
+
+void TFormUrav::Label1DblClick() {
+    toggleChainMark(SlotB);
+}
+void TFormUrav::Label2DblClick() {
+    toggleChainMark(SlotC);
+}
+void TFormUrav::EditDDblClick() {
+    toggleChainMark(layout_.slotD());
+}
+
+void TFormUrav::Label100MouseDown(int row, const MouseGesture& gesture) {
+    const int position = SlotC + row;
+    if (addsDenominatorPart(gesture)) {
+        hangDenominator(position);
+    } else if (opensFraction(gesture) && gesture.button == Qt::LeftButton) {
+        openFraction(position);
+    } else if (!gesture.shift && !gesture.ctrl && gesture.button == Qt::RightButton) {
+        removeLastRow();
+    }
+}
+
+void TFormUrav::Label100DblClick(int row) {
+    toggleChainMark(SlotC + row);
+}
+void TFormUrav::Label100MouseEnter(int row) {
+    markableMouseEnter(SlotC + row);
+}
+void TFormUrav::Label100MouseLeave(int row) {
+    markableMouseLeave(SlotC + row);
+}
+void TFormUrav::Label200Click(int row) {
+    closeFraction(SlotC + row);
+}
+void TFormUrav::Label300Click(int row) {
+    expandFraction(SlotC + row);
+}
+
+void TFormUrav::Label500MouseDown(int term, const MouseGesture& gesture) {
+    if (gesture.button == Qt::RightButton) {
+        deleteDenominator(positionOf(term));
+    }
+}
+
+void TFormUrav::Label600MouseDown(int term, const MouseGesture& gesture) {
+    if (addsDenominatorPart(gesture)) {
+        addInnerTerm(positionOf(term));
+    }
+}
+
+void TFormUrav::Edit100MouseDown(int term, const MouseGesture& gesture) {
+    if (addsDenominatorPart(gesture)) {
+        addInnerTerm(positionOf(term));
     }
 }
 
@@ -438,6 +628,10 @@ TermTexts TFormUrav::textsOf(int position) {
 
 void TFormUrav::ButtonOKClick() {
     dropRowRequest();
+    for (GestureLabel* label : retiredLabels_) {
+        delete label;
+    }
+    retiredLabels_.clear();
     guarded(runner_, [this] {
         const std::array<TermTexts, EquationCommit::PowerSlotCount> powerSlots{
             textsOf(SlotA), textsOf(SlotB), textsOf(SlotC)};
@@ -473,13 +667,305 @@ void TFormUrav::dropRowRequest() {
 }
 
 void TFormUrav::clearBoxes() {
-    for (int position = 1; position <= layout_.termCount(); ++position) {
-        const TermControls& controls = controlsAt(position);
-        for (QLineEdit* box :
-             {controls.coefficient, controls.exponent, controls.numerator, controls.denominator}) {
+    const auto clear = [](std::initializer_list<QLineEdit*> boxes) {
+        for (QLineEdit* box : boxes) {
             if (box) {
                 box->clear();
             }
         }
+    };
+    for (int position = 1; position <= layout_.termCount(); ++position) {
+        const TermControls& controls = controlsAt(position);
+        clear({controls.coefficient, controls.exponent, controls.numerator, controls.denominator});
+        for (const InnerTermControls& inner : controls.termDenominator.innerTerms) {
+            clear({inner.coefficient, inner.exponent, inner.freeCoefficient});
+        }
     }
+}
+
+void TFormUrav::createRowFraction(int position) {
+    const int row = position - SlotC;
+    const QString name = termName(position);
+    TermControls& controls = controlsAt(position);
+    controls.numerator =
+        lineEdit(clientArea_, name + QStringLiteral(".Numerator"), LineTop, FractionBoxWidth);
+    controls.slash =
+        lineLabel(clientArea_, name + QStringLiteral(".Slash"), QStringLiteral("/"), SlashWidth);
+    controls.denominator =
+        lineEdit(clientArea_, name + QStringLiteral(".Denominator"), LineTop, FractionBoxWidth);
+    controls.dots =
+        lineLabel(clientArea_, name + QStringLiteral(".Dots"), QStringLiteral("..."), DotsWidth);
+    reactToHover(this, controls.slash);
+    reactToHover(this, controls.dots);
+    connect(controls.slash, &GestureLabel::clicked, this, [this, row] { Label200Click(row); });
+    connect(controls.dots, &GestureLabel::clicked, this, [this, row] { Label300Click(row); });
+}
+
+void TFormUrav::hangDenominator(int position) {
+    if (!layout_.hangDenominator(position)) {
+        return;
+    }
+    createDenominator(position);
+    placeControls();
+    showSecondLine();
+}
+
+void TFormUrav::createDenominator(int position) {
+    const int term = termOf(position);
+    DenominatorControls& controls = controlsAt(position).termDenominator;
+    controls.bar =
+        programLabel(clientArea_, termName(position) + QStringLiteral(".Bar"), QStringLiteral("|"),
+                     BarFontSize, QRect(0, BarTop, BarWidth, BarHeight));
+    reactToHover(this, controls.bar);
+    connect(controls.bar, &GestureLabel::mouseDown, this,
+            [this, term](const MouseGesture& gesture) { Label500MouseDown(term, gesture); });
+    showNow({controls.bar});
+
+    controls.kindMenu = new QMenu(this);
+    controls.kindMenu->setObjectName(QStringLiteral("KindMenu"));
+    auto* kinds = new QActionGroup(controls.kindMenu);
+    kinds->setExclusive(true);
+    for (int index = 0; index < InnerTermKindCount; ++index) {
+        QAction* action = controls.kindMenu->addAction(QString::fromUtf8(KindCaptions[index]));
+        action->setCheckable(true);
+        kinds->addAction(action);
+        const auto kind = static_cast<InnerTermKind>(index);
+        connect(action, &QAction::triggered, this, [this, term, kind] {
+            layout_.chooseInnerTermKind(positionOf(term), kind);
+            showKinds(positionOf(term));
+        });
+        controls.kinds[index] = action;
+    }
+    showKinds(position);
+    createInnerTerm(position, 1);
+}
+
+void TFormUrav::createInnerTerm(int position, int inner) {
+    const int term = termOf(position);
+    const QString name = termName(position);
+    DenominatorControls& controls = controlsAt(position).termDenominator;
+    const auto openKinds = [this, term](const QPoint& at) {
+        controlsAt(positionOf(term)).termDenominator.kindMenu->popup(at);
+    };
+    InnerTermControls added;
+    if (layout_.isFreeCoefficient(position, inner)) {
+        added.freeCoefficient = lineEdit<GestureEdit>(clientArea_, name + QStringLiteral(".Free"),
+                                                      InnerLineTop, FreeCoefficientWidth);
+        connect(added.freeCoefficient, &GestureEdit::mouseDown, this,
+                [this, term](const MouseGesture& gesture) { Edit100MouseDown(term, gesture); });
+        connect(added.freeCoefficient, &GestureEdit::contextMenuRequested, this, openKinds);
+        showNow({added.freeCoefficient});
+    } else {
+        const QString number = QString::number(inner);
+        added.coefficient = lineEdit(clientArea_, name + QStringLiteral(".Coefficient") + number,
+                                     InnerLineTop, CoefficientWidth);
+        added.xLabel = lineLabel(clientArea_, name + QStringLiteral(".X") + number,
+                                 QStringLiteral("X"), XLabelWidth, InnerLineTop);
+        added.exponent = lineEdit(clientArea_, name + QStringLiteral(".Exponent") + number,
+                                  InnerExponentTop, ExponentWidth);
+        reactToHover(this, added.xLabel);
+        connect(added.xLabel, &GestureLabel::mouseDown, this,
+                [this, term](const MouseGesture& gesture) { Label600MouseDown(term, gesture); });
+        connect(added.xLabel, &GestureLabel::contextMenuRequested, this, openKinds);
+        showNow({added.coefficient, added.xLabel, added.exponent});
+    }
+    controls.innerTerms.push_back(added);
+}
+
+void TFormUrav::addInnerTerm(int position) {
+    if (!widener_.mayWiden(0) || !layout_.addsInnerTerm(position)) {
+        return;
+    }
+    if (layout_.innerTermsFull(position)) {
+        messages_.show(Message::Error4);
+        return;
+    }
+    const CentredStep step = layout_.addInnerTerm(position);
+    createInnerTerm(position, layout_.term(position).innerTermCount);
+    showKinds(position);
+    applyStep(step);
+}
+
+// The KindMenu shows the kind the next Ctrl + click adds; its free coefficient
+// item is disabled once the denominator has one.
+void TFormUrav::showKinds(int position) {
+    const DenominatorControls& controls = controlsAt(position).termDenominator;
+    const InnerTermKind checked = layout_.term(position).nextKind;
+    for (int index = 0; index < InnerTermKindCount; ++index) {
+        controls.kinds[index]->setChecked(static_cast<InnerTermKind>(index) == checked);
+    }
+    controls.kinds[static_cast<int>(InnerTermKind::FreeCoefficient)]->setEnabled(
+        layout_.canChooseFreeCoefficient(position));
+}
+
+void TFormUrav::deleteDenominator(int position) {
+    destroyDenominator(controlsAt(position).termDenominator);
+    applyStep(layout_.removeDenominator(position));
+    showMarks();
+    showSecondLine();
+}
+
+void TFormUrav::destroyDenominator(DenominatorControls& controls) {
+    if (!controls.bar) {
+        return;
+    }
+    retire(controls.bar);
+    for (const InnerTermControls& inner : controls.innerTerms) {
+        for (QWidget* part :
+             {static_cast<QWidget*>(inner.coefficient), static_cast<QWidget*>(inner.xLabel),
+              static_cast<QWidget*>(inner.exponent),
+              static_cast<QWidget*>(inner.freeCoefficient)}) {
+            if (part) {
+                retire(part);
+            }
+        }
+    }
+    retire(controls.kindMenu);
+    controls = DenominatorControls{};
+}
+
+// The second line is there while any denominator is: the dialog is taller,
+// its top edge higher and the controls below the line lower.
+void TFormUrav::showSecondLine() {
+    const bool wanted = layout_.hasDenominators();
+    if (wanted == secondLine_) {
+        return;
+    }
+    secondLine_ = wanted;
+    const int sign = wanted ? 1 : -1;
+    setFixedHeight(height() + sign * SecondLineHeight);
+    move(x(), y() - sign * SecondLineLift);
+    placeControls();
+}
+
+void TFormUrav::toggleChainMark(int position) {
+    layout_.toggleChainMark(position);
+    showMarks();
+}
+
+// Recolours only the terms whose mark changed, so that a label under the
+// pointer keeps its hover colour otherwise.
+void TFormUrav::showMarks() {
+    for (int position = SlotB; position <= layout_.termCount(); ++position) {
+        const bool marked = layout_.term(position).chainMarked;
+        TermControls& controls = controlsAt(position);
+        if (controls.markShown == marked) {
+            continue;
+        }
+        controls.markShown = marked;
+        if (position == layout_.slotD()) {
+            showFrame(EditD, marked);
+        } else {
+            controls.xLabel->setTextColor(marked ? MarkColour : LineColour);
+        }
+    }
+}
+
+void TFormUrav::ButtonKoefClick() {
+    ButtonKoef->hide();
+    showNow({ButtonDobav, Edit2, Label5});
+}
+
+void TFormUrav::ButtonDobavClick() {
+    dropRowRequest();
+    guarded(runner_, [this] {
+        const QString count = Edit2->text();
+        addRows(count.isEmpty() ? 0 : Numbers::strToInt(count));
+        Edit2->clear();
+    });
+}
+
+void TFormUrav::N7Click() {
+    dropRowRequest();
+    addRows(1);
+    Edit2->clear();
+}
+
+// A count below 1 adds nothing; a count the rows or the screen cannot hold is
+// refused whole.
+void TFormUrav::addRows(int count) {
+    if (count < 1) {
+        return;
+    }
+    if (count > MaxRowCount - layout_.rowCount()) {
+        messages_.show(Message::Error4);
+        return;
+    }
+    if (!widener_.mayWiden(TermPitch * count)) {
+        return;
+    }
+    for (int added = 0; added < count; ++added) {
+        appendRow();
+    }
+}
+
+void TFormUrav::appendRow() {
+    const CentredStep step = layout_.appendRow();
+    const int row = layout_.rowCount();
+    const QString name = termName(SlotC + row);
+    TermControls controls;
+    controls.coefficient =
+        lineEdit(clientArea_, name + QStringLiteral(".Coefficient"), LineTop, CoefficientWidth);
+    controls.xLabel =
+        lineLabel(clientArea_, name + QStringLiteral(".X"), QStringLiteral("X"), XLabelWidth);
+    controls.exponent =
+        lineEdit(clientArea_, name + QStringLiteral(".Exponent"), ExponentTop, ExponentWidth);
+    connect(controls.xLabel, &GestureLabel::mouseDown, this,
+            [this, row](const MouseGesture& gesture) { Label100MouseDown(row, gesture); });
+    connect(controls.xLabel, &GestureLabel::doubleClicked, this,
+            [this, row] { Label100DblClick(row); });
+    connect(controls.xLabel, &GestureLabel::entered, this,
+            [this, row] { Label100MouseEnter(row); });
+    connect(controls.xLabel, &GestureLabel::left, this, [this, row] { Label100MouseLeave(row); });
+    showNow({controls.coefficient, controls.xLabel, controls.exponent});
+    rows_.push_back(controls);
+    applyStep(step);
+}
+
+// The row removed is always the last one, whichever row's X label was clicked.
+void TFormUrav::removeLastRow() {
+    if (rows_.empty()) {
+        return;
+    }
+    TermControls& row = rows_.back();
+    destroyDenominator(row.termDenominator);
+    destroyRowBoxes(row);
+    row.xLabel->hide();
+    row.xLabel->disconnect(this);
+    row.xLabel->setObjectName(QString()); // it answers for no row any more
+    retiredLabels_.push_back(row.xLabel);
+    rows_.pop_back();
+    applyStep(layout_.removeLastRow());
+    showMarks();
+    showSecondLine();
+}
+
+void TFormUrav::destroyRowBoxes(TermControls& row) {
+    for (QWidget* part :
+         {static_cast<QWidget*>(row.coefficient), static_cast<QWidget*>(row.exponent),
+          static_cast<QWidget*>(row.numerator), static_cast<QWidget*>(row.slash),
+          static_cast<QWidget*>(row.denominator), static_cast<QWidget*>(row.dots)}) {
+        delete part;
+    }
+}
+
+void TFormUrav::N8Click() {
+    for (TermControls& row : rows_) {
+        destroyDenominator(row.termDenominator);
+        destroyRowBoxes(row);
+        delete row.xLabel;
+    }
+    rows_.clear();
+    applyStep(layout_.removeAllRows());
+    showMarks();
+    showSecondLine();
+}
+
+void TFormUrav::N9Click() {
+    for (int position = 1; position <= layout_.termCount(); ++position) {
+        destroyDenominator(controlsAt(position).termDenominator);
+    }
+    applyStep(layout_.removeAllDenominators());
+    showMarks();
+    showSecondLine();
 }

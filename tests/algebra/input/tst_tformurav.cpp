@@ -4,6 +4,8 @@
 #include "platform/widgets/gestureedit.h"
 #include "platform/widgets/gesturelabel.h"
 #include "platform/widgets/modalrunner.h"
+#include "tests/algebra/input/uravgestures.h"
+#include "tests/algebra/input/uravsession.h"
 #include "tests/support/dialogscript.h"
 #include "tests/support/testmain.h"
 
@@ -16,6 +18,8 @@
 #include <functional>
 #include <memory>
 
+using namespace UravGestures;
+
 namespace {
 
 constexpr int ScreenWidth = 1024;
@@ -26,72 +30,12 @@ const QStringList ClearedBoxes = {"EditA",  "EditB",  "EditC",  "EditD",  "Edit1
                                   "Edit3",  "Edit5",  "XEdit1", "XEdit2", "XEdit3",
                                   "XEdit4", "XEdit5", "XEdit6", "XEdit7", "XEdit8"};
 
-template <typename Control = QWidget> Control* control(QDialog& dialog, const QString& name) {
-    auto* found = dialog.findChild<Control*>(name);
-    if (!found) {
-        qFatal("no control %s", qPrintable(name));
-    }
-    return found;
-}
-
-QString textOf(QDialog& dialog, const QString& box) {
-    return control<QLineEdit>(dialog, box)->text();
-}
-
-int xOf(QDialog& dialog, const QString& name) {
-    return control(dialog, name)->x();
-}
-
-// A click through the dialog's window, as the user's mouse gives it: it lands
-// on whatever control stands at that point, and a right click brings the
-// context menu too.
-void press(QDialog& dialog, const QString& name, Qt::MouseButton button,
-           Qt::KeyboardModifiers modifiers) {
-    QWidget* target = control(dialog, name);
-    QVERIFY2(target->isVisible(), qPrintable(name));
-    QTest::mouseClick(dialog.windowHandle(), button, modifiers,
-                      target->mapTo(&dialog, QPoint(2, 2)));
-}
-
 void shiftClick(QDialog& dialog, const QString& name) {
     press(dialog, name, Qt::LeftButton, Qt::ShiftModifier);
 }
 
 void click(QDialog& dialog, const QString& name) {
     press(dialog, name, Qt::LeftButton, Qt::NoModifier);
-}
-
-// Gives the dialog the outer width that its screen test reads.
-void setOuterWidth(QDialog& dialog, int outerWidth) {
-    const int frame = dialog.frameGeometry().width() - dialog.width();
-    dialog.setFixedWidth(outerWidth - frame);
-}
-
-QColor colourOf(QDialog& dialog, const QString& label) {
-    return control(dialog, label)->palette().color(QPalette::WindowText);
-}
-
-void hover(QWidget* widget, bool entering) {
-    if (entering) {
-        QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
-        QCoreApplication::sendEvent(widget, &enter);
-    } else {
-        QEvent leave(QEvent::Leave);
-        QCoreApplication::sendEvent(widget, &leave);
-    }
-}
-
-// A step of a test's user: "Name" clicks a label, "+Name" shift-clicks an
-// X label or EditD, "Name=text" types into a box.
-void perform(QDialog& dialog, const QString& step) {
-    if (step.startsWith(QLatin1Char('+'))) {
-        shiftClick(dialog, step.mid(1));
-    } else if (step.contains(QLatin1Char('='))) {
-        const int equals = step.indexOf(QLatin1Char('='));
-        Act::type(dialog, step.left(equals), step.mid(equals + 1));
-    } else {
-        click(dialog, step);
-    }
 }
 
 } // namespace
@@ -127,45 +71,21 @@ private slots:
     void windowButtonOnlyHides();
 
 private:
-    // Shows the dialog through the runner and lets steps act on it while it
-    // is open; the dialogs named in nested are expected to show meanwhile.
-    void whileOpen(const std::function<void(QDialog&)>& steps, const QStringList& nested = {});
+    void whileOpen(const std::function<void(QDialog&)>& steps, const QStringList& nested = {}) {
+        session_->whileOpen(steps, nested);
+    }
+    AlgebraicEquation& equation() { return session_->equation(); }
+    ModalRunner& runner() { return session_->runner(); }
 
-    std::unique_ptr<ModalRunner> runner_;
-    std::unique_ptr<MessageDialogs> messages_;
-    std::unique_ptr<AlgebraicEquation> equation_;
-    std::unique_ptr<TFormUrav> form_;
-    std::unique_ptr<DialogScript> script_;
+    std::unique_ptr<UravSession> session_;
 };
 
 void TestTFormUrav::init() {
-    runner_ = std::make_unique<ModalRunner>();
-    messages_ = std::make_unique<MessageDialogs>(*runner_);
-    equation_ = std::make_unique<AlgebraicEquation>();
-    form_ = std::make_unique<TFormUrav>(*equation_, *runner_, *messages_);
-    script_ = std::make_unique<DialogScript>(*runner_);
+    session_ = std::make_unique<UravSession>();
 }
 
 void TestTFormUrav::cleanup() {
-    script_.reset();
-    form_.reset();
-    equation_.reset();
-    messages_.reset();
-    runner_.reset();
-}
-
-void TestTFormUrav::whileOpen(const std::function<void(QDialog&)>& steps,
-                              const QStringList& nested) {
-    script_->expect(QStringLiteral("FormUrav"), [steps](QDialog& dialog) {
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        steps(dialog);
-    });
-    for (const QString& name : nested) {
-        script_->expect(name);
-    }
-    runner_->run(*form_);
-    QVERIFY2(script_->unexpected().isEmpty(), qPrintable(script_->unexpected().join(' ')));
-    QVERIFY(script_->finished());
+    session_.reset();
 }
 
 void TestTFormUrav::designPlaces_data() {
@@ -334,9 +254,9 @@ void TestTFormUrav::fractionInSlotA() {
 
         Act::click(dialog, "ButtonOK");
     });
-    QCOMPARE(equation_->FixedTermCount, 2);
-    QCOMPARE(equation_->coefficient(1), 3.0);
-    QCOMPARE(equation_->exponent(1), 1.0);
+    QCOMPARE(equation().FixedTermCount, 2);
+    QCOMPARE(equation().coefficient(1), 3.0);
+    QCOMPARE(equation().exponent(1), 1.0);
 }
 
 void TestTFormUrav::shiftClickRules_data() {
@@ -407,8 +327,8 @@ void TestTFormUrav::closingEmptyFractionGivesTheBoxBack() {
         Act::type(dialog, "EditB", "5");
         Act::click(dialog, "ButtonOK");
     });
-    QCOMPARE(equation_->FixedTermCount, 2);
-    QCOMPARE(equation_->coefficient(1), 5.0);
+    QCOMPARE(equation().FixedTermCount, 2);
+    QCOMPARE(equation().coefficient(1), 5.0);
 }
 
 void TestTFormUrav::hidingAllFractions() {
@@ -445,13 +365,13 @@ void TestTFormUrav::screenTestReadsTheCurrentWidth() {
             shiftClick(dialog, "Label9");
             QVERIFY(control(dialog, "XEdit1")->isVisible());
             QCOMPARE(dialog.frameGeometry().width(), ScreenWidth - 40);
-            QCOMPARE(runner_->shown().size(), 1u);
+            QCOMPARE(runner().shown().size(), 1u);
 
             const QRect wide = dialog.frameGeometry();
             Act::type(dialog, "EditB", "8");
             shiftClick(dialog, "Label1");
-            QCOMPARE(runner_->shown().back().name, QStringLiteral("FormError4"));
-            QCOMPARE(runner_->shown().back().text, QStringLiteral("Слишком много коэффициентов"));
+            QCOMPARE(runner().shown().back().name, QStringLiteral("FormError4"));
+            QCOMPARE(runner().shown().back().text, QStringLiteral("Слишком много коэффициентов"));
             QCOMPARE(dialog.frameGeometry(), wide);
             QVERIFY(control(dialog, "EditB")->isVisible());
             QCOMPARE(textOf(dialog, "EditB"), QStringLiteral("8"));
@@ -472,7 +392,7 @@ void TestTFormUrav::expandingMakesNoScreenTest() {
         QCOMPARE(textOf(dialog, "XEdit6"), QStringLiteral("2"));
         QCOMPARE(dialog.frameGeometry().width(), ScreenWidth + 40);
     });
-    QCOMPARE(runner_->shown().size(), 1u);
+    QCOMPARE(runner().shown().size(), 1u);
 }
 
 void TestTFormUrav::editDOpensItsContextMenu() {
@@ -525,7 +445,7 @@ void TestTFormUrav::commitWritesTheTerms() {
     QFETCH(QStringList, steps);
     QFETCH(QList<double>, coefficients);
     QFETCH(QList<double>, exponents);
-    equation_->ExtraTermCount = 3;
+    equation().ExtraTermCount = 3;
     whileOpen([&](QDialog& dialog) {
         for (const QString& step : steps) {
             perform(dialog, step);
@@ -533,14 +453,14 @@ void TestTFormUrav::commitWritesTheTerms() {
         Act::click(dialog, "ButtonOK");
         QVERIFY(!dialog.isVisible());
     });
-    QCOMPARE(form_->result(), int(QDialog::Accepted));
-    QCOMPARE(equation_->FixedTermCount, coefficients.size());
-    QCOMPARE(equation_->ExtraTermCount, 0);
-    QVERIFY(equation_->EquationGiven);
-    QVERIFY(equation_->FreshEquation);
+    QCOMPARE(session_->form().result(), int(QDialog::Accepted));
+    QCOMPARE(equation().FixedTermCount, coefficients.size());
+    QCOMPARE(equation().ExtraTermCount, 0);
+    QVERIFY(equation().EquationGiven);
+    QVERIFY(equation().FreshEquation);
     for (int k = 1; k <= coefficients.size(); ++k) {
-        QCOMPARE(equation_->coefficient(k), coefficients[k - 1]);
-        QCOMPARE(equation_->exponent(k), exponents[k - 1]);
+        QCOMPARE(equation().coefficient(k), coefficients[k - 1]);
+        QCOMPARE(equation().exponent(k), exponents[k - 1]);
     }
 }
 
@@ -565,15 +485,15 @@ void TestTFormUrav::failedCommitLeavesTheEquation() {
     QFETCH(QString, message);
 
     // What an earlier OK left: 7x² and 9 from the rows, then plotted.
-    equation_->coefficient(1) = 7.0;
-    equation_->exponent(1) = 2.0;
-    equation_->coefficient(2) = 9.0;
-    equation_->exponent(2) = 3.0;
-    equation_->FixedTermCount = 1;
-    equation_->ExtraTermCount = 1;
-    equation_->EquationGiven = false;
-    equation_->FreshEquation = false;
-    const AlgebraicEquation before = *equation_;
+    equation().coefficient(1) = 7.0;
+    equation().exponent(1) = 2.0;
+    equation().coefficient(2) = 9.0;
+    equation().exponent(2) = 3.0;
+    equation().FixedTermCount = 1;
+    equation().ExtraTermCount = 1;
+    equation().EquationGiven = false;
+    equation().FreshEquation = false;
+    const AlgebraicEquation before = equation();
 
     whileOpen(
         [&](QDialog& dialog) {
@@ -589,8 +509,8 @@ void TestTFormUrav::failedCommitLeavesTheEquation() {
 
             Act::click(dialog, "ButtonOK");
             QVERIFY(dialog.isVisible());
-            QCOMPARE(runner_->shown().back().name, QStringLiteral("MessageBox"));
-            QCOMPARE(runner_->shown().back().text, message);
+            QCOMPARE(runner().shown().back().name, QStringLiteral("MessageBox"));
+            QCOMPARE(runner().shown().back().text, message);
             QVERIFY(control(dialog, "ButtonKoef")->isVisible());
             QVERIFY(!control(dialog, "ButtonDobav")->isVisible());
             QVERIFY(!control(dialog, "Edit2")->isVisible());
@@ -604,12 +524,12 @@ void TestTFormUrav::failedCommitLeavesTheEquation() {
             }
         },
         {QStringLiteral("MessageBox")});
-    QCOMPARE(equation_->Coefficients, before.Coefficients);
-    QCOMPARE(equation_->Exponents, before.Exponents);
-    QCOMPARE(equation_->FixedTermCount, before.FixedTermCount);
-    QCOMPARE(equation_->ExtraTermCount, before.ExtraTermCount);
-    QCOMPARE(equation_->EquationGiven, false);
-    QCOMPARE(equation_->FreshEquation, false);
+    QCOMPARE(equation().Coefficients, before.Coefficients);
+    QCOMPARE(equation().Exponents, before.Exponents);
+    QCOMPARE(equation().FixedTermCount, before.FixedTermCount);
+    QCOMPARE(equation().ExtraTermCount, before.ExtraTermCount);
+    QCOMPARE(equation().EquationGiven, false);
+    QCOMPARE(equation().FreshEquation, false);
 }
 
 void TestTFormUrav::okClearsOnlyWhenAsked() {
@@ -623,7 +543,7 @@ void TestTFormUrav::okClearsOnlyWhenAsked() {
         Act::setChecked(dialog, "Ochist", false);
         Act::click(dialog, "ButtonOK");
     });
-    QCOMPARE(equation_->FixedTermCount, 4);
+    QCOMPARE(equation().FixedTermCount, 4);
     whileOpen([&](QDialog& dialog) {
         QCOMPARE(textOf(dialog, "EditA"), QStringLiteral("1"));
         QCOMPARE(textOf(dialog, "XEdit4"), QStringLiteral("4"));
@@ -642,8 +562,8 @@ void TestTFormUrav::okClearsOnlyWhenAsked() {
         QVERIFY(control(dialog, "Label6")->isVisible());
         Act::click(dialog, "ButtonOtmena");
     });
-    QCOMPARE(equation_->FixedTermCount, 4);
-    QCOMPARE(equation_->coefficient(2), 0.75);
+    QCOMPARE(equation().FixedTermCount, 4);
+    QCOMPARE(equation().coefficient(2), 0.75);
 }
 
 void TestTFormUrav::cancelLeavesTheEquation() {
@@ -654,9 +574,9 @@ void TestTFormUrav::cancelLeavesTheEquation() {
         Act::click(dialog, "ButtonOtmena");
         QVERIFY(!dialog.isVisible());
     });
-    QCOMPARE(form_->result(), int(QDialog::Rejected));
-    QVERIFY(!equation_->EquationGiven);
-    QCOMPARE(equation_->FixedTermCount, 0);
+    QCOMPARE(session_->form().result(), int(QDialog::Rejected));
+    QVERIFY(!equation().EquationGiven);
+    QCOMPARE(equation().FixedTermCount, 0);
     whileOpen([&](QDialog& dialog) {
         QCOMPARE(textOf(dialog, "EditA"), QStringLiteral("2"));
         Act::setChecked(dialog, "Ochist", true);
@@ -667,7 +587,7 @@ void TestTFormUrav::cancelLeavesTheEquation() {
         QCOMPARE(textOf(dialog, "EditD"), QString());
         Act::closeWindow(dialog);
     });
-    QVERIFY(!equation_->EquationGiven);
+    QVERIFY(!equation().EquationGiven);
 }
 
 void TestTFormUrav::clearAllKeepsTheDialogOpen() {
@@ -686,7 +606,7 @@ void TestTFormUrav::clearAllKeepsTheDialogOpen() {
         QVERIFY(control(dialog, "XEdit7")->isVisible());
         Act::closeWindow(dialog);
     });
-    QVERIFY(!equation_->EquationGiven);
+    QVERIFY(!equation().EquationGiven);
 }
 
 void TestTFormUrav::windowButtonOnlyHides() {
@@ -699,8 +619,8 @@ void TestTFormUrav::windowButtonOnlyHides() {
         Act::closeWindow(dialog);
         QVERIFY(!dialog.isVisible());
     });
-    QVERIFY(!equation_->EquationGiven);
-    QVERIFY(!equation_->FreshEquation);
+    QVERIFY(!equation().EquationGiven);
+    QVERIFY(!equation().FreshEquation);
     whileOpen([&](QDialog& dialog) {
         QCOMPARE(textOf(dialog, "EditA"), QStringLiteral("2"));
         QCOMPARE(textOf(dialog, "XEdit5"), QStringLiteral("1"));
