@@ -3,6 +3,7 @@
 #include "app/messages/messagedialogs.h"
 #include "platform/fonts.h"
 #include "platform/numbers.h"
+#include "platform/widgets/designcontrol.h"
 #include "platform/widgets/gestureedit.h"
 #include "platform/widgets/gesturelabel.h"
 #include "platform/widgets/guarded.h"
@@ -102,14 +103,6 @@ Box* equationBox(QWidget* parent, const QString& name, int top, int width) {
     box->setObjectName(name);
     box->setGeometry(0, top, width, BoxHeight);
     return box;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const QString& caption, QRect place) {
-    auto* pushButton = new QPushButton(caption, parent);
-    pushButton->setObjectName(QString::fromLatin1(name));
-    pushButton->setAutoDefault(false);
-    pushButton->setGeometry(place);
-    return pushButton;
 }
 
 void moveToX(QWidget* control, int x) {
@@ -343,18 +336,20 @@ void TFormTrig::connectTerm(int term) {
 }
 
 void TFormTrig::createControls() {
-    Label1 = equationLabel(clientArea_, QStringLiteral("Label1"),
-                           QStringLiteral("Введите коэффициенты уравнения:"), HeadingFontSize,
-                           HeadingPlace);
-    Label1->setTextColor(palette().color(QPalette::WindowText));
+    Label1 = new GestureLabel(clientArea_);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setProgramFont(Fonts::TimesNewRoman, HeadingFontSize, true);
+    Label1->setCaption(QStringLiteral("Введите коэффициенты уравнения:"));
+    Label1->setGeometry(HeadingPlace);
 
     EditC = equationBox(clientArea_, QStringLiteral("EditC"), LineTop, CoefficientWidth);
     Label15 = equationLabel(clientArea_, QStringLiteral("Label15"), QStringLiteral("=0"),
                             BracketFontSize, QRect(0, LineTop, EqualsZeroWidth, EqualsZeroHeight));
 
-    ButtonKoef =
-        button(clientArea_, "ButtonKoef", QStringLiteral("Добавить коэффициенты"), AddTermsPlace);
-    ButtonDob = button(clientArea_, "ButtonDob", QStringLiteral("Добавить"), AddPlace);
+    ButtonKoef = dialogButton(clientArea_, QStringLiteral("ButtonKoef"),
+                              QStringLiteral("Добавить коэффициенты"), AddTermsPlace);
+    ButtonDob = dialogButton(clientArea_, QStringLiteral("ButtonDob"), QStringLiteral("Добавить"),
+                             AddPlace);
     ButtonDob->hide();
     EditK = new QLineEdit(clientArea_);
     EditK->setObjectName(QStringLiteral("EditK"));
@@ -367,13 +362,14 @@ void TFormTrig::createControls() {
     Label10->setGeometry(CountTextPlace);
     Label10->hide();
 
-    Ochist = new QCheckBox(QStringLiteral("Очищать графы при закрытии окна"), clientArea_);
-    Ochist->setObjectName(QStringLiteral("Ochist"));
-    Ochist->setGeometry(ClearPlace);
+    Ochist =
+        designControl<QCheckBox>(clientArea_, QStringLiteral("Ochist"),
+                                 QStringLiteral("Очищать графы при закрытии окна"), ClearPlace);
     Ochist->setChecked(true);
 
-    ButtonOK = button(clientArea_, "ButtonOK", QStringLiteral("ОК"), OkPlace);
-    ButtonClose = button(clientArea_, "ButtonClose", QStringLiteral("Отмена"), CancelPlace);
+    ButtonOK = dialogButton(clientArea_, QStringLiteral("ButtonOK"), QStringLiteral("ОК"), OkPlace);
+    ButtonClose = dialogButton(clientArea_, QStringLiteral("ButtonClose"), QStringLiteral("Отмена"),
+                               CancelPlace);
 
     connect(ButtonKoef, &QPushButton::clicked, this, &TFormTrig::ButtonKoefClick);
     connect(ButtonDob, &QPushButton::clicked, this, &TFormTrig::ButtonDobClick);
