@@ -199,7 +199,7 @@ private slots:
     void removeCoefficientsDropsAddedTermsAndMarks();
 };
 
-// Part 4.1: the dialog, its terms and the add-terms panel.
+// The dialog, its terms and the add-terms panel.
 
 void TestTFormTrig::freshDialogStandsAtItsDesign_data() {
     QTest::addColumn<QString>("name");
@@ -510,7 +510,7 @@ void TestTFormTrig::windowButtonOnlyHidesTheDialog() {
     QCOMPARE(bench.form.width(), RestWidth + 190);
 }
 
-// Part 4.2: functions and argument kinds.
+// Functions and argument kinds.
 
 void TestTFormTrig::choosingAFunctionSwapsItWithTheLabel_data() {
     QTest::addColumn<int>("term");
@@ -796,7 +796,7 @@ void TestTFormTrig::labelsAreRedUnderThePointer() {
     });
 }
 
-// Part 4.4: modulus marks.
+// Modulus marks.
 
 void TestTFormTrig::altClickAddsOneMarkOverTheFunction() {
     TrigBench bench;
@@ -944,7 +944,7 @@ void TestTFormTrig::rightClickWithAModifierKeepsTheMark() {
     });
 }
 
-// Part 4.3: commit, cancel and clearing.
+// Commit, cancel and clearing.
 
 void TestTFormTrig::commitWritesTheRecord_data() {
     QTest::addColumn<Setup>("setup");
