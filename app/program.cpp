@@ -10,6 +10,8 @@
 #include "settings/tformmasch.h"
 #include "settings/tformpodpis.h"
 #include "settings/tformtoch.h"
+#include "trig/solver/tformkor1.h"
+#include "trig/solver/trigsolver.h"
 
 Program::Program(ProgramState& state, ModalRunner& runner)
     : state_(state), runner_(runner), messages_(runner) {
@@ -35,11 +37,16 @@ Program::Program(ProgramState& state, ModalRunner& runner)
     messages_.create(Message::Error9);
     messages_.create(Message::Error10);
     messages_.create(Message::Error11);
+    formkor1_ = std::make_unique<TFormkor1>();
     formToch_->setStopAsking([this] { formPodpis_->untickCheckToch(); });
     algebraicSolver_ = std::make_unique<AlgebraicSolver>(
         runner_, messages_, state_.algebra, formGlav_->algebraicField(), state_.algebraicScale,
         state_.settings, state_.userScale, *formKorni_,
         [this] { return formGlav_->randomAlgebraicColor(); }, [this] { runner_.run(*formToch_); });
+    trigSolver_ = std::make_unique<TrigSolver>(
+        runner_, messages_, state_.trig, formGlav_->trigField(), state_.trigScale, state_.settings,
+        *formkor1_, [this] { return formGlav_->randomTrigColor(); },
+        [this] { runner_.run(*formToch_); });
     wireMainWindow();
 }
 
@@ -73,6 +80,8 @@ void Program::wireMainWindow() {
     actions.solveAlgebraic = [this] { algebraicSolver_->ButtonChislClick(); };
     actions.showAlgebraicRoots = [this] { algebraicSolver_->ButtonKorniClick(); };
     actions.clearAlgebraic = [this] { algebraicSolver_->N2NewPoleClick(); };
+    actions.solveTrig = [this] { trigSolver_->PDJXPButton1Click(); };
+    actions.showTrigRoots = [this] { trigSolver_->ButtonKor1Click(); };
     actions.openSettings = [this] { runner_.run(*formPodpis_); };
     actions.openScale = [this] { runner_.run(*formMasch_); };
     actions.openColor = [this](int target) {

@@ -9,6 +9,8 @@
 class AlgebraicSolver;
 class ModalRunner;
 class TFormKorni;
+class TFormkor1;
+class TrigSolver;
 class TFormColor;
 class TFormMasch;
 class TFormPodpis;
@@ -30,6 +32,7 @@ public:
     TFormMasch& FormMasch() { return *formMasch_; }
     TFormColor& FormColor() { return *formColor_; }
     TFormKorni& FormKorni() { return *formKorni_; }
+    TFormkor1& Formkor1() { return *formkor1_; }
 
     // The full rebuild of both fields, run by the main window's creation and
     // after the scale and settings dialogs.
@@ -51,5 +54,7 @@ private:
     std::unique_ptr<TFormColor> formColor_;
     std::unique_ptr<TFormToch> formToch_;
     std::unique_ptr<TFormPodpis> formPodpis_;
+    std::unique_ptr<TFormkor1> formkor1_;
     std::unique_ptr<AlgebraicSolver> algebraicSolver_;
+    std::unique_ptr<TrigSolver> trigSolver_;
 };

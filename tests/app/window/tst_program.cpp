@@ -1,9 +1,12 @@
 #include "algebra/solver/tformkorni.h"
 #include "app/program.h"
+#include "platform/widgets/gesturelabel.h"
 #include "platform/widgets/modalrunner.h"
 #include "tests/algebra/solver/equationcommit.h"
 #include "tests/support/dialogscript.h"
 #include "tests/support/testmain.h"
+#include "tests/trig/solver/trigterms.h"
+#include "trig/solver/tformkor1.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -63,6 +66,7 @@ private slots:
     void solveButtonPlotsSearchesAndRefines();
     void clearingTheAlgebraicFieldForgetsTheRoots();
     void settingsOkRedrawsTheStoredGraphsTwoPixelsWide();
+    void trigSolveButtonListsTheRootsAsMultiplesOfPi();
 };
 
 void TestProgram::solveButtonPlotsSearchesAndRefines() {
@@ -121,6 +125,27 @@ void TestProgram::settingsOkRedrawsTheStoredGraphsTwoPixelsWide() {
     QCOMPARE(canvas.pixel(column, cy - 14), second);
     QCOMPARE(canvas.pixel(column, cy - 13), Colors::White);
     QCOMPARE(trig.canvas().pixel(300, 100), Colors::White);
+}
+
+void TestProgram::trigSolveButtonListsTheRootsAsMultiplesOfPi() {
+    Bench bench;
+    TrigTerms::write(bench.state.trig.Equation, {TrigTerms::Term{}, TrigTerms::Empty}, 0.0);
+    bench.script.expect(QStringLiteral("FormToch"), [](QDialog& dialog) {
+        Act::type(dialog, QStringLiteral("Edit10"), QStringLiteral("2"));
+        Act::click(dialog, QStringLiteral("ButtonOK"));
+    });
+    bench.click("PDJXPButton1");
+    QStringList captions;
+    bench.script.expect(QStringLiteral("Formkor1"), [&captions](QDialog& dialog) {
+        const auto& roots = static_cast<TFormkor1&>(dialog);
+        for (int r = 1; r <= roots.rootLabelCount(); ++r) {
+            captions << roots.rootLabel(r).caption();
+        }
+        dialog.close();
+    });
+    bench.click("ButtonKor1");
+    QVERIFY(bench.script.finished());
+    QCOMPARE(captions, (QStringList{"-3p", "-2p", "-p", "0", "p", "2p", "3p"}));
 }
 
 KURVINEL_TEST_MAIN(TestProgram)
