@@ -10,6 +10,7 @@
 #include "settings/tformmasch.h"
 #include "settings/tformpodpis.h"
 #include "settings/tformtoch.h"
+#include "trig/input/tformtrig.h"
 #include "trig/solver/tformkor1.h"
 #include "trig/solver/trigsolver.h"
 
@@ -37,6 +38,7 @@ Program::Program(ProgramState& state, ModalRunner& runner)
     messages_.create(Message::Error9);
     messages_.create(Message::Error10);
     messages_.create(Message::Error11);
+    formTrig_ = std::make_unique<TFormTrig>(state_.trig.Equation, runner_, messages_);
     formkor1_ = std::make_unique<TFormkor1>();
     formToch_->setStopAsking([this] { formPodpis_->untickCheckToch(); });
     algebraicSolver_ = std::make_unique<AlgebraicSolver>(
@@ -80,6 +82,7 @@ void Program::wireMainWindow() {
     actions.solveAlgebraic = [this] { algebraicSolver_->ButtonChislClick(); };
     actions.showAlgebraicRoots = [this] { algebraicSolver_->ButtonKorniClick(); };
     actions.clearAlgebraic = [this] { algebraicSolver_->N2NewPoleClick(); };
+    actions.openTrigInput = [this] { runner_.run(*formTrig_); };
     actions.solveTrig = [this] { trigSolver_->PDJXPButton1Click(); };
     actions.showTrigRoots = [this] { trigSolver_->ButtonKor1Click(); };
     actions.openSettings = [this] { runner_.run(*formPodpis_); };

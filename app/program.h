@@ -15,6 +15,7 @@ class TFormColor;
 class TFormMasch;
 class TFormPodpis;
 class TFormToch;
+class TFormTrig;
 class TFormUrav;
 
 // The program's windows, created once at start-up in their fixed order and
@@ -33,6 +34,7 @@ public:
     TFormColor& FormColor() { return *formColor_; }
     TFormKorni& FormKorni() { return *formKorni_; }
     TFormkor1& Formkor1() { return *formkor1_; }
+    TFormTrig& FormTrig() { return *formTrig_; }
 
     // The full rebuild of both fields, run by the main window's creation and
     // after the scale and settings dialogs.
@@ -54,6 +56,7 @@ private:
     std::unique_ptr<TFormColor> formColor_;
     std::unique_ptr<TFormToch> formToch_;
     std::unique_ptr<TFormPodpis> formPodpis_;
+    std::unique_ptr<TFormTrig> formTrig_;
     std::unique_ptr<TFormkor1> formkor1_;
     std::unique_ptr<AlgebraicSolver> algebraicSolver_;
     std::unique_ptr<TrigSolver> trigSolver_;

@@ -60,7 +60,8 @@ private slots:
     void colourCheckBoxesHideTheirButtons();
     void hintComesBeforeEitherInputDialog_data();
     void hintComesBeforeEitherInputDialog();
-    void algebraicInputOpensAfterTheHint();
+    void inputDialogsOpenAfterTheHint_data();
+    void inputDialogsOpenAfterTheHint();
     void fullRebuildAsksForTheEquationAgain();
     void savesTheAlgebraicFieldWhicheverTabIsInFront();
     void cancellingTheSaveWritesNothing();
@@ -187,11 +188,22 @@ void TestTFormGlav::hintComesBeforeEitherInputDialog() {
     QVERIFY(opened);
 }
 
-void TestTFormGlav::algebraicInputOpensAfterTheHint() {
+void TestTFormGlav::inputDialogsOpenAfterTheHint_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("dialog");
+    QTest::newRow("algebraic") << "ZadUrav"
+                               << "FormUrav";
+    QTest::newRow("trigonometric") << "ButtonZ"
+                                   << "FormTrig";
+}
+
+void TestTFormGlav::inputDialogsOpenAfterTheHint() {
+    QFETCH(QString, button);
+    QFETCH(QString, dialog);
     Bench bench;
     bench.script.expect(QStringLiteral("MessageBox"), Act::closeWindow)
-        .expect(QStringLiteral("FormUrav"), Act::closeWindow);
-    bench.control<QAbstractButton>("ZadUrav")->click();
+        .expect(dialog, Act::closeWindow);
+    bench.window.findChild<QAbstractButton*>(button)->click();
     QVERIFY(bench.script.finished());
     QVERIFY(bench.script.unexpected().isEmpty());
 }
