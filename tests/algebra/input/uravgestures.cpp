@@ -61,6 +61,11 @@ void hover(QWidget* widget, bool entering) {
     }
 }
 
+void moveAway(QDialog& dialog) {
+    const QWidget* clientArea = control(dialog, QStringLiteral("Label4"))->parentWidget();
+    QTest::mouseMove(dialog.windowHandle(), clientArea->mapTo(&dialog, QPoint(2, 40)));
+}
+
 void closePopups() {
     while (QWidget* popup = QApplication::activePopupWidget()) {
         popup->close();

@@ -42,6 +42,8 @@ void doubleClick(QDialog& dialog, QWidget* target);
 void settle();
 // The pointer entering or leaving a control.
 void hover(QWidget* widget, bool entering);
+// Moves the pointer to a bare spot of the dialog, off every control.
+void moveAway(QDialog& dialog);
 // Closes any popup menu left open.
 void closePopups();
 
