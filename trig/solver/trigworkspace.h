@@ -5,6 +5,7 @@
 #include "trig/solver/trigplothistory.h"
 #include "trig/solver/trigrootbrackets.h"
 #include "trig/solver/trigroots.h"
+#include "trig/solver/trigtoolstate.h"
 
 // Everything the trigonometric tab keeps for the whole run: the committed
 // equation, the graphs drawn, the colour of the next graph, and what the last
@@ -23,4 +24,7 @@ struct TrigWorkspace {
     // Rewritten by every solve that gets past its colour test.
     TrigRootBrackets Brackets;
     TrigRoots Roots;
+
+    // The period and distance tools' clicks and measurements.
+    TrigToolState Tools;
 };
