@@ -10,6 +10,10 @@ import subprocess
 import time
 import zlib
 
+from processes import Processes
+
+POLL_SECONDS = 0.05
+
 
 class Screenshot:
     """The pixels of one window as xwd wrote them (ZPixmap, 24 or 32 bits)."""
@@ -54,17 +58,42 @@ class XSession:
     """Xvfb plus the program; end() stops only the processes it started."""
 
     def __init__(self, program, width=1280, height=1024):
+        self.processes = Processes()
+        try:
+            self.display = self._start_xvfb(width, height)
+            self.env = dict(os.environ, DISPLAY=self.display, QT_QPA_PLATFORM="xcb")
+            self.env.pop("QT_QPA_PLATFORM_PLUGIN_PATH", None)
+            self.prepare()
+            self.program = self.processes.start([program], env=self.env)
+            self.started()
+        except BaseException:
+            self.end()
+            raise
+
+    def _start_xvfb(self, width, height):
         read_end, write_end = os.pipe()
-        self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "%dx%dx24" % (width, height), "-nolisten", "tcp"],
-            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_end)
+        try:
+            self.processes.start(
+                ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "%dx%dx24" % (width, height),
+                 "-nolisten", "tcp"],
+                pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        finally:
+            os.close(write_end)
         with os.fdopen(read_end) as display_number:
-            self.display = ":" + display_number.readline().strip()
-        self.env = dict(os.environ, DISPLAY=self.display, QT_QPA_PLATFORM="xcb")
-        self.env.pop("QT_QPA_PLATFORM_PLUGIN_PATH", None)
-        self.program = subprocess.Popen([program], env=self.env)
-        self.window = None
+            number = display_number.readline().strip()
+        if not number:
+            raise RuntimeError("Xvfb gave no display number")
+        return ":" + number
+
+    def prepare(self):
+        """Runs after the display is up and before the program starts; self.env is its environment."""
+
+    def started(self):
+        """Runs once the program has been started."""
+
+    def check_running(self):
+        if self.program.poll() is not None:
+            raise RuntimeError("the program ended with status %d" % self.program.returncode)
 
     def xdotool(self, *arguments):
         return subprocess.run(["xdotool", *arguments], env=self.env, check=True,
@@ -77,9 +106,8 @@ class XSession:
                                    stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True).stdout.split()
             if found:
                 return found[0]
-            if self.program.poll() is not None:
-                raise RuntimeError("the program ended with status %d" % self.program.returncode)
-            time.sleep(0.1)
+            self.check_running()
+            time.sleep(POLL_SECONDS)
         raise TimeoutError("no window named %r" % title)
 
     def keys(self, window, *keys):
@@ -98,10 +126,4 @@ class XSession:
         return self.program.wait(timeout=timeout)
 
     def end(self):
-        for process in (self.program, self.xvfb):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(timeout=10)
-                except subprocess.TimeoutExpired:
-                    process.kill()
+        self.processes.end()
