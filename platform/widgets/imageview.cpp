@@ -3,6 +3,20 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QtMath>
+
+namespace {
+
+// Logical positions come back from device pixels through the device pixel
+// ratio; this much slack keeps 3 / 1.5 * 1.5 from falling into pixel 2.
+constexpr qreal DevicePixelSlack = 1.0 / 1024;
+
+// Device pixels per image pixel on a screen of this device pixel ratio.
+int wholeScale(qreal devicePixelRatio) {
+    return qMax(1, qFloor(devicePixelRatio + DevicePixelSlack));
+}
+
+} // namespace
 
 ImageView::ImageView(const QImage& image, QWidget* parent) : QWidget(parent), image_(image) {
     setFixedSize(image.size());
@@ -13,9 +27,23 @@ ImageView::ImageView(const QImage& image, QWidget* parent) : QWidget(parent), im
 void ImageView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(QPoint(0, 0), image_);
+    const qreal ratio = devicePixelRatioF();
+    const int scale = wholeScale(ratio);
+    if (scale != ratio) {
+        painter.fillRect(rect(), palette().window());
+    }
+    painter.drawImage(QRectF(QPointF(0, 0), QSizeF(image_.size()) * (scale / ratio)), image_);
 }
 
 void ImageView::mousePressEvent(QMouseEvent* event) {
-    emit mouseDown(MouseGesture::from(*event));
+    MouseGesture gesture = MouseGesture::from(*event);
+    const qreal ratio = devicePixelRatioF();
+    const QPointF device = event->position() * ratio;
+    const int scale = wholeScale(ratio);
+    gesture.pos = QPoint(qFloor((device.x() + DevicePixelSlack) / scale),
+                         qFloor((device.y() + DevicePixelSlack) / scale));
+    // A press in the margin beside a picture shown at a smaller whole scale is off the field.
+    if (image_.rect().contains(gesture.pos)) {
+        emit mouseDown(gesture);
+    }
 }

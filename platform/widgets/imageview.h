@@ -6,7 +6,12 @@
 
 class QImage;
 
-// Shows a field's image pixel for pixel (no smoothing) and reports mouse presses.
+// Shows a field's image pixel for pixel and reports mouse presses in image
+// pixels. On a high-density screen every image pixel becomes a square of
+// whole device pixels of its one colour: the largest whole scale that fits the
+// view's box (2 on a 2x screen, 1 on a 1.5x one, where the picture keeps the
+// top left of its box and the rest shows the window's background). Nothing is
+// smoothed, so what is seen is exactly what the searches read.
 class ImageView : public QWidget {
     Q_OBJECT
 public:
