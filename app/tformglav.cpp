@@ -8,11 +8,15 @@
 #include "platform/widgets/screenplacement.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QStatusBar>
 #include <QTabWidget>
+
+#include <array>
 
 namespace {
 
@@ -25,6 +29,47 @@ constexpr int WindowFontSize = 8;
 
 const QString InputHint =
     QStringLiteral("Рекомендуем дождаться разъяснений автора или появления справки по программе");
+
+// A format "Сохранить как..." offers: its filter in the dialog, the ending of
+// its files and the name of its image writer.
+struct PictureFormat {
+    QString filter;
+    QString ending;
+    const char* writer;
+};
+
+// The bitmap comes first: it is the format chosen when the dialog opens.
+const std::array<PictureFormat, 2> PictureFormats{{
+    {QStringLiteral("Точечные рисунки (*.bmp)"), QStringLiteral("bmp"), "BMP"},
+    {QStringLiteral("Рисунки PNG (*.png)"), QStringLiteral("png"), "PNG"},
+}};
+
+const PictureFormat& formatOfFilter(const QString& filter) {
+    for (const PictureFormat& format : PictureFormats) {
+        if (format.filter == filter) {
+            return format;
+        }
+    }
+    return PictureFormats.front();
+}
+
+// The format a file name's own ending asks for, if it names one.
+const PictureFormat* formatOfName(const QString& path) {
+    const QString ending = QFileInfo(path).suffix();
+    for (const PictureFormat& format : PictureFormats) {
+        if (ending.compare(format.ending, Qt::CaseInsensitive) == 0) {
+            return &format;
+        }
+    }
+    return nullptr;
+}
+
+// Writes the picture whole or not at all: a file already there is replaced
+// only once the new one is complete.
+bool writePicture(const QImage& picture, const QString& path, const PictureFormat& format) {
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && picture.save(&file, format.writer) && file.commit();
+}
 
 } // namespace
 
@@ -236,21 +281,40 @@ void TFormGlav::N3Click() {
     perform(actions_.clearTrig);
 }
 
-// "Сохранить как...": the algebraic field, whichever tab is in front.
+// "Сохранить как...": the algebraic field, whichever tab is in front, as a
+// bitmap or a PNG picture. The name's own ending decides the format; a name
+// without one of ours gets the ending of the filter chosen in the dialog.
 void TFormGlav::N4Click() {
+    QStringList filters;
+    for (const PictureFormat& format : PictureFormats) {
+        filters << format.filter;
+    }
     QFileDialog SavePictureDialog1(this, QStringLiteral("Сохранить рисунок"), QString(),
-                                   QStringLiteral("Точечные рисунки (*.bmp)"));
+                                   filters.join(QStringLiteral(";;")));
     SavePictureDialog1.setObjectName(QStringLiteral("SavePictureDialog1"));
     SavePictureDialog1.setAcceptMode(QFileDialog::AcceptSave);
-    SavePictureDialog1.setDefaultSuffix(QStringLiteral("bmp"));
     SavePictureDialog1.setOption(QFileDialog::DontUseNativeDialog);
+    SavePictureDialog1.selectNameFilter(PictureFormats.front().filter);
+    // The dialog adds the ending itself, so that it asks before replacing that very file.
+    SavePictureDialog1.setDefaultSuffix(PictureFormats.front().ending);
+    connect(&SavePictureDialog1, &QFileDialog::filterSelected, &SavePictureDialog1,
+            [&SavePictureDialog1](const QString& filter) {
+                SavePictureDialog1.setDefaultSuffix(formatOfFilter(filter).ending);
+            });
     if (runner_.run(SavePictureDialog1) != QDialog::Accepted ||
         SavePictureDialog1.selectedFiles().isEmpty()) {
         return;
     }
-    const QString path = SavePictureDialog1.selectedFiles().constFirst();
-    if (!algebraicField_.image().save(path, "BMP")) {
-        runner_.showError(QStringLiteral("Не удалось сохранить рисунок в файл «%1»").arg(path));
+    QString path = SavePictureDialog1.selectedFiles().constFirst();
+    const PictureFormat* format = formatOfName(path);
+    if (!format) {
+        format = &formatOfFilter(SavePictureDialog1.selectedNameFilter());
+        path += QLatin1Char('.') + format->ending;
+    }
+    if (!writePicture(algebraicField_.image(), path, *format)) {
+        runner_.showError(QStringLiteral("Не удалось сохранить рисунок в файл «%1». Проверьте, "
+                                         "что папка существует и в неё можно записывать.")
+                              .arg(QDir::toNativeSeparators(path)));
     }
 }
 

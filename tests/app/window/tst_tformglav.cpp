@@ -5,7 +5,10 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFileDialog>
+#include <QImageReader>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTabWidget>
@@ -15,6 +18,32 @@ namespace {
 
 const QString Hint =
     QStringLiteral("Рекомендуем дождаться разъяснений автора или появления справки по программе");
+const QString BitmapFilter = QStringLiteral("Точечные рисунки (*.bmp)");
+const QString PngFilter = QStringLiteral("Рисунки PNG (*.png)");
+
+// Types the text key by key, as a keyboard with any layout does.
+void typeInto(QLineEdit& box, const QString& text) {
+    box.clear();
+    for (const QChar letter : text) {
+        QTest::sendKeyEvent(QTest::Click, &box, Qt::Key_unknown, QString(letter), Qt::NoModifier);
+    }
+}
+
+// Picks the file type in the save dialog's list with the arrow keys.
+void chooseFilter(QFileDialog& dialog, const QString& filter) {
+    auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    QVERIFY(types);
+    types->setFocus();
+    QTest::keyClick(types, Qt::Key_Home);
+    for (int step = 1; step < types->count() && types->currentText() != filter; ++step) {
+        QTest::keyClick(types, Qt::Key_Down);
+    }
+    QCOMPARE(types->currentText(), filter);
+}
+
+QStringList entries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
 
 struct Bench {
     ProgramState state;
@@ -38,13 +67,37 @@ struct Bench {
         }
         qFatal("no menu item %s", qPrintable(caption));
     }
-    void saveAs(const QString& path) {
+    // "Сохранить как..." the way a user does it: the folder, then the file
+    // type from the list, then the name typed, then the dialog's own button.
+    void saveAs(const QString& folder, const QString& filter, const QString& name) {
+        script.expect(QStringLiteral("SavePictureDialog1"), [=](QDialog& dialog) {
+            auto& files = static_cast<QFileDialog&>(dialog);
+            files.setDirectory(folder);
+            chooseFilter(files, filter);
+            typeInto(*files.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")), name);
+            Act::pressDefault(dialog);
+        });
+        action(QStringLiteral("Сохранить как..."))->trigger();
+    }
+    // A name the dialog let through but that cannot be written, as when the
+    // folder goes away while the dialog is open.
+    void saveAsUnchecked(const QString& path) {
         script.expect(QStringLiteral("SavePictureDialog1"), [path](QDialog& dialog) {
             auto& files = static_cast<QFileDialog&>(dialog);
             files.selectFile(path);
-            QMetaObject::invokeMethod(&files, "accept");
+            files.QDialog::accept();
         });
+        script.expect(QStringLiteral("MessageBox"));
         action(QStringLiteral("Сохранить как..."))->trigger();
+    }
+    // Something of every colour channel on the algebraic field.
+    void drawOnTheField() {
+        CoordinateField& field = window.algebraicField();
+        field.canvas().setPenColor(Colors::Red);
+        field.line(0, 0, 600, 570);
+        field.canvas().setPenColor(Colors::Green);
+        field.canvas().setBrushColor(rgbColor(20, 40, 250));
+        field.canvas().ellipse(100, 100, 160, 140);
     }
 };
 
@@ -63,9 +116,13 @@ private slots:
     void inputDialogsOpenAfterTheHint_data();
     void inputDialogsOpenAfterTheHint();
     void fullRebuildAsksForTheEquationAgain();
+    void saveDialogOffersTheBitmapFirstThenPng();
+    void savesThePixelsInTheFormatOfTheNameOrTheFilter_data();
+    void savesThePixelsInTheFormatOfTheNameOrTheFilter();
     void savesTheAlgebraicFieldWhicheverTabIsInFront();
     void cancellingTheSaveWritesNothing();
-    void aFailedSaveIsReported();
+    void aFailedSaveIsReportedAndChangesNothing_data();
+    void aFailedSaveIsReportedAndChangesNothing();
     void clearingTheTrigFieldRedrawsItEmpty();
     void settingsItemOpensTheSettingsDialog();
     void scaleOkRebuildsBothFieldsWithTheNewScale();
@@ -215,15 +272,81 @@ void TestTFormGlav::fullRebuildAsksForTheEquationAgain() {
     QVERIFY(!bench.state.algebra.Equation.EquationGiven);
 }
 
+// What the save writes: the format follows the name's ending, or the filter
+// when the name has none of ours; the file holds exactly the field's pixels.
+
+void TestTFormGlav::saveDialogOffersTheBitmapFirstThenPng() {
+    Bench bench;
+    QStringList filters;
+    QString chosen;
+    QString ending;
+    bench.script.expect(QStringLiteral("SavePictureDialog1"), [&](QDialog& dialog) {
+        auto& files = static_cast<QFileDialog&>(dialog);
+        filters = files.nameFilters();
+        chosen = files.selectedNameFilter();
+        ending = files.defaultSuffix();
+        Act::closeWindow(dialog);
+    });
+    bench.action(QStringLiteral("Сохранить как..."))->trigger();
+    QVERIFY(bench.script.finished());
+    QCOMPARE(bench.runner.shown().back().title, QStringLiteral("Сохранить рисунок"));
+    QCOMPARE(filters, (QStringList{BitmapFilter, PngFilter}));
+    QCOMPARE(chosen, BitmapFilter);
+    QCOMPARE(ending, QStringLiteral("bmp"));
+}
+
+void TestTFormGlav::savesThePixelsInTheFormatOfTheNameOrTheFilter_data() {
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QByteArray>("format");
+    QTest::newRow("bitmap filter") << BitmapFilter << "поле.bmp"
+                                   << "поле.bmp" << QByteArray("bmp");
+    QTest::newRow("png filter") << PngFilter << "поле.png"
+                                << "поле.png" << QByteArray("png");
+    QTest::newRow(".png typed with the bitmap filter") << BitmapFilter << "поле.png"
+                                                       << "поле.png" << QByteArray("png");
+    QTest::newRow(".bmp typed with the png filter") << PngFilter << "поле.bmp"
+                                                    << "поле.bmp" << QByteArray("bmp");
+    QTest::newRow("capital ending") << BitmapFilter << "ПОЛЕ.PNG"
+                                    << "ПОЛЕ.PNG" << QByteArray("png");
+    QTest::newRow("no ending, bitmap filter") << BitmapFilter << "поле"
+                                              << "поле.bmp" << QByteArray("bmp");
+    QTest::newRow("no ending, png filter") << PngFilter << "поле"
+                                           << "поле.png" << QByteArray("png");
+    QTest::newRow("another ending, png filter") << PngFilter << "поле.v2"
+                                                << "поле.v2.png" << QByteArray("png");
+}
+
+void TestTFormGlav::savesThePixelsInTheFormatOfTheNameOrTheFilter() {
+    QFETCH(QString, filter);
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    QFETCH(QByteArray, format);
+    Bench bench;
+    bench.drawOnTheField();
+    QTemporaryDir folder;
+    bench.saveAs(folder.path(), filter, typed);
+    QVERIFY(bench.script.finished());
+    QVERIFY(bench.script.unexpected().isEmpty());
+    QCOMPARE(bench.runner.shown().size(), std::size_t(1));
+    QCOMPARE(entries(folder.path()), QStringList{written});
+    QImageReader reader(folder.filePath(written));
+    reader.setDecideFormatFromContent(true);
+    QCOMPARE(reader.format(), format);
+    const QImage saved = reader.read();
+    QVERIFY(!saved.isNull());
+    QCOMPARE(saved.convertToFormat(QImage::Format_RGB32), bench.window.algebraicField().image());
+}
+
 void TestTFormGlav::savesTheAlgebraicFieldWhicheverTabIsInFront() {
     Bench bench;
+    bench.drawOnTheField();
     bench.control<QTabWidget>("TabbedNotebook1")->setCurrentIndex(1);
     QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("поле.bmp"));
-    bench.saveAs(path);
+    bench.saveAs(folder.path(), PngFilter, QStringLiteral("поле"));
     QVERIFY(bench.script.finished());
-    QImage saved(path, "BMP");
-    QVERIFY(!saved.isNull());
+    QImage saved(folder.filePath(QStringLiteral("поле.png")));
     QCOMPARE(saved.convertToFormat(QImage::Format_RGB32), bench.window.algebraicField().image());
 }
 
@@ -239,19 +362,41 @@ void TestTFormGlav::cancellingTheSaveWritesNothing() {
     QCOMPARE(bench.runner.shown().size(), std::size_t(1));
 }
 
-void TestTFormGlav::aFailedSaveIsReported() {
+void TestTFormGlav::aFailedSaveIsReportedAndChangesNothing_data() {
+    QTest::addColumn<QString>("folderInTheWay");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("the folder is gone") << QString() << "нет такой папки/поле.bmp";
+    QTest::newRow("a folder has the name") << "поле.png"
+                                           << "поле.png";
+}
+
+void TestTFormGlav::aFailedSaveIsReportedAndChangesNothing() {
+    QFETCH(QString, folderInTheWay);
+    QFETCH(QString, name);
     Bench bench;
+    bench.drawOnTheField();
+    const QImage before = bench.window.algebraicField().image().copy();
     QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("нет такой папки/x.bmp"));
-    bench.script.expect(QStringLiteral("SavePictureDialog1"), [path](QDialog& dialog) {
-        auto& files = static_cast<QFileDialog&>(dialog);
-        files.selectFile(path);
-        files.QDialog::accept();
-    });
-    bench.script.expect(QStringLiteral("MessageBox"));
-    bench.action(QStringLiteral("Сохранить как..."))->trigger();
+    if (!folderInTheWay.isEmpty()) {
+        QVERIFY(QDir(folder.path()).mkdir(folderInTheWay));
+    }
+    const QStringList there = entries(folder.path());
+    const QString path = folder.filePath(name);
+    bench.saveAsUnchecked(path);
     QVERIFY(bench.script.finished());
-    QVERIFY(bench.runner.shown().back().text.contains(path));
+    const auto& shown = bench.runner.shown();
+    QCOMPARE(shown.size(), std::size_t(2));
+    QCOMPARE(shown.back().title, QStringLiteral("Ошибка"));
+    QCOMPARE(shown.back().text,
+             QStringLiteral("Не удалось сохранить рисунок в файл «%1». Проверьте, что папка "
+                            "существует и в неё можно записывать.")
+                 .arg(path));
+    QCOMPARE(entries(folder.path()), there);
+    if (!folderInTheWay.isEmpty()) {
+        QVERIFY(entries(folder.filePath(folderInTheWay)).isEmpty());
+    }
+    QCOMPARE(bench.window.algebraicField().image(), before);
+    QCOMPARE(bench.control<QTabWidget>("TabbedNotebook1")->currentIndex(), 0);
 }
 
 void TestTFormGlav::clearingTheTrigFieldRedrawsItEmpty() {
