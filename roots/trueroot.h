@@ -17,7 +17,8 @@
 // otherwise the first change of sign is halved down by the bisection rule and
 // accepted unless the value grows there (a pole changes sign too); otherwise
 // the smallest |f| is narrowed down, and a touching point is accepted when
-// |f| there is within TouchTolerance of zero. Nothing found: no root.
+// |f| there counts as zero: within TouchTolerance of it, or by the caller's own
+// test of a negligible value. Nothing found: no root.
 namespace TrueRoot {
 
 constexpr double TouchTolerance = 1e-9;
@@ -31,7 +32,8 @@ inline bool signsDiffer(double a, double b) {
 
 // The smallest |f| between a and b by golden-section narrowing; an exact
 // zero or a change of sign met on the way ends it at a root.
-template <typename Function> std::optional<double> narrowTouch(Function& f, double a, double b) {
+template <typename Function, typename Negligible>
+std::optional<double> narrowTouch(Function& f, double a, double b, Negligible& negligible) {
     const double ratio = (std::sqrt(5.0) - 1) / 2;
     double c = b - ratio * (b - a);
     double d = a + ratio * (b - a);
@@ -63,7 +65,7 @@ template <typename Function> std::optional<double> narrowTouch(Function& f, doub
     }
     const double best = std::abs(fc) <= std::abs(fd) ? c : d;
     const double value = f(best);
-    if (std::isfinite(value) && std::abs(value) <= TouchTolerance) {
+    if (std::isfinite(value) && negligible(best, value)) {
         return best;
     }
     return std::nullopt;
@@ -71,9 +73,12 @@ template <typename Function> std::optional<double> narrowTouch(Function& f, doub
 
 } // namespace detail
 
-// A root of f within [from, to], looked for at samples + 1 evenly spaced points.
-template <typename Function>
-std::optional<double> find(Function&& f, double from, double to, int samples) {
+// A root of f within [from, to], looked for at samples + 1 evenly spaced
+// points; negligible(x, value) tells whether the finite value of f at x, the
+// least |f| found, counts as zero there.
+template <typename Function, typename Negligible>
+std::optional<double> find(Function&& f, double from, double to, int samples,
+                           Negligible&& negligible) {
     if (samples < 1 || !(from <= to)) {
         return std::nullopt;
     }
@@ -117,7 +122,14 @@ std::optional<double> find(Function&& f, double from, double to, int samples) {
     }
     const double left = bestIndex > 0 ? at(bestIndex - 1) : bestX;
     const double right = bestIndex < samples ? at(bestIndex + 1) : bestX;
-    return detail::narrowTouch(f, left, right);
+    return detail::narrowTouch(f, left, right, negligible);
+}
+
+// The same, a touching point counting as a root when |f| is within TouchTolerance.
+template <typename Function>
+std::optional<double> find(Function&& f, double from, double to, int samples) {
+    return find(f, from, to, samples,
+                [](double, double value) { return std::abs(value) <= TouchTolerance; });
 }
 
 } // namespace TrueRoot

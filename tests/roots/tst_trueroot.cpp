@@ -19,6 +19,8 @@ private slots:
     void findsARootInTheStretch();
     void findsNoRootWhereThereIsNone_data();
     void findsNoRootWhereThereIsNone();
+    void callerTellsANegligibleValue_data();
+    void callerTellsANegligibleValue();
 };
 
 void TestTrueRoot::findsARootInTheStretch_data() {
@@ -82,6 +84,38 @@ void TestTrueRoot::findsNoRootWhereThereIsNone() {
     QFETCH(double, from);
     QFETCH(double, to);
     QVERIFY(!TrueRoot::find(f, from, to, 20).has_value());
+}
+
+// A touching point counts as a root when the caller's test, given the point
+// of least |f| and the value there, takes that value for zero; a change of
+// sign is a root whatever the test says.
+void TestTrueRoot::callerTellsANegligibleValue_data() {
+    QTest::addColumn<Function>("f");
+    QTest::addColumn<double>("share");
+    QTest::addColumn<bool>("found");
+
+    // Negligible against |x|, the size of the terms near x = 2.
+    const Function nearAxis = [](double x) { return 1e-12 + (x - 2) * (x - 2); };
+    QTest::newRow("small against the terms: a root") << nearAxis << 1e-9 << true;
+    QTest::newRow("not small enough: none") << nearAxis << 1e-14 << false;
+    QTest::newRow("a change of sign needs no test")
+        << Function([](double x) { return x - 2.3; }) << 0.0 << true;
+}
+
+void TestTrueRoot::callerTellsANegligibleValue() {
+    QFETCH(Function, f);
+    QFETCH(double, share);
+    QFETCH(bool, found);
+    QList<double> asked;
+    const std::optional<double> root = TrueRoot::find(f, 1.0, 3.5, 10, [&](double x, double value) {
+        asked << x;
+        return std::abs(value) < share * std::abs(x);
+    });
+    QCOMPARE(root.has_value(), found);
+    for (double x : asked) {
+        QVERIFY(x >= 1.0 && x <= 3.5);
+        QVERIFY(std::abs(x - 2) < 1e-3);
+    }
 }
 
 KURVINEL_TEST_MAIN(TestTrueRoot)
