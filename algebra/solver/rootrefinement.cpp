@@ -11,8 +11,11 @@
 
 namespace {
 
-// Points at which the run of a line is searched when its interval brackets no root.
-constexpr int RunSamples = 512;
+// Points at which a run is searched for each of its columns (and the one on each side).
+constexpr int PointsPerColumn = 4;
+// A value at the least |f| of a run is taken for zero when it is this small
+// against the largest of the equation's terms there.
+constexpr double NegligibleShare = 1e-9;
 
 struct Quadratic {
     double a = 0.0;
@@ -37,8 +40,8 @@ std::optional<Quadratic> quadraticOf(const AlgebraicEquation& equation) {
     return squared ? std::optional<Quadratic>(q) : std::nullopt;
 }
 
-double distanceToInterval(double x, double left, double right) {
-    return std::max({left - x, 0.0, x - right});
+double distanceToStretch(double x, double from, double to) {
+    return std::max({from - x, 0.0, x - to});
 }
 
 bool bracketsARoot(double atLeft, double atRight) {
@@ -69,7 +72,8 @@ private:
         if (quadratic_) {
             return quadraticLine(k);
         }
-        return bisectionLine(k);
+        const std::optional<double> root = bisectionRoot(k);
+        return root ? text(*root) : QString();
     }
 
     QString text(double root) const { return RootRefinement::rootText(root, digits_); }
@@ -86,7 +90,8 @@ private:
     }
 
     // The root with +√D goes to the first line and the one with −√D to the
-    // second; a single line gets the root that lies nearer its interval.
+    // second. A single line gets the root that lies in its run widened by a
+    // tick on each side (+√D first), else the one nearer to that stretch.
     QString quadraticLine(int k) {
         const double a = quadratic_->a;
         const double b = quadratic_->b;
@@ -101,10 +106,10 @@ private:
         const double plus = (-b + std::sqrt(d)) / (2 * a);
         const double minus = (-b - std::sqrt(d)) / (2 * a);
         if (intervals_.IntervalCount == 1) {
-            const double left = static_cast<double>(intervals_.leftEnd(k));
-            const double right = static_cast<double>(intervals_.rightEnd(k));
-            return text(distanceToInterval(minus, left, right) <
-                                distanceToInterval(plus, left, right)
+            const double tick = intervals_.ScaleX;
+            const double from = intervals_.xOfColumn(intervals_.runFirst(k)) - tick;
+            const double to = intervals_.xOfColumn(intervals_.runLast(k)) + tick;
+            return text(distanceToStretch(minus, from, to) < distanceToStretch(plus, from, to)
                             ? minus
                             : plus);
         }
@@ -127,23 +132,75 @@ private:
         return value_(x);
     }
 
-    QString bisectionLine(int k) const {
-        const double lo = static_cast<double>(intervals_.leftEnd(k));
-        const double hi = static_cast<double>(intervals_.rightEnd(k));
-        const double root = Bisection::solve(value_, lo, hi);
-        const double atLo = trueValue(lo);
-        const double atHi = trueValue(hi);
-        const double atRoot = trueValue(root);
-        // A pole between the ends changes the sign too; there the value grows.
-        const bool isRoot =
-            atRoot == 0 || (bracketsARoot(atLo, atHi) && std::isfinite(atRoot) &&
-                            std::abs(atRoot) <= std::max(std::abs(atLo), std::abs(atHi)));
-        if (isRoot) {
-            return text(root);
+    // The largest |c·x^e| of the equation's terms at x, the free term among them.
+    double largestTerm(double x) const {
+        double largest = std::abs(equation_.FreeTerm);
+        for (int i = 1; i <= equation_.CompactCount; ++i) {
+            const double e = equation_.compactExponent(i);
+            if (!(e < 0 && x == 0)) {
+                const double term =
+                    std::abs(equation_.compactCoefficient(i) * AlgebraicEquation::Power(x, e));
+                largest = std::isfinite(term) ? std::max(largest, term) : largest;
+            }
         }
-        const auto inRun = TrueRoot::find([this](double x) { return trueValue(x); },
-                                          intervals_.runFrom(k), intervals_.runTo(k), RunSamples);
-        return inRun ? text(*inRun) : QString();
+        return largest;
+    }
+
+    bool negligible(double x, double value) const {
+        return value == 0 || std::abs(value) < NegligibleShare * largestTerm(x);
+    }
+
+    // The halving of [from, to] when its ends bracket a root; nothing where it
+    // ends at a pole, which changes the sign too but where the value grows.
+    std::optional<double> halved(double from, double to) const {
+        const double atFrom = trueValue(from);
+        const double atTo = trueValue(to);
+        if (!bracketsARoot(atFrom, atTo)) {
+            return std::nullopt;
+        }
+        const double root = Bisection::solve([this](double x) { return trueValue(x); }, from, to);
+        const double there = trueValue(root);
+        if (there == 0 || (std::isfinite(there) &&
+                           std::abs(there) <= std::max(std::abs(atFrom), std::abs(atTo)))) {
+            return root;
+        }
+        return std::nullopt;
+    }
+
+    // The interval's own bisection where its ends bracket a root (a zero-width
+    // interval at an exact root among them), kept when the root belongs to
+    // this run: another run between the same ticks may hold the one it finds.
+    // Otherwise the root is looked for in the run.
+    std::optional<double> bisectionRoot(int k) const {
+        const double from = intervals_.runSpanFrom(k);
+        const double to = intervals_.runSpanTo(k);
+        const auto ownRoot = halved(static_cast<double>(intervals_.leftEnd(k)),
+                                    static_cast<double>(intervals_.rightEnd(k)));
+        if (ownRoot && *ownRoot >= from && *ownRoot <= to) {
+            return ownRoot;
+        }
+        return runRoot(k, from, to);
+    }
+
+    // A root in the run's stretch of x: halved where the value changes sign
+    // across it; else the point of least |f| in it, where the graph only
+    // touches the axis, a root when |f| is negligible there. At x = 0 every
+    // term in x vanishes at once, so only an exact zero tells a root there.
+    std::optional<double> runRoot(int k, double from, double to) const {
+        if (const auto root = halved(from, to)) {
+            return root;
+        }
+        const int samples = PointsPerColumn * (intervals_.runLast(k) - intervals_.runFirst(k) + 2);
+        const auto found =
+            TrueRoot::find([this](double x) { return trueValue(x); }, from, to, samples,
+                           [this](double x, double value) { return negligible(x, value); });
+        if (found) {
+            return found;
+        }
+        if (from <= 0 && 0 <= to && trueValue(0) == 0) {
+            return 0.0;
+        }
+        return std::nullopt;
     }
 
     const AlgebraicEquation& equation_;
@@ -202,6 +259,7 @@ void RootRefinement::recordRoots(AlgebraicWorkspace& workspace, const QStringLis
     record.RootCount = count;
     for (int i = 1; i <= count; ++i) {
         const QString& shown = texts[i - 1];
-        record.root(i) = shown.isEmpty() ? 0.0 : Numbers::strToFloat(shown);
+        record.root(i) =
+            shown.isEmpty() ? std::numeric_limits<double>::quiet_NaN() : Numbers::strToFloat(shown);
     }
 }

@@ -15,7 +15,7 @@
 // listed root is a true root: where a method has none for a line (a negative
 // discriminant, a constant equation that is not 0, a run of graph pixels with
 // no root in it) the line stays empty, and where the interval's ends do not
-// bracket a root the run of pixels itself is searched.
+// bracket a root of its run the run of pixels itself is searched.
 namespace RootRefinement {
 
 // The value of the equation at x as the refinement evaluates it.
@@ -38,7 +38,8 @@ QString rootText(double root, int precisionDigits);
 int solvedRecord(const AlgebraicWorkspace& workspace);
 // The solve found no interval: its graph is marked as having no roots.
 void markNoRoots(AlgebraicWorkspace& workspace);
-// The roots as the lines show them go with the graph; an empty line stores 0.
+// The roots as the lines show them go with the graph; an empty line stores no
+// number (NaN), which no reader can take for a root.
 void recordRoots(AlgebraicWorkspace& workspace, const QStringList& texts);
 
 } // namespace RootRefinement

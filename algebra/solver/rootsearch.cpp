@@ -7,10 +7,6 @@
 
 namespace {
 
-double xOfColumn(const CoordinateField& field, const AxisScale& scale, int column) {
-    return static_cast<double>(column - field.cx()) / scale.TickSpacingX * scale.ScaleX;
-}
-
 long long tickValue(const AxisScale& scale, int tickFromOrigin) {
     return std::llround(tickFromOrigin * scale.ScaleX);
 }
@@ -25,6 +21,10 @@ int RootSearch::search(AlgebraicWorkspace& workspace, const CoordinateField& fie
     if (workspace.History.recordWithColor(color) == 0 || scale.TickSpacingX <= 0) {
         return 0;
     }
+
+    intervals.OriginColumn = field.cx();
+    intervals.TickSpacingX = scale.TickSpacingX;
+    intervals.ScaleX = scale.ScaleX;
 
     const Canvas& canvas = field.canvas();
     const int row = field.cy();
@@ -42,8 +42,8 @@ int RootSearch::search(AlgebraicWorkspace& workspace, const CoordinateField& fie
         intervals.leftEnd(k) = tickValue(scale, tick - scale.TickCountX);
         intervals.rightEnd(k) =
             tickValue(scale, onTick ? tick - scale.TickCountX : tick - scale.TickCountX + 1);
-        intervals.runFrom(k) = xOfColumn(field, scale, run.First - 1);
-        intervals.runTo(k) = xOfColumn(field, scale, run.Last + 1);
+        intervals.runFirst(k) = run.First;
+        intervals.runLast(k) = run.Last;
     }
     return intervals.IntervalCount;
 }

@@ -11,6 +11,7 @@ namespace {
 constexpr ColorRef Olive = rgbColor(120, 130, 20);
 
 using Interval = QPair<long long, long long>;
+using Span = QPair<double, double>;
 
 QList<Interval> intervalsOf(const RootIntervals& intervals) {
     QList<Interval> found;
@@ -45,7 +46,8 @@ private slots:
     void intervalsOfTheGraph_data();
     void intervalsOfTheGraph();
     void longRunGivesOneInterval();
-    void runStretchIsKept();
+    void runColumnsAreKept_data();
+    void runColumnsAreKept();
     void otherGraphsAreNotSeen();
     void axesAreNoGraph();
     void reportedEquationIsSearchedInItsOwnColour();
@@ -92,13 +94,46 @@ void TestRootSearch::longRunGivesOneInterval() {
     QCOMPARE(solving.search(), (QList<Interval>{{11, 11}}));
 }
 
-void TestRootSearch::runStretchIsKept() {
-    Solving solving;
-    solving.plot({{0.01, 1}});
+// The first and last column of each run, by its offset from the origin, and
+// the stretch of x from the column before it to the one after it.
+void TestRootSearch::runColumnsAreKept_data() {
+    QTest::addColumn<QList<RawTerm>>("terms");
+    QTest::addColumn<int>("scaleX");
+    QTest::addColumn<QList<Interval>>("runs");
+    QTest::addColumn<QList<Span>>("spans");
+
+    // Drawn along the axis from x = −11 (its end pixel left out) to 11.
+    QTest::newRow("0,01x along the axis")
+        << QList<RawTerm>{{0.01, 1}} << 1 << QList<Interval>{{-274, 275}}
+        << QList<Span>{{-275.0 / 25, 276.0 / 25}};
+    // |x² − 2| < 1/6 at the columns of x = ±1,36 … ±1,44.
+    QTest::newRow("x² − 2") << QList<RawTerm>{{1, 2}, {-2, FreeExp}} << 1
+                            << QList<Interval>{{-36, -34}, {34, 36}}
+                            << QList<Span>{{-37.0 / 25, -33.0 / 25}, {33.0 / 25, 37.0 / 25}};
+    // Steep at ±√50 ≈ ±7,07: one pixel each, at the columns of x = ±7,08.
+    QTest::newRow("ScaleX 3 and x² − 50")
+        << QList<RawTerm>{{1, 2}, {-50, FreeExp}} << 3 << QList<Interval>{{-59, -59}, {59, 59}}
+        << QList<Span>{{-60.0 / 25 * 3, -58.0 / 25 * 3}, {58.0 / 25 * 3, 60.0 / 25 * 3}};
+}
+
+void TestRootSearch::runColumnsAreKept() {
+    QFETCH(QList<RawTerm>, terms);
+    QFETCH(int, scaleX);
+    QFETCH(QList<Interval>, runs);
+    QFETCH(QList<Span>, spans);
+    Solving solving(scaleX);
+    solving.plot(terms);
     solving.search();
-    // The run covers the columns of x = −10,96 … 11; one column more on each side.
-    QCOMPARE(solving.workspace.Intervals.runFrom(1), -275.0 / 25);
-    QCOMPARE(solving.workspace.Intervals.runTo(1), 276.0 / 25);
+    const RootIntervals& intervals = solving.workspace.Intervals;
+    QList<Interval> foundRuns;
+    QList<Span> foundSpans;
+    for (int k = 1; k <= intervals.IntervalCount; ++k) {
+        foundRuns << Interval(intervals.runFirst(k) - solving.field.cx(),
+                              intervals.runLast(k) - solving.field.cx());
+        foundSpans << qMakePair(intervals.runSpanFrom(k), intervals.runSpanTo(k));
+    }
+    QCOMPARE(foundRuns, runs);
+    QCOMPARE(foundSpans, spans);
 }
 
 void TestRootSearch::otherGraphsAreNotSeen() {
