@@ -12,6 +12,10 @@
 #include "settings/tformtoch.h"
 #include "trig/input/tformtrig.h"
 #include "trig/solver/tformkor1.h"
+#include "trig/solver/tformperiod.h"
+#include "trig/solver/tformras.h"
+#include "trig/solver/tformresult.h"
+#include "trig/solver/trigfieldtools.h"
 #include "trig/solver/trigsolver.h"
 
 Program::Program(ProgramState& state, ModalRunner& runner)
@@ -39,7 +43,11 @@ Program::Program(ProgramState& state, ModalRunner& runner)
     messages_.create(Message::Error10);
     messages_.create(Message::Error11);
     formTrig_ = std::make_unique<TFormTrig>(state_.trig.Equation, runner_, messages_);
+    formResult_ = std::make_unique<TFormResult>();
     formkor1_ = std::make_unique<TFormkor1>();
+    formRas_ = std::make_unique<TFormRas>();
+    formPeriod_ = std::make_unique<TFormPeriod>(runner_, state_.trig, formGlav_->trigField(),
+                                                state_.trigScale, *formResult_);
     formToch_->setStopAsking([this] { formPodpis_->untickCheckToch(); });
     algebraicSolver_ = std::make_unique<AlgebraicSolver>(
         runner_, messages_, state_.algebra, formGlav_->algebraicField(), state_.algebraicScale,
@@ -49,6 +57,8 @@ Program::Program(ProgramState& state, ModalRunner& runner)
         runner_, messages_, state_.trig, formGlav_->trigField(), state_.trigScale, state_.settings,
         *formkor1_, [this] { return formGlav_->randomTrigColor(); },
         [this] { runner_.run(*formToch_); });
+    trigFieldTools_ = std::make_unique<TrigFieldTools>(runner_, state_.trig, state_.trigScale,
+                                                       *formPeriod_, *formRas_);
     wireMainWindow();
 }
 
@@ -85,6 +95,9 @@ void Program::wireMainWindow() {
     actions.openTrigInput = [this] { runner_.run(*formTrig_); };
     actions.solveTrig = [this] { trigSolver_->PDJXPButton1Click(); };
     actions.showTrigRoots = [this] { trigSolver_->ButtonKor1Click(); };
+    actions.trigFieldMouseDown = [this](const MouseGesture& gesture) {
+        trigFieldTools_->ImageTrigMouseDown(gesture);
+    };
     actions.openSettings = [this] { runner_.run(*formPodpis_); };
     actions.openScale = [this] { runner_.run(*formMasch_); };
     actions.openColor = [this](int target) {

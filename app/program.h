@@ -16,6 +16,10 @@ class TFormMasch;
 class TFormPodpis;
 class TFormToch;
 class TFormTrig;
+class TFormPeriod;
+class TFormRas;
+class TFormResult;
+class TrigFieldTools;
 class TFormUrav;
 
 // The program's windows, created once at start-up in their fixed order and
@@ -35,6 +39,9 @@ public:
     TFormKorni& FormKorni() { return *formKorni_; }
     TFormkor1& Formkor1() { return *formkor1_; }
     TFormTrig& FormTrig() { return *formTrig_; }
+    TFormResult& FormResult() { return *formResult_; }
+    TFormRas& FormRas() { return *formRas_; }
+    TFormPeriod& FormPeriod() { return *formPeriod_; }
 
     // The full rebuild of both fields, run by the main window's creation and
     // after the scale and settings dialogs.
@@ -57,7 +64,11 @@ private:
     std::unique_ptr<TFormToch> formToch_;
     std::unique_ptr<TFormPodpis> formPodpis_;
     std::unique_ptr<TFormTrig> formTrig_;
+    std::unique_ptr<TFormResult> formResult_;
     std::unique_ptr<TFormkor1> formkor1_;
+    std::unique_ptr<TFormRas> formRas_;
+    std::unique_ptr<TFormPeriod> formPeriod_;
     std::unique_ptr<AlgebraicSolver> algebraicSolver_;
     std::unique_ptr<TrigSolver> trigSolver_;
+    std::unique_ptr<TrigFieldTools> trigFieldTools_;
 };

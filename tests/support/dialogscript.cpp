@@ -61,7 +61,12 @@ void Act::click(QDialog& dialog, const QString& button) {
 void Act::type(QDialog& dialog, const QString& edit, const QString& text) {
     auto* box = find<QLineEdit>(dialog, edit);
     box->clear();
-    QTest::keyClicks(box, text);
+    // Key clicks carry Latin-1 text only; anything else is typed in one go.
+    if (text == QString::fromLatin1(text.toLatin1())) {
+        QTest::keyClicks(box, text);
+    } else {
+        box->insert(text);
+    }
 }
 
 void Act::setChecked(QDialog& dialog, const QString& box, bool checked) {

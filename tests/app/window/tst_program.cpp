@@ -6,6 +6,7 @@
 #include "tests/support/dialogscript.h"
 #include "tests/support/testmain.h"
 #include "tests/trig/solver/trigterms.h"
+#include "trig/solver/angledialog.h"
 #include "trig/solver/tformkor1.h"
 
 #include <QAbstractButton>
@@ -67,6 +68,7 @@ private slots:
     void clearingTheAlgebraicFieldForgetsTheRoots();
     void settingsOkRedrawsTheStoredGraphsTwoPixelsWide();
     void trigSolveButtonListsTheRootsAsMultiplesOfPi();
+    void ctrlClickOnTheTrigFieldMeasuresThePeriod();
 };
 
 void TestProgram::solveButtonPlotsSearchesAndRefines() {
@@ -146,6 +148,33 @@ void TestProgram::trigSolveButtonListsTheRootsAsMultiplesOfPi() {
     bench.click("ButtonKor1");
     QVERIFY(bench.script.finished());
     QCOMPARE(captions, (QStringList{"-3p", "-2p", "-p", "0", "p", "2p", "3p"}));
+}
+
+void TestProgram::ctrlClickOnTheTrigFieldMeasuresThePeriod() {
+    Bench bench;
+    TrigTerms::write(bench.state.trig.Equation, {TrigTerms::Term{}, TrigTerms::Empty}, 0.0);
+    bench.script.expect(QStringLiteral("FormToch"), [](QDialog& dialog) {
+        Act::type(dialog, QStringLiteral("Edit10"), QStringLiteral("2"));
+        Act::click(dialog, QStringLiteral("ButtonOK"));
+    });
+    bench.click("PDJXPButton1");
+    QString shown;
+    bench.script
+        .expect(QStringLiteral("FormPeriod"),
+                [](QDialog& dialog) {
+                    Act::type(dialog, QStringLiteral("Edit1"), QStringLiteral("1"));
+                    Act::type(dialog, QStringLiteral("Edit2"), QStringLiteral("3"));
+                    Act::click(dialog, QStringLiteral("ButtonOK"));
+                })
+        .expect(QStringLiteral("FormResult"), [&shown](QDialog& dialog) {
+            shown = static_cast<AngleDialog&>(dialog).shownText();
+            dialog.close();
+        });
+    QWidget* field = bench.window.findChild<QWidget*>(QStringLiteral("ImageTrig"));
+    QTest::mouseClick(field, Qt::LeftButton, Qt::ControlModifier, QPoint(300, 200));
+    QVERIFY(bench.script.finished());
+    QVERIFY2(shown.startsWith(QStringLiteral("360  градусов  или")), qPrintable(shown));
+    QVERIFY2(shown.contains(QStringLiteral("2π")), qPrintable(shown));
 }
 
 KURVINEL_TEST_MAIN(TestProgram)
