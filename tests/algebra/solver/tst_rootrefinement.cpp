@@ -211,7 +211,7 @@ void TestRootRefinement::everyListedRootIsATrueRoot_data() {
 
     QTest::newRow("flat crossing of x^0,5 − 1,5 covers the tick of 2")
         << QList<RawTerm>{{1, 0.5}, {-1.5, FreeExp}} << 2 << QStringList{"2,25"};
-    QTest::newRow("x^(−1) − 0,3 lies on the axis from 2,14 to the tick of 7")
+    QTest::newRow("x^(−1) − 0,3 lies on the axis from 2,14 to 7,5, over the tick of 7")
         << QList<RawTerm>{{1, -1}, {-0.3, FreeExp}} << 3 << QStringList{"3,333"};
     QTest::newRow("flat crossing of 0,01x³ − 0,5 covers the tick of 4")
         << QList<RawTerm>{{0.01, 3}, {-0.5, FreeExp}} << 3 << QStringList{"3,684"};
