@@ -48,6 +48,7 @@ void doubleClick(QDialog& dialog, QWidget* target) {
 }
 
 void settle() {
+    QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

@@ -38,7 +38,9 @@ void press(QDialog& dialog, QWidget* target, Qt::MouseButton button,
 void press(QDialog& dialog, const QString& name, Qt::MouseButton button,
            Qt::KeyboardModifiers modifiers);
 void doubleClick(QDialog& dialog, QWidget* target);
-// Destroys the controls whose destruction waits for the end of an event.
+// Lets the dialog handle what the window system has queued, as the event loop
+// does between two gestures, and destroys the controls whose destruction
+// waits for the end of an event.
 void settle();
 // The pointer entering or leaving a control.
 void hover(QWidget* widget, bool entering);
