@@ -464,7 +464,7 @@ void TFormUrav::openFraction(int position) {
         return;
     }
     if (!controlsAt(position).numerator) {
-        createRowFraction(position);
+        createRowFraction(position); // a row's first fraction
     }
     controlsAt(position).coefficient->clear();
     const CentredStep step = layout_.openFraction(position);
