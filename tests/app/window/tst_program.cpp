@@ -69,6 +69,7 @@ private slots:
     void settingsOkRedrawsTheStoredGraphsTwoPixelsWide();
     void trigSolveButtonListsTheRootsAsMultiplesOfPi();
     void ctrlClickOnTheTrigFieldMeasuresThePeriod();
+    void theLargestScaleStillPlotsAndSolves();
 };
 
 void TestProgram::solveButtonPlotsSearchesAndRefines() {
@@ -175,6 +176,29 @@ void TestProgram::ctrlClickOnTheTrigFieldMeasuresThePeriod() {
     QVERIFY(bench.script.finished());
     QVERIFY2(shown.startsWith(QStringLiteral("360  градусов  или")), qPrintable(shown));
     QVERIFY2(shown.contains(QStringLiteral("2π")), qPrintable(shown));
+}
+
+void TestProgram::theLargestScaleStillPlotsAndSolves() {
+    Bench bench;
+    bench.script.expect(QStringLiteral("FormMasch"), [](QDialog& dialog) {
+        Act::type(dialog, QStringLiteral("EditX"), QStringLiteral("2147483647"));
+        Act::type(dialog, QStringLiteral("EditY"), QStringLiteral("2147483647"));
+        Act::click(dialog, QStringLiteral("ButtonOK"));
+    });
+    bench.trigger("N6Masch");
+    QCOMPARE(bench.state.algebraicScale.ScaleX, 2147483647.0);
+    // x − 2·2147483647 and x² − (2·2147483647)² meet the axis at the second tick.
+    const double root = 2.0 * 2147483647.0;
+    bench.solveWithPrecision({{1.0, 1.0}, {-root, FreeExp}}, QStringLiteral("1"));
+    QCOMPARE(bench.rootsShown(), QStringList{QStringLiteral("4294967294")});
+    bench.window.findChild<QAbstractButton*>(QStringLiteral("BoxColor"))->click();
+    bench.state.settings.DontAskPrecision = true;
+    commitEquation(bench.state.algebra.Equation, {{1.0, 2.0}, {-root * root, FreeExp}});
+    bench.click("ButtonChisl");
+    QCOMPARE(bench.rootsShown(),
+             (QStringList{QStringLiteral("4294967294"), QStringLiteral("-4294967294")}));
+    QVERIFY(bench.script.finished());
+    QVERIFY(bench.script.unexpected().isEmpty());
 }
 
 KURVINEL_TEST_MAIN(TestProgram)
