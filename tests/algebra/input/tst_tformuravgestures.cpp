@@ -167,6 +167,9 @@ private:
     std::mt19937 random_;
     Rest rest_;
     bool restKnown_ = false;
+    // The frame after the last gesture, which the next one keeps centred.
+    QRect lastFrame_;
+    bool lastSecondLine_ = false;
     int gesturesLeft_ = 0;
     QStringList log_;
 };
@@ -213,6 +216,8 @@ void TestTFormUravGestures::act(QDialog& dialog) {
     if (!restKnown_) {
         rest_ = measureRest(dialog);
         restKnown_ = true;
+        lastFrame_ = rest_.frame;
+        lastSecondLine_ = false;
     }
     QString failure = check(dialog);
     QVERIFY2(failure.isEmpty(), qPrintable(QStringLiteral("on opening: ") + failure));
@@ -522,12 +527,19 @@ QString TestTFormUravGestures::checkFrame(QDialog& dialog, int gain, bool second
             .arg(rest_.frame.width())
             .arg(gain);
     }
-    if (2 * frame.x() + frame.width() != 2 * rest_.frame.x() + rest_.frame.width()) {
-        return QStringLiteral("the dialog moved off its centre");
+    // Each change keeps the centre where it was, unless the window system
+    // has to keep a window wider than the screen on it.
+    const int rise = (secondLine ? SecondLineRise : 0) - (lastSecondLine_ ? SecondLineRise : 0);
+    const int expectedLeft = (2 * lastFrame_.x() + lastFrame_.width() - frame.width()) / 2;
+    if ((expectedLeft >= 0 && frame.x() != expectedLeft) || frame.y() != lastFrame_.y() - rise) {
+        return QStringLiteral("the dialog moved off its centre: %1 wide at %2, before %3 at %4")
+            .arg(frame.width())
+            .arg(frame.x())
+            .arg(lastFrame_.width())
+            .arg(lastFrame_.x());
     }
     const int lowered = secondLine ? SecondLineGain : 0;
-    if (frame.height() != rest_.frame.height() + lowered ||
-        frame.y() != rest_.frame.y() - (secondLine ? SecondLineRise : 0)) {
+    if (frame.height() != rest_.frame.height() + lowered) {
         return QStringLiteral("the second line was not given or not given back");
     }
     for (const auto& [name, place] : rest_.centred) {
@@ -537,6 +549,8 @@ QString TestTFormUravGestures::checkFrame(QDialog& dialog, int gain, bool second
             return name + QStringLiteral(" is not centred in its place");
         }
     }
+    lastFrame_ = frame;
+    lastSecondLine_ = secondLine;
     return {};
 }
 
