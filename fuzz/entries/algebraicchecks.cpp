@@ -1,0 +1,114 @@
+#include "fuzz/entries/algebraicchecks.h"
+
+#include "algebra/solver/algebraicequation.h"
+#include "algebra/solver/rootintervals.h"
+#include "algebra/solver/rootrefinement.h"
+#include "fuzz/entries/fuzzcheck.h"
+#include "platform/numbers.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace {
+
+constexpr double LargestWholeExponent = 2147483647.0;
+// Repeated squaring doubles the share of error with each squaring of the
+// extended-precision base: so much per unit of the exponent, and the final
+// rounding to a double on top.
+constexpr double SquaringError = 4 * std::numeric_limits<long double>::epsilon();
+constexpr double RoundingError = 4 * std::numeric_limits<double>::epsilon();
+
+// A root this close below the largest double shows, in 15 digits, a number
+// past it, which no double holds and no conversion reads back.
+bool isBeyondTheDoubles(const QString& line) {
+    QString plain = line;
+    plain.replace(Numbers::decimalSeparator(), QLatin1Char('.'));
+    const std::string ascii = plain.toStdString();
+    double value = 0.0;
+    const auto result = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
+    return result.ec == std::errc::result_out_of_range;
+}
+
+bool isNormal(double value) {
+    return std::isfinite(value) && std::fabs(value) >= std::numeric_limits<double>::min();
+}
+
+void checkCompactTerms(const AlgebraicEquation& equation) {
+    FuzzCheck::require(equation.CompactCount >= 0 &&
+                           equation.CompactCount <= equation.rawTermCount(),
+                       "no more compact terms than raw ones");
+    for (int i = 1; i <= equation.CompactCount; ++i) {
+        const double e = equation.compactExponent(i);
+        FuzzCheck::require(equation.compactCoefficient(i) != 0, "a compact term has a coefficient");
+        FuzzCheck::require(e != 0 && e != AlgebraicEquation::FreeTermExponent,
+                           "a constant term is folded into the free term");
+        for (int j = i + 1; j <= equation.CompactCount; ++j) {
+            FuzzCheck::require(equation.compactExponent(j) != e,
+                               "terms of one exponent are merged");
+        }
+    }
+}
+
+} // namespace
+
+void AlgebraicChecks::normalize(AlgebraicEquation& equation) {
+    equation.Normalize();
+    equation.updateShape();
+    equation.FreshEquation = false;
+    checkCompactTerms(equation);
+
+    AlgebraicEquation again = equation;
+    again.Normalize();
+    FuzzCheck::require(again.CompactCount == equation.CompactCount &&
+                           FuzzCheck::same(again.FreeTerm, equation.FreeTerm),
+                       "normalising again keeps the free term and the count");
+    for (int i = 1; i <= equation.CompactCount; ++i) {
+        FuzzCheck::require(
+            FuzzCheck::same(again.compactCoefficient(i), equation.compactCoefficient(i)) &&
+                FuzzCheck::same(again.compactExponent(i), equation.compactExponent(i)),
+            "normalising again keeps the compact terms");
+    }
+}
+
+void AlgebraicChecks::evaluate(const AlgebraicEquation& equation, double x) {
+    const double value = equation.Evaluate(x);
+    FuzzCheck::require(FuzzCheck::same(value, equation.Evaluate(x)),
+                       "the same x gives the same value");
+    for (int i = 1; i <= equation.CompactCount; ++i) {
+        power(x, equation.compactExponent(i));
+    }
+}
+
+void AlgebraicChecks::power(double base, double exponent) {
+    const double ours = AlgebraicEquation::Power(base, exponent);
+    const double library = std::pow(base, exponent);
+    const bool whole = std::trunc(exponent) == exponent;
+    if (exponent == 0 || !whole || std::fabs(exponent) > LargestWholeExponent ||
+        !isNormal(library)) {
+        return;
+    }
+    const double tolerance = SquaringError * std::fabs(exponent) + RoundingError;
+    FuzzCheck::require(std::fabs(ours - library) <= tolerance * std::fabs(library),
+                       "a whole power agrees with the library's");
+}
+
+void AlgebraicChecks::refine(const AlgebraicEquation& equation, const RootIntervals& intervals,
+                             int precisionDigits) {
+    const QStringList lines = RootRefinement::rootTexts(equation, intervals, precisionDigits);
+    FuzzCheck::require(lines.size() == intervals.IntervalCount, "one line per interval");
+    for (const QString& line : lines) {
+        if (line.isEmpty()) {
+            continue;
+        }
+        bool readsBack = true;
+        try {
+            readsBack = std::isfinite(Numbers::strToFloat(line));
+        } catch (const InputError&) {
+            readsBack = false;
+        }
+        FuzzCheck::require(readsBack || isBeyondTheDoubles(line),
+                           "a root line reads back as a number");
+    }
+}
