@@ -5,6 +5,8 @@
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    // Lets the desktop match the window to the installed entry kurvinel.desktop.
+    QGuiApplication::setDesktopFileName(QStringLiteral("kurvinel"));
     ProgramState state;
     ModalRunner runner;
     Program program(state, runner);
