@@ -2,6 +2,8 @@
 
 #include "algebra/input/equationcommit.h"
 #include "app/messages/messagedialogs.h"
+#include "equationdialog/enterpresses.h"
+#include "equationdialog/tabchain.h"
 #include "platform/fonts.h"
 #include "platform/numbers.h"
 #include "platform/widgets/gestureedit.h"
@@ -91,6 +93,50 @@ constexpr std::array<SlotNames, FixedSlotCount> SlotControlNames = {{
     {"EditC", "Label2", "Edit5", "XEdit5", "Label103", "XEdit6", "Label7"},
     {"EditD", nullptr, nullptr, "XEdit7", "Label104", "XEdit8", "Label8"},
 }};
+
+// How a screen reader names the boxes of a term: its coefficient box, the
+// term after "при x" ("члена A"), after "под" ("членом A"), and its
+// coefficient for the fraction's boxes ("коэффициента A").
+struct SpokenTerm {
+    QString coefficient;
+    QString ofTerm;
+    QString underTerm;
+    QString ofCoefficient;
+};
+
+SpokenTerm spokenTerm(int position, int slotD) {
+    static constexpr std::array<char, SlotC> Letters = {'A', 'B', 'C'};
+    if (position <= SlotC) {
+        const QChar letter = QLatin1Char(Letters[position - 1]);
+        return {QStringLiteral("Коэффициент ") + letter, QStringLiteral("члена ") + letter,
+                QStringLiteral("членом ") + letter, QStringLiteral("коэффициента ") + letter};
+    }
+    if (position == slotD) {
+        return {QStringLiteral("Свободный коэффициент"), QStringLiteral("свободного коэффициента"),
+                QStringLiteral("свободным коэффициентом"),
+                QStringLiteral("свободного коэффициента")};
+    }
+    const QString row = QString::number(position - SlotC);
+    return {QStringLiteral("Коэффициент добавленного члена ") + row,
+            QStringLiteral("добавленного члена ") + row,
+            QStringLiteral("добавленным членом ") + row,
+            QStringLiteral("коэффициента добавленного члена ") + row};
+}
+
+void speak(QWidget* box, const QString& name) {
+    if (box) {
+        box->setAccessibleName(name);
+    }
+}
+
+// The names of a term's boxes on the equation line; a row's fraction boxes
+// are named when they are created.
+void speakTermBoxes(const TermControls& controls, const SpokenTerm& term) {
+    speak(controls.coefficient, term.coefficient);
+    speak(controls.exponent, QStringLiteral("Показатель степени при x ") + term.ofTerm);
+    speak(controls.numerator, QStringLiteral("Числитель ") + term.ofCoefficient);
+    speak(controls.denominator, QStringLiteral("Знаменатель ") + term.ofCoefficient);
+}
 
 // Ctrl + left click hangs a denominator or adds an inner term, whether or not
 // Shift is held too.
@@ -272,6 +318,9 @@ void TFormUrav::createEquationLine() {
         reactToHover(this, controls.slash);
         reactToHover(this, controls.dots);
     }
+    for (int position = 1; position <= layout_.termCount(); ++position) {
+        speakTermBoxes(controlsAt(position), spokenTerm(position, layout_.slotD()));
+    }
     EditA = slots_[SlotA - 1].coefficient;
     EditB = slots_[SlotB - 1].coefficient;
     EditC = slots_[SlotC - 1].coefficient;
@@ -326,6 +375,7 @@ void TFormUrav::createControls() {
     Edit2 = new QLineEdit(clientArea_);
     named(Edit2, "Edit2");
     Edit2->setGeometry(RowCountPlace);
+    Edit2->setAccessibleName(QStringLiteral("Количество добавляемых коэффициентов"));
     Edit2->hide();
     Label5 = new GestureLabel(clientArea_);
     named(Label5, "Label5");
@@ -341,10 +391,12 @@ void TFormUrav::createControls() {
 
     ButtonOK = button(clientArea_, "ButtonOK", QStringLiteral("ОК"), OkPlace);
     ButtonOtmena = button(clientArea_, "ButtonOtmena", QStringLiteral("Отмена"), CancelPlace);
+    ButtonOK->setDefault(true);
     connect(ButtonOK, &QPushButton::clicked, this, &TFormUrav::ButtonOKClick);
     connect(ButtonOtmena, &QPushButton::clicked, this, &TFormUrav::ButtonOtmenaClick);
     connect(ButtonKoef, &QPushButton::clicked, this, &TFormUrav::ButtonKoefClick);
     connect(ButtonDobav, &QPushButton::clicked, this, &TFormUrav::ButtonDobavClick);
+    new EnterPresses(*Edit2, *ButtonDobav);
 
     StatusBar1 = new QStatusBar(clientArea_);
     named(StatusBar1, "StatusBar1");
@@ -417,6 +469,23 @@ void TFormUrav::placeControls() {
         centred.control->move(centred.place.x() + layout_.growth().centredShift(),
                               centred.place.y() + lowered);
     }
+    orderTabChain(lineBoxes(), {ButtonKoef, ButtonDobav, Edit2, Ochist, ButtonOK, ButtonOtmena});
+}
+
+// The boxes of the equation line and those of the denominators' line.
+std::vector<std::vector<QWidget*>> TFormUrav::lineBoxes() {
+    std::vector<QWidget*> line;
+    std::vector<QWidget*> denominators;
+    for (int position = 1; position <= layout_.termCount(); ++position) {
+        const TermControls& controls = controlsAt(position);
+        line.insert(line.end(), {controls.coefficient, controls.exponent, controls.numerator,
+                                 controls.denominator});
+        for (const InnerTermControls& inner : controls.termDenominator.innerTerms) {
+            denominators.insert(denominators.end(),
+                                {inner.coefficient, inner.exponent, inner.freeCoefficient});
+        }
+    }
+    return {line, denominators};
 }
 
 void TFormUrav::placeDenominator(int position) {
@@ -695,6 +764,7 @@ void TFormUrav::createRowFraction(int position) {
         lineEdit(clientArea_, name + QStringLiteral(".Denominator"), LineTop, FractionBoxWidth);
     controls.dots =
         lineLabel(clientArea_, name + QStringLiteral(".Dots"), QStringLiteral("..."), DotsWidth);
+    speakTermBoxes(controls, spokenTerm(position, layout_.slotD()));
     reactToHover(this, controls.slash);
     reactToHover(this, controls.dots);
     connect(controls.slash, &GestureLabel::clicked, this, [this, row] { Label200Click(row); });
@@ -747,6 +817,8 @@ void TFormUrav::createInnerTerm(int position, int inner) {
     const auto openKinds = [this, term](const QPoint& at) {
         controlsAt(positionOf(term)).termDenominator.kindMenu->popup(at);
     };
+    const QString under = QStringLiteral("Знаменатель под ") +
+                          spokenTerm(position, layout_.slotD()).underTerm + QStringLiteral(": ");
     InnerTermControls added;
     if (layout_.isFreeCoefficient(position, inner)) {
         added.freeCoefficient = lineEdit<GestureEdit>(clientArea_, name + QStringLiteral(".Free"),
@@ -754,6 +826,7 @@ void TFormUrav::createInnerTerm(int position, int inner) {
         connect(added.freeCoefficient, &GestureEdit::mouseDown, this,
                 [this, term](const MouseGesture& gesture) { Edit100MouseDown(term, gesture); });
         connect(added.freeCoefficient, &GestureEdit::contextMenuRequested, this, openKinds);
+        added.freeCoefficient->setAccessibleName(under + QStringLiteral("свободный коэффициент"));
         showNow({added.freeCoefficient});
     } else {
         const QString number = QString::number(inner);
@@ -763,6 +836,9 @@ void TFormUrav::createInnerTerm(int position, int inner) {
                                  QStringLiteral("X"), XLabelWidth, InnerLineTop);
         added.exponent = lineEdit(clientArea_, name + QStringLiteral(".Exponent") + number,
                                   InnerExponentTop, ExponentWidth);
+        added.coefficient->setAccessibleName(under + QStringLiteral("коэффициент ") + number);
+        added.exponent->setAccessibleName(under + QStringLiteral("показатель степени при x ") +
+                                          number);
         reactToHover(this, added.xLabel);
         connect(added.xLabel, &GestureLabel::mouseDown, this,
                 [this, term](const MouseGesture& gesture) { Label600MouseDown(term, gesture); });
@@ -910,6 +986,7 @@ void TFormUrav::appendRow() {
         lineLabel(clientArea_, name + QStringLiteral(".X"), QStringLiteral("X"), XLabelWidth);
     controls.exponent =
         lineEdit(clientArea_, name + QStringLiteral(".Exponent"), ExponentTop, ExponentWidth);
+    speakTermBoxes(controls, spokenTerm(SlotC + row, layout_.slotD()));
     connect(controls.xLabel, &GestureLabel::mouseDown, this,
             [this, row](const MouseGesture& gesture) { Label100MouseDown(row, gesture); });
     connect(controls.xLabel, &GestureLabel::doubleClicked, this,

@@ -131,6 +131,7 @@ private:
 
     void applyStep(const CentredStep& step);
     void placeControls();
+    std::vector<std::vector<QWidget*>> lineBoxes();
     void placeDenominator(int position);
     void markableMouseEnter(int position);
     void markableMouseLeave(int position);
