@@ -22,9 +22,11 @@ constexpr double ShownPrecision = 1e-14;
 constexpr double LargestShown = 1e308;
 // The places the rounding is asked for, from -PlacesReach to PlacesReach.
 constexpr int PlacesReach = 20;
+// The byte after the eight bytes of the real gives the places.
 constexpr int PlacesByte = 8;
 // The reals whose rounding to places is a matter of the places, not of overflow.
 constexpr double LargestRounded = 1e15;
+// The unit 10^-places is itself a rounded double, and so are the quotient and the product.
 constexpr double RoundingSlack = 1e-12;
 constexpr double SumSlack = 8 * std::numeric_limits<double>::epsilon();
 
