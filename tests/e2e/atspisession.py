@@ -113,10 +113,18 @@ class Control:
         found.sort(key=lambda control: (control.extents()[1], control.extents()[0]))
         return [control.name for control in found]
 
+    def choose(self, *captions):
+        """Presses the menu items along the captions, each found in the menu that the one before opened."""
+        menu = self
+        for caption in captions:
+            menu = menu.find(lambda control: control.role == self.session.atspi.ROLE_MENU_ITEM
+                             and control.name == caption, "menu item %r" % caption)
+            menu.press()
+
     def press(self):
-        """Presses a button the way its own action does."""
+        """Presses a button or menu item the way its own action does."""
         if not self.accessible.queryAction().doAction(0):
-            raise RuntimeError("button %r refused its action" % self.name)
+            raise RuntimeError("%r refused its action" % self.name)
 
     def set_text(self, text):
         if not self.accessible.queryEditableText().setTextContents(text):
@@ -182,6 +190,10 @@ class AtspiSession(XSession):
         import pyatspi
         self.atspi = pyatspi
         self.edit_roles = (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY)
+        # The first look at the desktop starts the registry, which opens a display
+        # connection of its own: done now, it cannot meet the program's connection
+        # at the server (see XSession.run_x_client).
+        pyatspi.Registry.getDesktop(0).get_child_count()
 
     def _accessibility_bus_address(self, session_address):
         """Waits until the launcher owns its name on the session bus and returns the AT-SPI bus address."""

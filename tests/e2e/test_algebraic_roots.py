@@ -71,12 +71,7 @@ class AlgebraicRootsTest(unittest.TestCase):
         return lines
 
     def quit_through_menu(self):
-        atspi = self.session.atspi
-        self.main.find(lambda control: control.role == atspi.ROLE_MENU_ITEM and control.name == "Выход",
-                       "menu \"Выход\"").press()
-        self.main.find(lambda control: control.role == atspi.ROLE_MENU_ITEM and control.name == "Выход"
-                       and control.accessible.parent.getRole() == atspi.ROLE_POPUP_MENU,
-                       "item \"Выход\" of the menu").press()
+        self.main.choose("Выход", "Выход")
         self.assertEqual(self.session.wait_for_exit(), 0)
 
     def test_typed_coefficients_give_both_roots(self):

@@ -1,14 +1,21 @@
-"""The real program in a real X window: both fields drawn, quit through the menu."""
+"""The real program in a real X window: both fields drawn, quit through the menu.
+
+The window is read through its pixels; the menu is chosen through AT-SPI, whose
+actions do not depend on the keyboard map of the display.
+"""
 
 import os
 import sys
 import time
 import unittest
 
-from xsession import XSession
+from atspisession import AtspiSession
 
 PROGRAM = sys.argv.pop(1) if len(sys.argv) > 1 else "build/kurvinel"
 ARTIFACTS = os.environ.get("KURVINEL_E2E_ARTIFACTS", os.path.dirname(os.path.abspath(PROGRAM)))
+MAIN_WINDOW = "Kurvinel v3.2. Pro"
+# How long a field may take to show what it should after start-up or a change of tab.
+SETTLE_SECONDS = 15.0
 BLACK = (0, 0, 0)
 WHITE = (255, 255, 255)
 
@@ -37,10 +44,27 @@ def has_ink(shot, left, top, width, height):
 
 class MainWindowTest(unittest.TestCase):
     def setUp(self):
-        self.session = XSession(PROGRAM)
+        self.session = AtspiSession(PROGRAM)
         self.addCleanup(self.session.end)
-        self.window = self.session.find_window("Kurvinel v3.2. Pro")
-        time.sleep(1.0)
+        self.main = self.session.window(MAIN_WINDOW)
+        self.window = self.session.find_window(MAIN_WINDOW)
+
+    def settled_screenshot(self, check, artifact):
+        """Screenshots the window until the check passes; its last failure once time is up."""
+        deadline = time.monotonic() + SETTLE_SECONDS
+        while True:
+            shot = self.session.screenshot(self.window)
+            try:
+                check(shot)
+                failure = None
+            except (AssertionError, IndexError) as error:
+                failure = error
+            if failure is None or time.monotonic() > deadline:
+                shot.save_png(os.path.join(ARTIFACTS, artifact))
+                if failure is not None:
+                    raise failure
+                return
+            time.sleep(0.05)
 
     def field_origin(self, shot, axis_start):
         row, first = axis_row(shot)
@@ -60,9 +84,7 @@ class MainWindowTest(unittest.TestCase):
                 self.assertEqual(shot.pixel(cx + 4, row), BLACK)
                 self.assertEqual(shot.pixel(cx - 6, row), WHITE)
 
-    def test_fields_are_drawn_and_the_menu_quits(self):
-        shot = self.session.screenshot(self.window)
-        shot.save_png(os.path.join(ARTIFACTS, "e2e_algebraic_field.png"))
+    def check_algebraic_field(self, shot):
         left, row = self.field_origin(shot, 30)
         origin = (left + 319, row)
         self.check_ticks(shot, origin, 25, 11, 30, 8)
@@ -74,13 +96,17 @@ class MainWindowTest(unittest.TestCase):
         self.assertTrue(has_ink(shot, cx - 35, cy + 240 - 8, 20, 14), "label -80")
         self.assertFalse(has_ink(shot, cx + 25 - 3, cy + 30, 8, 14), "nothing below the labels")
 
-        self.session.keys(self.window, "ctrl+Tab")
-        shot = self.session.screenshot(self.window)
-        shot.save_png(os.path.join(ARTIFACTS, "e2e_trig_field.png"))
+    def check_trig_field(self, shot):
         left, row = self.field_origin(shot, 30)
         self.check_ticks(shot, (left + 323, row), 40, 7, 70, 3)
 
-        self.session.keys(self.window, "alt+Cyrillic_ve", "Return")
+    def test_fields_are_drawn_and_the_menu_quits(self):
+        self.settled_screenshot(self.check_algebraic_field, "e2e_algebraic_field.png")
+
+        self.session.keys(self.window, "ctrl+Tab")
+        self.settled_screenshot(self.check_trig_field, "e2e_trig_field.png")
+
+        self.main.choose("Выход", "Выход")
         self.assertEqual(self.session.wait_for_exit(), 0)
 
 

@@ -5,6 +5,8 @@ types keys with xdotool and reads the window's pixels through xwd.
 """
 
 import os
+import random
+import select
 import struct
 import subprocess
 import time
@@ -12,7 +14,10 @@ import zlib
 
 from processes import Processes
 
-POLL_SECONDS = 0.05
+DISPLAY_NUMBERS = range(100, 30000)
+XVFB_ATTEMPTS = 10
+XVFB_TIMEOUT = 15.0
+X_CLIENT_ATTEMPTS = 3
 
 
 class Screenshot:
@@ -71,19 +76,31 @@ class XSession:
             raise
 
     def _start_xvfb(self, width, height):
-        read_end, write_end = os.pipe()
-        try:
-            self.processes.start(
-                ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "%dx%dx24" % (width, height),
-                 "-nolisten", "tcp"],
-                pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        finally:
-            os.close(write_end)
-        with os.fdopen(read_end) as display_number:
-            number = display_number.readline().strip()
-        if not number:
-            raise RuntimeError("Xvfb gave no display number")
-        return ":" + number
+        """Starts Xvfb on a display of its own and returns the display's name once it serves.
+
+        The number is chosen here rather than by Xvfb: Xvfb servers that look for a
+        free number at the same moment can take each other's socket, while a server
+        given its number locks it before it touches any socket, so the loser of a
+        clash only fails, and another number is tried.
+        """
+        for _ in range(XVFB_ATTEMPTS):
+            number = str(random.choice(DISPLAY_NUMBERS))
+            read_end, write_end = os.pipe()
+            try:
+                xvfb = self.processes.start(
+                    ["Xvfb", ":" + number, "-displayfd", str(write_end), "-screen", "0",
+                     "%dx%dx24" % (width, height), "-nolisten", "tcp"],
+                    pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            finally:
+                os.close(write_end)
+            with os.fdopen(read_end) as ready:
+                if not select.select([ready], [], [], XVFB_TIMEOUT)[0]:
+                    raise TimeoutError("Xvfb on :%s was not ready within %g s" % (number, XVFB_TIMEOUT))
+                reported = ready.readline().strip()
+            if reported == number:
+                return ":" + number
+            xvfb.wait(timeout=XVFB_TIMEOUT)
+        raise RuntimeError("Xvfb found no free display in %d attempts" % XVFB_ATTEMPTS)
 
     def prepare(self):
         """Runs after the display is up and before the program starts; self.env is its environment."""
@@ -95,20 +112,40 @@ class XSession:
         if self.program.poll() is not None:
             raise RuntimeError("the program ended with status %d" % self.program.returncode)
 
+    def run_x_client(self, arguments):
+        """Runs an X client to its end and returns what it wrote.
+
+        Xvfb now and then drops a connection that opens while another client
+        connects or leaves; such a client fails with "Can't open display" before
+        it has done anything, and runs again.
+        """
+        attempts = 1
+        while True:
+            result = subprocess.run(arguments, env=self.env, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+            if result.returncode == 0:
+                return result.stdout
+            message = result.stderr.decode(errors="replace")
+            if "Can't open display" in message and attempts < X_CLIENT_ATTEMPTS:
+                attempts += 1
+                continue
+            raise RuntimeError("%s failed with status %d: %s"
+                               % (" ".join(arguments), result.returncode, message.strip()))
+
     def xdotool(self, *arguments):
-        return subprocess.run(["xdotool", *arguments], env=self.env, check=True,
-                              stdout=subprocess.PIPE, text=True).stdout
+        return self.run_x_client(["xdotool", *arguments]).decode()
 
     def find_window(self, title, timeout=30.0):
-        deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
-            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", title], env=self.env,
-                                   stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True).stdout.split()
-            if found:
-                return found[0]
+        """The id of the visible window with this title, looked for through one connection."""
+        try:
+            found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", title],
+                                   env=self.env, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True,
+                                   timeout=timeout)
+        except subprocess.TimeoutExpired:
             self.check_running()
-            time.sleep(POLL_SECONDS)
-        raise TimeoutError("no window named %r" % title)
+            raise TimeoutError("no window named %r within %g s" % (title, timeout)) from None
+        if found.returncode != 0 or not found.stdout.split():
+            raise RuntimeError("xdotool search for %r failed: %s" % (title, found.stderr.strip()))
+        return found.stdout.split()[0]
 
     def keys(self, window, *keys):
         """Types keys into the window; keys after the first go wherever the focus went."""
@@ -118,9 +155,7 @@ class XSession:
             time.sleep(0.3)
 
     def screenshot(self, window):
-        data = subprocess.run(["xwd", "-silent", "-id", window], env=self.env, check=True,
-                              stdout=subprocess.PIPE).stdout
-        return Screenshot(data)
+        return Screenshot(self.run_x_client(["xwd", "-silent", "-id", window]))
 
     def wait_for_exit(self, timeout=15.0):
         return self.program.wait(timeout=timeout)
