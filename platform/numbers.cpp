@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <string>
 
@@ -36,6 +37,14 @@ struct Decimal {
 Decimal toDecimal(double value) {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.*e", SignificantDigits - 1, std::fabs(value));
+    if (std::isinf(std::strtod(buffer, nullptr))) {
+        // Next to the largest double the nearest 15 digits lie beyond it; the
+        // digits towards zero keep the text a number that reads back.
+        const int previous = std::fegetround();
+        std::fesetround(FE_TOWARDZERO);
+        std::snprintf(buffer, sizeof buffer, "%.*e", SignificantDigits - 1, std::fabs(value));
+        std::fesetround(previous);
+    }
     const std::string text(buffer);
     const auto ePos = text.find('e');
     Decimal decimal;

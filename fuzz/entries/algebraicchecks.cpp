@@ -6,7 +6,6 @@
 #include "fuzz/entries/fuzzcheck.h"
 #include "platform/numbers.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -19,17 +18,6 @@ constexpr double LargestWholeExponent = 2147483647.0;
 // rounding to a double on top.
 constexpr double SquaringError = 4 * std::numeric_limits<long double>::epsilon();
 constexpr double RoundingError = 4 * std::numeric_limits<double>::epsilon();
-
-// A root this close below the largest double shows, in 15 digits, a number
-// past it, which no double holds and no conversion reads back.
-bool isBeyondTheDoubles(const QString& line) {
-    QString plain = line;
-    plain.replace(Numbers::decimalSeparator(), QLatin1Char('.'));
-    const std::string ascii = plain.toStdString();
-    double value = 0.0;
-    const auto result = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
-    return result.ec == std::errc::result_out_of_range;
-}
 
 bool isNormal(double value) {
     return std::isfinite(value) && std::fabs(value) >= std::numeric_limits<double>::min();
@@ -108,7 +96,6 @@ void AlgebraicChecks::refine(const AlgebraicEquation& equation, const RootInterv
         } catch (const InputError&) {
             readsBack = false;
         }
-        FuzzCheck::require(readsBack || isBeyondTheDoubles(line),
-                           "a root line reads back as a number");
+        FuzzCheck::require(readsBack, "a root line reads back as a number");
     }
 }

@@ -18,8 +18,6 @@ namespace {
 // The shown text of a real has 15 significant digits, so reading it back
 // lands within this share of the real.
 constexpr double ShownPrecision = 1e-14;
-// Beyond this a real rounded to 15 digits may pass the largest double.
-constexpr double LargestShown = 1e308;
 // The places the rounding is asked for, from -PlacesReach to PlacesReach.
 constexpr int PlacesReach = 20;
 // The byte after the eight bytes of the real gives the places.
@@ -53,7 +51,7 @@ template <typename Convert> auto attempt(Convert convert) -> std::optional<declt
 }
 
 bool isShownExactly(double value) {
-    return std::isfinite(value) && std::fabs(value) <= LargestShown &&
+    return std::isfinite(value) &&
            (value == 0 || std::fabs(value) >= std::numeric_limits<double>::min());
 }
 

@@ -2,6 +2,7 @@
 #include "tests/support/testmain.h"
 
 #include <cmath>
+#include <limits>
 
 class TestNumbers : public QObject {
     Q_OBJECT
@@ -42,12 +43,16 @@ void TestNumbers::floatToStr_data() {
     QTest::newRow("rounded product") << 1414.0 * 0.001 << "1,414";
     QTest::newRow("root of two") << std::sqrt(2.0) << "1,4142135623731";
     QTest::newRow("trailing zeros") << 1200.0 << "1200";
+    QTest::newRow("largest double stays a number")
+        << std::numeric_limits<double>::max() << "1,79769313486231E308";
 }
 
 void TestNumbers::floatToStr() {
     QFETCH(double, value);
     QFETCH(QString, text);
     QCOMPARE(Numbers::floatToStr(value), text);
+    // Every text shown reads back as a number (the roots are stored that way).
+    QVERIFY(std::isfinite(Numbers::strToFloat(text)));
 }
 
 void TestNumbers::roundHalfEven_data() {
