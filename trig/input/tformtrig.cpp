@@ -1,6 +1,8 @@
 #include "trig/input/tformtrig.h"
 
 #include "app/messages/messagedialogs.h"
+#include "equationdialog/enterpresses.h"
+#include "equationdialog/tabchain.h"
 #include "platform/fonts.h"
 #include "platform/numbers.h"
 #include "platform/widgets/designcontrol.h"
@@ -136,6 +138,11 @@ QString numbered(const char* stem, int term, int subTerm) {
     return numbered(stem, term) + QLatin1Char('_') + QString::number(subTerm);
 }
 
+// What a screen reader says of a box of term t: "Коэффициент члена 1".
+QString spoken(const QString& what, int term) {
+    return what + QStringLiteral(" члена ") + QString::number(term);
+}
+
 } // namespace
 
 // The object names of a term's controls and menus; the fixed terms keep the
@@ -252,6 +259,12 @@ void TFormTrig::createTerm(int term, const TermNames& names) {
     controls.closeBracket =
         equationLabel(clientArea_, names.closeBracket, QStringLiteral(")"), BracketFontSize,
                       QRect(0, BracketTop, BracketWidth, BracketHeight));
+    controls.coefficient->setAccessibleName(spoken(QStringLiteral("Коэффициент"), term));
+    controls.functionExponent->setAccessibleName(
+        spoken(QStringLiteral("Показатель степени функции"), term));
+    controls.argument->setAccessibleName(spoken(QStringLiteral("Коэффициент аргумента"), term));
+    controls.xExponent->setAccessibleName(
+        spoken(QStringLiteral("Показатель степени при x аргумента"), term));
     terms_.push_back(controls);
 
     createFunctionMenu(term, names);
@@ -343,6 +356,7 @@ void TFormTrig::createControls() {
     Label1->setGeometry(HeadingPlace);
 
     EditC = equationBox(clientArea_, QStringLiteral("EditC"), LineTop, CoefficientWidth);
+    EditC->setAccessibleName(QStringLiteral("Свободный коэффициент"));
     Label15 = equationLabel(clientArea_, QStringLiteral("Label15"), QStringLiteral("=0"),
                             BracketFontSize, QRect(0, LineTop, EqualsZeroWidth, EqualsZeroHeight));
 
@@ -354,6 +368,7 @@ void TFormTrig::createControls() {
     EditK = new QLineEdit(clientArea_);
     EditK->setObjectName(QStringLiteral("EditK"));
     EditK->setGeometry(CountPlace);
+    EditK->setAccessibleName(QStringLiteral("Количество добавляемых коэффициентов"));
     EditK->hide();
     Label10 = new GestureLabel(clientArea_);
     Label10->setObjectName(QStringLiteral("Label10"));
@@ -370,9 +385,11 @@ void TFormTrig::createControls() {
     ButtonOK = dialogButton(clientArea_, QStringLiteral("ButtonOK"), QStringLiteral("ОК"), OkPlace);
     ButtonClose = dialogButton(clientArea_, QStringLiteral("ButtonClose"), QStringLiteral("Отмена"),
                                CancelPlace);
+    ButtonOK->setDefault(true);
 
     connect(ButtonKoef, &QPushButton::clicked, this, &TFormTrig::ButtonKoefClick);
     connect(ButtonDob, &QPushButton::clicked, this, &TFormTrig::ButtonDobClick);
+    new EnterPresses(*EditK, *ButtonDob);
     connect(ButtonOK, &QPushButton::clicked, this, &TFormTrig::ButtonOKClick);
     connect(ButtonClose, &QPushButton::clicked, this, &TFormTrig::ButtonCloseClick);
 
@@ -402,6 +419,7 @@ void TFormTrig::createSubTerm(int term, SubTermKind kind) {
             connect(box, &GestureEdit::mouseDown, this,
                     [this, term](const MouseGesture& gesture) { PEdit3MouseDown(term, gesture); });
         }
+        box->setAccessibleName(spoken(QStringLiteral("Свободный коэффициент аргумента"), term));
         subTerm.coefficient = box;
     } else {
         subTerm.coefficient = equationBox(clientArea_, numbered("EditSubTerm", term, position),
@@ -429,6 +447,13 @@ void TFormTrig::createSubTerm(int term, SubTermKind kind) {
         subTerm.xLabel = label;
         subTerm.exponent = equationBox(clientArea_, numbered("EditSubTermPower", term, position),
                                        XExponentTop, ExponentWidth);
+        // The term's own first summand is the argument's summand 1.
+        const QString summand = QStringLiteral(" слагаемого ") + QString::number(position + 1);
+        subTerm.coefficient->setAccessibleName(
+            spoken(QStringLiteral("Коэффициент") + summand + QStringLiteral(" аргумента"), term));
+        subTerm.exponent->setAccessibleName(spoken(QStringLiteral("Показатель степени при x") +
+                                                       summand + QStringLiteral(" аргумента"),
+                                                   term));
     }
     controls.subTerms.push_back(subTerm);
     for (QWidget* control :
@@ -447,6 +472,7 @@ void TFormTrig::createMark(int term) {
     controls.mark->setTextColor(MarkColour);
     controls.mark->setCursor(Qt::PointingHandCursor);
     controls.sign = equationBox(clientArea_, numbered("EditSign", term), SignTop, SignWidth);
+    controls.sign->setAccessibleName(spoken(QStringLiteral("Знак модуля"), term));
     controls.sign->hide();
     controls.mark->show();
 
@@ -511,6 +537,22 @@ void TFormTrig::placeControls() {
     for (const CentredControl& centred : centred_) {
         moveToX(centred.control, centred.baseX + layout_.growth().centredShift());
     }
+    orderTabChain({lineBoxes()}, {ButtonKoef, ButtonDob, EditK, Ochist, ButtonOK, ButtonClose});
+}
+
+// Every box of the equation line: the terms' boxes, their sub-terms' and
+// sign boxes, and the free term.
+std::vector<QWidget*> TFormTrig::lineBoxes() {
+    std::vector<QWidget*> boxes;
+    for (const TrigTermWidgets& controls : terms_) {
+        boxes.insert(boxes.end(), {controls.coefficient, controls.functionExponent,
+                                   controls.argument, controls.xExponent, controls.sign});
+        for (const TrigSubTermWidgets& subTerm : controls.subTerms) {
+            boxes.insert(boxes.end(), {subTerm.coefficient, subTerm.exponent});
+        }
+    }
+    boxes.push_back(EditC);
+    return boxes;
 }
 
 void TFormTrig::applySteps(const std::vector<CentredStep>& steps) {

@@ -103,6 +103,7 @@ private:
     TrigTermWidgets& widgets(int term) { return terms_.at(term - 1); }
     ArgumentKind checkedKind(int term);
     void placeControls();
+    std::vector<QWidget*> lineBoxes();
     void applySteps(const std::vector<CentredStep>& steps);
 
     void functionLabelMouseDown(int term, const MouseGesture& gesture);

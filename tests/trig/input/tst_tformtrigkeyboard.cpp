@@ -1,0 +1,292 @@
+#include "tests/support/testmain.h"
+#include "tests/trig/input/trigbench.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QLineEdit>
+
+namespace {
+
+// The controls after the equation line, as Tab reaches them on a fresh dialog.
+const QStringList Buttons = {"ButtonKoef", "Ochist", "ButtonOK", "ButtonClose"};
+
+const QStringList FirstTerm = {"EditA", "Edit10", "Edit1", "Edit100"};
+const QStringList SecondTerm = {"EditB", "Edit20", "Edit2", "Edit200"};
+
+QStringList addedTerm(int term) {
+    QStringList boxes;
+    for (const char* stem : {"EditKoef", "EditPower", "EditArgument", "EditXPower"}) {
+        boxes << QString::fromLatin1(stem) + QString::number(term);
+    }
+    return boxes;
+}
+
+// One step of the user: "@N5" chooses a menu item, "^Name" ctrl-clicks,
+// "~Name" alt-clicks, "free:2" checks the free coefficient kind of term 2,
+// "Name=text" types into a box, "Name" clicks.
+void perform(TrigBench& bench, const QString& step) {
+    const QString rest = step.mid(1);
+    if (step.startsWith(QLatin1Char('@'))) {
+        bench.probe.named<QAction>(rest)->trigger();
+    } else if (step.startsWith(QLatin1Char('^'))) {
+        Gesture::ctrlClick(bench.probe.named(rest));
+    } else if (step.startsWith(QLatin1Char('~'))) {
+        Gesture::altClick(bench.probe.named(rest));
+    } else if (step.startsWith(QStringLiteral("free:"))) {
+        bench.probe.kindItem(step.mid(5).toInt(), ArgumentKind::FreeCoefficient)->trigger();
+    } else if (const int equals = step.indexOf(QLatin1Char('=')); equals > 0) {
+        auto* box = bench.probe.named<QLineEdit>(step.left(equals));
+        box->clear();
+        QTest::keyClicks(box, step.mid(equals + 1));
+    } else {
+        Gesture::click(bench.probe.named(step));
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void perform(TrigBench& bench, const QStringList& steps) {
+    for (const QString& step : steps) {
+        perform(bench, step);
+    }
+}
+
+// The names of the controls that focus visits from the one named first on,
+// pressing Tab (or Shift + Tab) as often as there are names after it.
+QStringList visited(QDialog& dialog, const QStringList& expected, bool backwards = false) {
+    dialog.findChild<QWidget*>(expected.front())->setFocus(Qt::OtherFocusReason);
+    QStringList names{dialog.focusWidget()->objectName()};
+    for (int press = 1; press < expected.size(); ++press) {
+        QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab,
+                        backwards ? Qt::ShiftModifier : Qt::NoModifier);
+        names << dialog.focusWidget()->objectName();
+    }
+    return names;
+}
+
+// 2·sin(3x) + 1 = 0 in the boxes of term 1 and the free term.
+const QStringList TwoSinThreeXPlusOne = {"EditA=2", "Edit1=3", "EditC=1"};
+
+} // namespace
+
+// The trigonometric input dialog with the keyboard and a screen reader: Tab
+// runs along the equation line with its added terms, sub-terms and sign
+// boxes, Enter commits, Esc only closes, and every box says what it is.
+class TestTFormTrigKeyboard : public QObject {
+    Q_OBJECT
+private slots:
+    void tabRunsAlongTheLine_data();
+    void tabRunsAlongTheLine();
+    void shiftTabRunsBack();
+
+    void enterCommits_data();
+    void enterCommits();
+    void enterInTheCountBoxAddsTerms();
+    void escapeIsTheWindowButton_data();
+    void escapeIsTheWindowButton();
+
+    void boxesSayWhatTheyAre_data();
+    void boxesSayWhatTheyAre();
+};
+
+void TestTFormTrigKeyboard::tabRunsAlongTheLine_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("line");
+    QTest::addColumn<QStringList>("after");
+
+    const QStringList fixed = FirstTerm + SecondTerm;
+    QTest::newRow("fresh dialog") << QStringList{} << fixed + QStringList{"EditC"} << Buttons;
+    QTest::newRow("two terms added")
+        << QStringList{"@N5", "@N5"} << fixed + addedTerm(3) + addedTerm(4) + QStringList{"EditC"}
+        << Buttons;
+    QTest::newRow("sub-terms of term 1")
+        << QStringList{"^Label2", "^LabelSubTermX1_1"}
+        << FirstTerm +
+               QStringList{"EditSubTerm1_1", "EditSubTermPower1_1", "EditSubTerm1_2",
+                           "EditSubTermPower1_2"} +
+               SecondTerm + QStringList{"EditC"}
+        << Buttons;
+    QTest::newRow("free coefficient, then an X sub-term of term 2")
+        << QStringList{"free:2", "^Label7", "^Label7"}
+        << fixed + QStringList{"EditFree2", "EditSubTerm2_2", "EditSubTermPower2_2", "EditC"}
+        << Buttons;
+    QTest::newRow("sub-term of the first of two added terms")
+        << QStringList{"@N5", "@N5", "^LabelX3"}
+        << fixed + addedTerm(3) + QStringList{"EditSubTerm3_1", "EditSubTermPower3_1"} +
+               addedTerm(4) + QStringList{"EditC"}
+        << Buttons;
+    QTest::newRow("last of two added terms removed")
+        << QStringList{"@N5", "@N5", "^LabelFunction3"}
+        << fixed + addedTerm(3) + QStringList{"EditC"} << Buttons;
+    QTest::newRow("sign boxes of marks on terms 1 and 3")
+        << QStringList{"@N5", "~Label9", "LabelMark1", "~LabelFunction3", "LabelMark3"}
+        << QStringList{"EditA", "EditSign1", "Edit10", "Edit1", "Edit100"} + SecondTerm +
+               QStringList{"EditKoef3",     "EditSign3",   "EditPower3",
+                           "EditArgument3", "EditXPower3", "EditC"}
+        << Buttons;
+    QTest::newRow("a hidden sign box is passed over")
+        << QStringList{"~Label9"} << fixed + QStringList{"EditC"} << Buttons;
+    QTest::newRow("count panel open")
+        << QStringList{"ButtonKoef"} << fixed + QStringList{"EditC"}
+        << QStringList{"ButtonDob", "EditK", "Ochist", "ButtonOK", "ButtonClose"};
+}
+
+// The whole way round: the line's boxes left to right, the dialog's other
+// controls, and back to the first box.
+void TestTFormTrigKeyboard::tabRunsAlongTheLine() {
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, line);
+    QFETCH(QStringList, after);
+    TrigBench bench;
+    bench.open([&] {
+        perform(bench, steps);
+        const QStringList round = line + after + QStringList{line.front()};
+        QCOMPARE(visited(bench.form, round), round);
+    });
+    QCOMPARE(bench.messagesShown(), QStringList{});
+}
+
+void TestTFormTrigKeyboard::shiftTabRunsBack() {
+    TrigBench bench;
+    bench.open([&] {
+        perform(bench, {"@N5", "^Label7"});
+        const QStringList back = {"EditC",          "EditXPower3", "EditArgument3",
+                                  "EditPower3",     "EditKoef3",   "EditSubTermPower2_1",
+                                  "EditSubTerm2_1", "Edit200"};
+        QCOMPARE(visited(bench.form, back, true), back);
+    });
+}
+
+void TestTFormTrigKeyboard::enterCommits_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("from the free term") << QStringList{} << "EditC";
+    QTest::newRow("from a function exponent") << QStringList{} << "Edit10";
+    QTest::newRow("from an added term's box") << QStringList{"@N5"} << "EditXPower3";
+    QTest::newRow("from a sub-term's box") << QStringList{"^Label7"} << "EditSubTerm2_1";
+    QTest::newRow("from the check box") << QStringList{} << "Ochist";
+    QTest::newRow("from the Cancel button") << QStringList{} << "ButtonClose";
+}
+
+void TestTFormTrigKeyboard::enterCommits() {
+    QFETCH(QStringList, steps);
+    QFETCH(QString, focus);
+    TrigBench bench;
+    bench.open([&] {
+        perform(bench, steps + TwoSinThreeXPlusOne);
+        bench.probe.named(focus)->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(bench.form.focusWidget(), Qt::Key_Return);
+        QVERIFY(!bench.form.isVisible());
+        QCOMPARE(bench.form.result(), int(QDialog::Accepted));
+    });
+    QVERIFY(bench.equation.EquationReady);
+    QCOMPARE(bench.equation.TermCoefficient.at(1), 2.0);
+    QCOMPARE(bench.equation.FunctionKind.at(1), TrigEquation::Sin);
+    QCOMPARE(bench.equation.ArgumentCount.at(1), 1);
+    QCOMPARE(bench.equation.ArgumentCoefficient.at(1, 1), 3.0);
+    QCOMPARE(bench.equation.freeTerm(), 1.0);
+    QVERIFY(bench.probe.named<QLineEdit>(QStringLiteral("EditA"))->text().isEmpty());
+}
+
+// Typing a count and pressing Enter adds the terms; the dialog stays open.
+void TestTFormTrigKeyboard::enterInTheCountBoxAddsTerms() {
+    TrigBench bench;
+    bench.open([&] {
+        perform(bench, TwoSinThreeXPlusOne);
+        perform(bench, {"ButtonKoef", "EditK=2"});
+        QTest::keyClick(bench.probe.named(QStringLiteral("EditK")), Qt::Key_Return);
+        QVERIFY(bench.form.isVisible());
+        QCOMPARE(bench.probe.addedTermCount(), 2);
+        QVERIFY(!bench.probe.named(QStringLiteral("EditK"))->isVisible());
+        QCOMPARE(bench.probe.named<QLineEdit>(QStringLiteral("EditA"))->text(),
+                 QStringLiteral("2"));
+        bench.form.close();
+    });
+    QVERIFY(!bench.equation.EquationReady);
+}
+
+void TestTFormTrigKeyboard::escapeIsTheWindowButton_data() {
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("Esc") << true;
+    QTest::newRow("window button") << false;
+}
+
+// Nothing is committed and, although "Очищать графы при закрытии окна" is
+// ticked, nothing is cleared; an open count panel stays open.
+void TestTFormTrigKeyboard::escapeIsTheWindowButton() {
+    QFETCH(bool, escape);
+    TrigBench bench;
+    bench.equation.TermCoefficient.at(1) = 7.0;
+    bench.open([&] {
+        perform(bench, TwoSinThreeXPlusOne);
+        perform(bench, {"~Label9", "LabelMark1", "EditSign1=-", "ButtonKoef", "EditK=4"});
+        if (escape) {
+            QTest::keyClick(bench.probe.named(QStringLiteral("EditSign1")), Qt::Key_Escape);
+        } else {
+            bench.form.close();
+        }
+        QVERIFY(!bench.form.isVisible());
+        QCOMPARE(bench.form.result(), int(QDialog::Rejected));
+    });
+    QVERIFY(!bench.equation.EquationReady);
+    QCOMPARE(bench.equation.TermCoefficient.at(1), 7.0);
+    QCOMPARE(bench.equation.ModulusSign.at(1), TrigEquation::NoModulus);
+    for (const auto& [box, text] :
+         {std::pair{"EditA", "2"}, std::pair{"Edit1", "3"}, std::pair{"EditC", "1"},
+          std::pair{"EditSign1", "-"}, std::pair{"EditK", "4"}}) {
+        QCOMPARE(bench.probe.named<QLineEdit>(QString::fromLatin1(box))->text(),
+                 QString::fromLatin1(text));
+    }
+    QVERIFY(!bench.probe.named(QStringLiteral("EditK"))->isHidden());
+}
+
+void TestTFormTrigKeyboard::boxesSayWhatTheyAre_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("name");
+
+    const QStringList none;
+    QTest::newRow("EditA") << none << "EditA"
+                           << "Коэффициент члена 1";
+    QTest::newRow("Edit10") << none << "Edit10"
+                            << "Показатель степени функции члена 1";
+    QTest::newRow("Edit1") << none << "Edit1"
+                           << "Коэффициент аргумента члена 1";
+    QTest::newRow("Edit100") << none << "Edit100"
+                             << "Показатель степени при x аргумента члена 1";
+    QTest::newRow("EditB") << none << "EditB"
+                           << "Коэффициент члена 2";
+    QTest::newRow("Edit200") << none << "Edit200"
+                             << "Показатель степени при x аргумента члена 2";
+    QTest::newRow("EditC") << none << "EditC"
+                           << "Свободный коэффициент";
+    QTest::newRow("EditK") << none << "EditK"
+                           << "Количество добавляемых коэффициентов";
+    QTest::newRow("added term's coefficient") << QStringList{"@N5", "@N5"} << "EditKoef4"
+                                              << "Коэффициент члена 4";
+    QTest::newRow("added term's function exponent") << QStringList{"@N5"} << "EditPower3"
+                                                    << "Показатель степени функции члена 3";
+    QTest::newRow("sub-term's coefficient") << QStringList{"^Label2", "^Label2"} << "EditSubTerm1_2"
+                                            << "Коэффициент слагаемого 3 аргумента члена 1";
+    QTest::newRow("sub-term's exponent")
+        << QStringList{"^Label2"} << "EditSubTermPower1_1"
+        << "Показатель степени при x слагаемого 2 аргумента члена 1";
+    QTest::newRow("free coefficient of an argument")
+        << QStringList{"@N5", "free:3", "^LabelX3"} << "EditFree3"
+        << "Свободный коэффициент аргумента члена 3";
+    QTest::newRow("sign box") << QStringList{"~Label3"} << "EditSign2"
+                              << "Знак модуля члена 2";
+}
+
+void TestTFormTrigKeyboard::boxesSayWhatTheyAre() {
+    QFETCH(QStringList, steps);
+    QFETCH(QString, box);
+    QFETCH(QString, name);
+    TrigBench bench;
+    bench.open([&] { perform(bench, steps); });
+    QAccessibleInterface* spoken =
+        QAccessible::queryAccessibleInterface(bench.probe.named<QLineEdit>(box));
+    QCOMPARE(spoken->text(QAccessible::Name), name);
+}
+
+KURVINEL_TEST_MAIN(TestTFormTrigKeyboard)
+#include "tst_tformtrigkeyboard.moc"
