@@ -4,8 +4,9 @@ Beside Xvfb the session runs a private D-Bus session bus and the AT-SPI bus
 launcher in it, starts the program with its accessibility bridge on, and reads
 its windows through pyatspi: buttons are pressed through their action, edit
 boxes get their text through the editable-text interface, labels give their
-text as their name. Clicks with modifier keys go through xdotool at the place
-that AT-SPI reports for the control.
+text as their name (or as their description, where the program names a label
+itself). Clicks with modifier keys go through xdotool at the place that AT-SPI
+reports for the control.
 
 pyatspi is imported only once the bus variables are set: the library finds its
 bus when it is first used and keeps it, so one process holds one session and
@@ -106,12 +107,17 @@ class Control:
     def is_edit_box(self):
         return self.role in self.session.edit_roles
 
+    def text(self):
+        """What a label shows: its description where the program gives the label a name of its
+        own (a line of the roots dialog is named "Корень 1" and describes its root), else its name."""
+        return self.accessible.description or self.name
+
     def labels(self):
         """Texts of the showing labels, top to bottom."""
         found = [control for control in self.controls()
                  if control.showing() and control.role == self.session.atspi.ROLE_LABEL]
         found.sort(key=lambda control: (control.extents()[1], control.extents()[0]))
-        return [control.name for control in found]
+        return [control.text() for control in found]
 
     def choose(self, *captions):
         """Presses the menu items along the captions, each found in the menu that the one before opened."""
