@@ -93,7 +93,10 @@ class Processes:
             for pid, (parent, state) in left.items():
                 if state in ("Z", "X"):
                     if parent == own:
-                        os.waitpid(pid, os.WNOHANG)
+                        try:
+                            os.waitpid(pid, os.WNOHANG)
+                        except ChildProcessError:
+                            pass
                     continue
                 number = signal.SIGKILL if time.monotonic() > deadline else signal.SIGTERM
                 if number == signal.SIGKILL or pid not in signalled:
