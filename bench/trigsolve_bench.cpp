@@ -12,9 +12,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
-#include <QLocale>
-
 #include <memory>
 #include <optional>
 #include <vector>
@@ -127,17 +124,3 @@ void TrigValueCallsAlone(benchmark::State& state) {
 
 BENCHMARK(FullSolve)->Unit(benchmark::kMicrosecond);
 BENCHMARK(TrigValueCallsAlone)->Unit(benchmark::kMicrosecond);
-
-// The field's rebuild draws text, which needs a GUI application; none is shown.
-int main(int argc, char** argv) {
-    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    benchmark::Initialize(&argc, argv);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    int guiArgc = 1;
-    QGuiApplication app(guiArgc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
