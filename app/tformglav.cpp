@@ -107,6 +107,7 @@ void TFormGlav::createAlgebraicPage() {
 
     ImageGraf = new ImageView(algebraicField_.image(), page);
     ImageGraf->setObjectName(QStringLiteral("ImageGraf"));
+    ImageGraf->setAccessibleName(QStringLiteral("Поле алгебраического уравнения"));
     ImageGraf->move(0, 0);
     ZadUrav = designControl<QPushButton>(page, QStringLiteral("ZadUrav"),
                                          QStringLiteral("Задать уравнение"), {664, 216, 121, 25});
@@ -136,6 +137,7 @@ void TFormGlav::createTrigPage() {
 
     ImageTrig = new ImageView(trigField_.image(), page);
     ImageTrig->setObjectName(QStringLiteral("ImageTrig"));
+    ImageTrig->setAccessibleName(QStringLiteral("Поле тригонометрического уравнения"));
     ImageTrig->move(0, 0);
     ButtonZ = designControl<QPushButton>(page, QStringLiteral("ButtonZ"),
                                          QStringLiteral("Задать уравнение"), {688, 208, 115, 25});

@@ -95,11 +95,16 @@ TFormColor::TFormColor(GraphColorChoice algebraic, GraphColorChoice trig, const 
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->move(PreviewLeft, RowTop);
     Image1->setCursor(Qt::ArrowCursor);
+    Image1->setAccessibleName(QStringLiteral("Образец цвета"));
+    TrackBarKrasn->setAccessibleName(RedName.toString());
+    TrackBarZelen->setAccessibleName(GreenName.toString());
+    TrackBarSini->setAccessibleName(BlueName.toString());
 
     ButtonOK =
         dialogButton(this, QStringLiteral("ButtonOK"), QStringLiteral("OK"), buttonPlace(OkLeft));
     ButtonOtmena = dialogButton(this, QStringLiteral("ButtonOtmena"), QStringLiteral("Отмена"),
                                 buttonPlace(CancelLeft));
+    ButtonOK->setDefault(true);
 
     connect(TrackBarKrasn, &QSlider::valueChanged, this, &TFormColor::TrackBarKrasnChange);
     connect(TrackBarZelen, &QSlider::valueChanged, this, &TFormColor::TrackBarZelenChange);

@@ -82,11 +82,14 @@ TFormMasch::TFormMasch(UserScale& scale, ModalRunner& runner, MessageDialogs& me
                                    labelPlace(SecondColumnLeft, AxisLabelTop, AxisLabelWidth));
     EditY = designControl<QLineEdit>(this, QStringLiteral("EditY"), QString(),
                                      editPlace(SecondColumnLeft));
+    EditX->setAccessibleName(QStringLiteral("Масштаб по оси X"));
+    EditY->setAccessibleName(QStringLiteral("Масштаб по оси Y"));
 
     ButtonOK =
         dialogButton(this, QStringLiteral("ButtonOK"), QStringLiteral("OK"), buttonPlace(OkLeft));
     ButtonOtmena = dialogButton(this, QStringLiteral("ButtonOtmena"), QStringLiteral("Отмена"),
                                 buttonPlace(CancelLeft));
+    ButtonOK->setDefault(true);
 
     connect(ButtonOK, &QPushButton::clicked, this, &TFormMasch::PDJXPButton1Click);
     connect(ButtonOtmena, &QPushButton::clicked, this, &TFormMasch::PDJXPButton2Click);

@@ -58,6 +58,10 @@ TFormPodpis::TFormPodpis(ProgramSettings& settings, ModalRunner& runner, Message
     PageControl1->setGeometry(0, 0, ClientWidth, ClientHeight);
     createNumericPage();
     createTrigPage();
+    // Enter presses the OK of the page in front.
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int page) {
+        (page == NumericPage ? PDJXPButton1 : PDJXPButton3)->setDefault(true);
+    });
     // The first showing is on the trigonometric page; later ones keep the
     // page the user left.
     PageControl1->setCurrentIndex(TrigPage);

@@ -53,6 +53,7 @@ TFormToch::TFormToch(ProgramSettings& settings, ModalRunner& runner, MessageDial
         {Margin, LabelTop, LabelWidth, LabelHeight});
     Edit10 = designControl<QLineEdit>(this, QStringLiteral("Edit10"), QString(),
                                       {Margin, EditTop, EditWidth, EditHeight});
+    Edit10->setAccessibleName(QStringLiteral("Количество знаков после запятой"));
     BoxToch = designControl<QCheckBox>(this, QStringLiteral("BoxToch"),
                                        QStringLiteral("Не выводить больше данное окно"),
                                        {Margin, BoxTop, BoxWidth, BoxHeight});
@@ -60,6 +61,7 @@ TFormToch::TFormToch(ProgramSettings& settings, ModalRunner& runner, MessageDial
                             {OkLeft, ButtonTop, ButtonWidth, ButtonHeight});
     ButtonOtmena = dialogButton(this, QStringLiteral("ButtonOtmena"), QStringLiteral("Отмена"),
                                 {CancelLeft, ButtonTop, ButtonWidth, ButtonHeight});
+    ButtonOK->setDefault(true);
 
     connect(ButtonOK, &QPushButton::clicked, this, &TFormToch::ButtonOKClick);
     connect(ButtonOtmena, &QPushButton::clicked, this, &TFormToch::ButtonOtmenaClick);

@@ -57,6 +57,9 @@ void TFormKorni::addRootLabel(const QString& text) {
     const int k = RootLabelCount() + 1;
     auto* label = new QLabel(text, this);
     label->setObjectName(QStringLiteral("RootLabel%1").arg(k));
+    // A screen reader says which root the line is and reads its value.
+    label->setAccessibleName(QStringLiteral("Корень %1").arg(k));
+    label->setAccessibleDescription(text);
     label->setGeometry(LineLeft, LinePitch * k + LineTop, LineWidth, LineHeight);
     label->setFont(Fonts::mapped(Fonts::TimesNewRoman, LineFontSize, true));
     QPalette palette = label->palette();

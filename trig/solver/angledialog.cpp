@@ -24,6 +24,15 @@ constexpr int ButtonTop = 88;
 constexpr int ButtonWidth = 73;
 constexpr int ButtonHeight = 25;
 
+// "Расстояние между точками:" names the picture under it.
+QString headingWithoutColon(const QString& heading) {
+    QString name = heading;
+    if (name.endsWith(QLatin1Char(':'))) {
+        name.chop(1);
+    }
+    return name;
+}
+
 } // namespace
 
 AngleDialog::AngleDialog(const Design& design, QWidget* parent)
@@ -40,6 +49,7 @@ AngleDialog::AngleDialog(const Design& design, QWidget* parent)
         {HeadingLeft, HeadingTop, design.clientWidth - 2 * HeadingLeft, HeadingHeight});
     Image1 = new ImageView(picture_, this);
     Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setAccessibleName(headingWithoutColon(design.heading));
     Image1->move(ImageAt);
     const int buttonLeft = (design.clientWidth - ButtonWidth) / 2;
     button_ = designControl<QPushButton>(this, design.buttonName, QStringLiteral("OK"),
@@ -54,5 +64,7 @@ void AngleDialog::showAngle(int pixels, const AxisScale& scale) {
     const AnglePicture angle(pixels, scale);
     angle.draw(picture_, base_, rgbColor(face.red(), face.green(), face.blue()));
     shownText_ = angle.shownText();
+    // The picture read aloud: both rows on one line, π written as π.
+    Image1->setAccessibleDescription(shownText_.simplified());
     Image1->update();
 }

@@ -71,6 +71,10 @@ bool TFormkor1::AddRoot(double root, int precisionDigits) {
     label->setProgramFont(Fonts::Symbol, LabelFontSize, true);
     label->setTextColor(LabelColor);
     label->setCaption(TrigRootCaption::of(root, precisionDigits));
+    // A screen reader says which root the label is and reads its value as
+    // shown, π and all, not the p of the caption.
+    label->setAccessibleName(QStringLiteral("Корень %1").arg(rootLabelCount() + 1));
+    label->setAccessibleDescription(label->text());
     label->setGeometry(left, LabelTop, LabelWidth, LabelHeight);
     // Like the labels of the platform, it sizes itself to its caption.
     label->adjustSize();

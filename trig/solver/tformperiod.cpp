@@ -85,10 +85,13 @@ TFormPeriod::TFormPeriod(ModalRunner& runner, TrigWorkspace& workspace,
                               QStringLiteral("Номер второго корня:"), labelPlace(SecondEditTop));
     Edit2 = designControl<QLineEdit>(this, QStringLiteral("Edit2"), QString(),
                                      editPlace(SecondEditTop));
+    Edit1->setAccessibleName(QStringLiteral("Номер первого корня"));
+    Edit2->setAccessibleName(QStringLiteral("Номер второго корня"));
     ButtonOK =
         dialogButton(this, QStringLiteral("ButtonOK"), QStringLiteral("OK"), buttonPlace(Margin));
     ButtonClose = dialogButton(this, QStringLiteral("ButtonClose"), QStringLiteral("Отмена"),
                                buttonPlace(CloseLeft));
+    ButtonOK->setDefault(true);
 
     connect(ButtonOK, &QPushButton::clicked, this, &TFormPeriod::ButtonOKClick);
     connect(ButtonClose, &QPushButton::clicked, this, &TFormPeriod::ButtonCloseClick);

@@ -1,0 +1,332 @@
+#include "algebra/input/tformurav.h"
+#include "algebra/solver/tformkorni.h"
+#include "app/program.h"
+#include "platform/widgets/gesture.h"
+#include "platform/widgets/gesturelabel.h"
+#include "platform/widgets/modalrunner.h"
+#include "settings/tformcolor.h"
+#include "settings/tformmasch.h"
+#include "settings/tformpodpis.h"
+#include "settings/tformtoch.h"
+#include "tests/algebra/solver/equationcommit.h"
+#include "tests/support/dialogscript.h"
+#include "tests/support/testmain.h"
+#include "tests/trig/solver/trigterms.h"
+#include "trig/input/tformtrig.h"
+#include "trig/solver/tformkor1.h"
+#include "trig/solver/tformperiod.h"
+#include "trig/solver/tformras.h"
+#include "trig/solver/tformresult.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+
+namespace {
+
+MouseGesture withKeys(bool shift, bool ctrl, bool alt) {
+    MouseGesture gesture;
+    gesture.shift = shift;
+    gesture.ctrl = ctrl;
+    gesture.alt = alt;
+    return gesture;
+}
+const MouseGesture ShiftClick = withKeys(true, false, false);
+const MouseGesture CtrlClick = withKeys(false, true, false);
+const MouseGesture AltClick = withKeys(false, false, true);
+
+QAccessibleInterface* spoken(QObject* control) {
+    return QAccessible::queryAccessibleInterface(control);
+}
+
+// "Object name (class)" of every edit box, button, check box and root label
+// of the window that a screen reader would find without a name. The
+// toolkit's own parts ("qt_...", such as the menu bar's overflow button,
+// which these menus never need) are not the program's.
+QStringList nameless(const QWidget& window) {
+    QList<QWidget*> controls;
+    for (QLineEdit* box : window.findChildren<QLineEdit*>()) {
+        controls << box;
+    }
+    for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+        controls << button;
+    }
+    for (QLabel* label : window.findChildren<QLabel*>()) {
+        if (label->objectName().startsWith(QStringLiteral("RootLabel"))) {
+            controls << label;
+        }
+    }
+    QStringList found;
+    for (QWidget* control : controls) {
+        if (control->objectName().startsWith(QStringLiteral("qt_"))) {
+            continue;
+        }
+        if (spoken(control)->text(QAccessible::Name).trimmed().isEmpty()) {
+            found << control->objectName() + QStringLiteral(" (") +
+                         QString::fromLatin1(control->metaObject()->className()) + QLatin1Char(')');
+        }
+    }
+    return found;
+}
+
+struct Bench {
+    ProgramState state;
+    ModalRunner runner;
+    Program program{state, runner};
+    DialogScript script{runner};
+    TFormGlav& window = program.FormGlav();
+
+    void click(const char* button) {
+        window.findChild<QAbstractButton*>(QString::fromLatin1(button))->click();
+    }
+    void answerPrecision(const QString& digits) {
+        script.expect(QStringLiteral("FormToch"), [digits](QDialog& dialog) {
+            Act::type(dialog, QStringLiteral("Edit10"), digits);
+            Act::click(dialog, QStringLiteral("ButtonOK"));
+        });
+    }
+    // x² − 2 = 0 solved to 3 places: two lines on the roots dialog.
+    void solveSquareMinusTwo() {
+        commitEquation(state.algebra.Equation, {{1.0, 2.0}, {-2.0, FreeExp}});
+        answerPrecision(QStringLiteral("3"));
+        click("ButtonChisl");
+    }
+    // sin x = 0 solved to 2 places: seven roots from -3π to 3π.
+    void solveSinX() {
+        TrigTerms::write(state.trig.Equation, {TrigTerms::Term{}, TrigTerms::Empty}, 0.0);
+        answerPrecision(QStringLiteral("2"));
+        click("PDJXPButton1");
+    }
+    void clickTrigField(Qt::KeyboardModifiers modifiers, int x) {
+        QTest::mouseClick(window.findChild<QWidget*>(QStringLiteral("ImageTrig")), Qt::LeftButton,
+                          modifiers, QPoint(x, 200));
+    }
+
+    // The algebraic input dialog with every kind of run-time box: rows, the
+    // fractions of a slot and of a row, denominators with a free coefficient,
+    // and the count panel open.
+    TFormUrav& crowdedAlgebraicInput() {
+        TFormUrav& form = program.FormUrav();
+        form.N7Click();
+        form.N7Click();
+        form.Label9MouseDown(ShiftClick);
+        form.Label100MouseDown(1, ShiftClick);
+        form.Label9MouseDown(CtrlClick);
+        form.Label600MouseDown(SlotA, CtrlClick);
+        form.EditDMouseDown(CtrlClick);
+        form.findChildren<QMenu*>(QStringLiteral("KindMenu")).back()->actions().at(1)->trigger();
+        form.Label600MouseDown(TFormUrav::SlotDTerm, CtrlClick);
+        form.ButtonKoefClick();
+        return form;
+    }
+    // The trigonometric input dialog with an added term, sub-terms of both
+    // kinds, marks with their sign boxes and the count panel open.
+    TFormTrig& crowdedTrigInput() {
+        TFormTrig& form = program.FormTrig();
+        form.N5Click();
+        form.Label2MouseDown(CtrlClick);
+        form.findChild<QAction*>(QStringLiteral("KindFree"))->trigger();
+        form.Label7MouseDown(CtrlClick);
+        form.Label200MouseDown(3, CtrlClick);
+        form.Label9MouseDown(AltClick);
+        form.Label100MouseDown(3, AltClick);
+        form.ButtonKoefClick();
+        return form;
+    }
+};
+
+} // namespace
+
+// What a screen reader finds in every window: a name on each edit box,
+// button, check box and root label, and the values of the roots and of the
+// angle pictures with π written as π.
+class TestAccessibleNames : public QObject {
+    Q_OBJECT
+private slots:
+    void everyControlHasAName_data();
+    void everyControlHasAName();
+    void algebraicRootsReadTheirValues();
+    void trigRootsReadTheirValuesWithPi();
+    void anglePicturesReadTheirValues_data();
+    void anglePicturesReadTheirValues();
+    void settingsBoxesSayWhatTheyAre_data();
+    void settingsBoxesSayWhatTheyAre();
+};
+
+void TestAccessibleNames::everyControlHasAName_data() {
+    QTest::addColumn<QString>("window");
+    for (const char* window :
+         {"FormGlav",    "FormUrav",    "FormTrig",       "FormKorni",  "Formkor1",   "FormRas",
+          "FormResult",  "FormPeriod",  "FormMasch",      "FormColor",  "FormToch",   "FormPodpis",
+          "FormError1",  "FormError2",  "FormError4",     "FormError5", "FormError6", "FormError9",
+          "FormError10", "FormError11", "FormErrorColor", "MessageBox"}) {
+        QTest::newRow(window) << QString::fromLatin1(window);
+    }
+}
+
+void TestAccessibleNames::everyControlHasAName() {
+    QFETCH(QString, window);
+    Bench bench;
+    const std::map<QString, std::function<QWidget*()>> windows = {
+        {"FormGlav", [&] { return &bench.window; }},
+        {"FormUrav", [&] { return &bench.crowdedAlgebraicInput(); }},
+        {"FormTrig", [&] { return &bench.crowdedTrigInput(); }},
+        {"FormKorni",
+         [&] {
+             bench.solveSquareMinusTwo();
+             return &bench.program.FormKorni();
+         }},
+        {"Formkor1",
+         [&] {
+             bench.solveSinX();
+             return &bench.program.Formkor1();
+         }},
+        {"FormRas", [&] { return &bench.program.FormRas(); }},
+        {"FormResult", [&] { return &bench.program.FormResult(); }},
+        {"FormPeriod", [&] { return &bench.program.FormPeriod(); }},
+        {"FormMasch", [&] { return &bench.program.FormMasch(); }},
+        {"FormColor", [&] { return &bench.program.FormColor(); }},
+        {"FormToch", [&] { return &bench.program.FormToch(); }},
+        {"FormPodpis", [&] { return &bench.program.FormPodpis(); }},
+    };
+    QStringList missing;
+    if (const auto form = windows.find(window); form != windows.end()) {
+        missing = nameless(*form->second());
+    } else {
+        // A message dialog or the standard box, read while it is shown.
+        bench.script.expect(window, [&missing](QDialog& dialog) {
+            missing = nameless(dialog);
+            Act::pressDefault(dialog);
+        });
+        const std::map<QString, Message> messages = {
+            {"FormError1", Message::Error1},        {"FormError2", Message::Error2},
+            {"FormError4", Message::Error4},        {"FormError5", Message::Error5},
+            {"FormError6", Message::Error6},        {"FormError9", Message::Error9},
+            {"FormError10", Message::Error10},      {"FormError11", Message::Error11},
+            {"FormErrorColor", Message::ErrorColor}};
+        if (const auto message = messages.find(window); message != messages.end()) {
+            bench.program.messages().show(message->second);
+        } else {
+            bench.runner.showError(QStringLiteral("Ошибка преобразования"));
+        }
+        QVERIFY(bench.script.finished());
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
+}
+
+void TestAccessibleNames::algebraicRootsReadTheirValues() {
+    Bench bench;
+    bench.solveSquareMinusTwo();
+    const TFormKorni& roots = bench.program.FormKorni();
+    QCOMPARE(roots.RootLabelCount(), 2);
+    QStringList read;
+    for (int k = 1; k <= roots.RootLabelCount(); ++k) {
+        QAccessibleInterface* line = spoken(roots.rootLabel(k));
+        read << line->text(QAccessible::Name) + QStringLiteral(": ") +
+                    line->text(QAccessible::Description);
+    }
+    QCOMPARE(read, (QStringList{"Корень 1: 1,414", "Корень 2: -1,414"}));
+}
+
+void TestAccessibleNames::trigRootsReadTheirValuesWithPi() {
+    Bench bench;
+    bench.solveSinX();
+    const TFormkor1& roots = bench.program.Formkor1();
+    QStringList read;
+    for (int r = 1; r <= roots.rootLabelCount(); ++r) {
+        QAccessibleInterface* label = spoken(const_cast<GestureLabel*>(&roots.rootLabel(r)));
+        read << label->text(QAccessible::Name) + QStringLiteral(": ") +
+                    label->text(QAccessible::Description);
+    }
+    QCOMPARE(read, (QStringList{"Корень 1: -3π", "Корень 2: -2π", "Корень 3: -π", "Корень 4: 0",
+                                "Корень 5: π", "Корень 6: 2π", "Корень 7: 3π"}));
+}
+
+void TestAccessibleNames::anglePicturesReadTheirValues_data() {
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("distance of 40 px") << "FormRas" << 40 << "Расстояние между точками"
+                                       << "90 градусов или 0,5π радиан";
+    QTest::newRow("distance of 80 px: π alone") << "FormRas" << 80 << "Расстояние между точками"
+                                                << "180 градусов или π радиан";
+    QTest::newRow("period of sin x between roots 1 and 3")
+        << "FormResult" << 0 << "Запрашиваемый период"
+        << "360 градусов или 2π радиан";
+}
+
+// The pictures as the user measures them on the trigonometric field: two
+// Shift + clicks, or a Ctrl + click and the numbers of two roots.
+void TestAccessibleNames::anglePicturesReadTheirValues() {
+    QFETCH(QString, dialog);
+    QFETCH(int, pixels);
+    QFETCH(QString, name);
+    QFETCH(QString, value);
+    Bench bench;
+    QString description;
+    QString heard;
+    const auto read = [&](QDialog& shown) {
+        QAccessibleInterface* picture = spoken(shown.findChild<QWidget*>(QStringLiteral("Image1")));
+        heard = picture->text(QAccessible::Name);
+        description = picture->text(QAccessible::Description);
+        Act::pressDefault(shown);
+    };
+    if (dialog == QStringLiteral("FormRas")) {
+        bench.script.expect(dialog, read);
+        bench.clickTrigField(Qt::ShiftModifier, 200);
+        bench.clickTrigField(Qt::ShiftModifier, 200 + pixels);
+    } else {
+        bench.solveSinX();
+        bench.script
+            .expect(QStringLiteral("FormPeriod"),
+                    [](QDialog& period) {
+                        Act::type(period, QStringLiteral("Edit1"), QStringLiteral("1"));
+                        Act::type(period, QStringLiteral("Edit2"), QStringLiteral("3"));
+                        Act::click(period, QStringLiteral("ButtonOK"));
+                    })
+            .expect(dialog, read);
+        bench.clickTrigField(Qt::ControlModifier, 300);
+    }
+    QVERIFY(bench.script.finished());
+    QCOMPARE(heard, name);
+    QCOMPARE(description, value);
+}
+
+void TestAccessibleNames::settingsBoxesSayWhatTheyAre_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("EditX") << "FormMasch"
+                           << "EditX"
+                           << "Масштаб по оси X";
+    QTest::newRow("EditY") << "FormMasch"
+                           << "EditY"
+                           << "Масштаб по оси Y";
+    QTest::newRow("Edit10") << "FormToch"
+                            << "Edit10"
+                            << "Количество знаков после запятой";
+    QTest::newRow("Edit1") << "FormPeriod"
+                           << "Edit1"
+                           << "Номер первого корня";
+    QTest::newRow("Edit2") << "FormPeriod"
+                           << "Edit2"
+                           << "Номер второго корня";
+}
+
+void TestAccessibleNames::settingsBoxesSayWhatTheyAre() {
+    QFETCH(QString, window);
+    QFETCH(QString, box);
+    QFETCH(QString, name);
+    Bench bench;
+    const std::map<QString, QWidget*> windows = {{"FormMasch", &bench.program.FormMasch()},
+                                                 {"FormToch", &bench.program.FormToch()},
+                                                 {"FormPeriod", &bench.program.FormPeriod()}};
+    QCOMPARE(spoken(windows.at(window)->findChild<QLineEdit*>(box))->text(QAccessible::Name), name);
+}
+
+KURVINEL_TEST_MAIN(TestAccessibleNames)
+#include "tst_accessiblenames.moc"
