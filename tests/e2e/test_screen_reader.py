@@ -1,0 +1,135 @@
+"""Both workspaces in the real window, used the way a screen reader user does.
+
+Every box is found by the name the program gives it, never by its place:
+x² − 2 = 0 is entered into the algebraic input dialog and its roots are read
+off the roots dialog, whose lines are named "Корень 1", "Корень 2" and
+describe their roots; sin x = 0 is entered into the trigonometric dialog and
+its roots are read with π written as π. With the real keyboard, Enter
+commits the input dialog and the precision dialog, Space presses a focused
+button and Esc closes the input dialog without clearing it. Run one test per
+process (the AT-SPI library keeps its first bus):
+    test_screen_reader.py PROGRAM ScreenReaderTest.test_NAME
+"""
+
+import sys
+import unittest
+
+from atspisession import AtspiSession
+
+PROGRAM = sys.argv.pop(1) if len(sys.argv) > 1 else "build/kurvinel"
+
+MAIN_WINDOW = "Kurvinel v3.2. Pro"
+INPUT_DIALOG = "Ввод уравнения"
+PRECISION_DIALOG = "Точность"
+ROOTS_DIALOG = "Корни уравнения"
+INPUT_HINT = "Рекомендуем дождаться разъяснений автора или появления справки по программе"
+TRIG_PAGE = "Тригонометрическое уравнение"
+
+
+class ScreenReaderTest(unittest.TestCase):
+    def setUp(self):
+        self.session = AtspiSession(PROGRAM)
+        self.addCleanup(self.session.end)
+        self.main = self.session.window(MAIN_WINDOW)
+
+    def box(self, window, name):
+        return window.find(lambda control: control.is_edit_box() and control.name == name,
+                           "edit box %r" % name)
+
+    def nameless(self, window):
+        """The showing edit boxes, buttons and check boxes of the window without a name."""
+        atspi = self.session.atspi
+        roles = self.session.edit_roles + (atspi.ROLE_PUSH_BUTTON, atspi.ROLE_CHECK_BOX)
+        return [control.place() for control in window.controls()
+                if control.showing() and control.role in roles and not control.name.strip()]
+
+    def key(self, control, key):
+        """Gives the control the keyboard focus and presses the key on the real keyboard."""
+        self.assertTrue(control.accessible.queryComponent().grabFocus(), control.name)
+        self.session.wait_for("the focus on %r" % control.name,
+                              lambda: control.accessible.getState().contains(self.session.atspi.STATE_FOCUSED))
+        self.session.xdotool("key", key)
+
+    def open_input_dialog(self):
+        self.main.button("Задать уравнение").press()
+        self.session.window_saying(INPUT_HINT).button("OK").press()
+        return self.session.window(INPUT_DIALOG)
+
+    def type_into(self, dialog, boxes):
+        for name, text in boxes:
+            self.box(dialog, name).set_text(text)
+
+    def enter(self, boxes):
+        """Types into the named boxes of the input dialog of the page in front and commits."""
+        dialog = self.open_input_dialog()
+        self.assertEqual(self.nameless(dialog), [])
+        self.type_into(dialog, boxes)
+        dialog.button("ОК").press()
+        self.session.closed(INPUT_DIALOG)
+
+    def solve(self, places):
+        self.main.button("Решить уравнение").press()
+        precision = self.session.window(PRECISION_DIALOG)
+        self.box(precision, "Количество знаков после запятой").set_text(str(places))
+        precision.button("OK").press()
+        self.session.closed(PRECISION_DIALOG)
+
+    def roots(self):
+        """What the roots dialog's lines say: (name, description) of each, in the order named."""
+        self.main.button("Корни уравнения").press()
+        dialog = self.session.window(ROOTS_DIALOG)
+        lines = [control for control in dialog.controls()
+                 if control.showing() and control.role == self.session.atspi.ROLE_LABEL
+                 and control.name.startswith("Корень ")]
+        lines.sort(key=lambda control: int(control.name.split()[1]))
+        heard = [(control.name, control.accessible.description) for control in lines]
+        dialog.button("OK").press()
+        self.session.closed(ROOTS_DIALOG)
+        return heard
+
+    def test_square_minus_two_entered_by_names(self):
+        self.assertEqual(self.nameless(self.main), [])
+        self.enter([("Коэффициент A", "1"), ("Показатель степени при x члена A", "2"),
+                    ("Свободный коэффициент", "-2")])
+        self.solve(3)
+        self.assertEqual(self.roots(), [("Корень 1", "1,414"), ("Корень 2", "-1,414")])
+
+    def test_sine_roots_read_with_pi(self):
+        tab = self.main.find(lambda control: control.role == self.session.atspi.ROLE_PAGE_TAB
+                             and control.name == TRIG_PAGE, "tab %r" % TRIG_PAGE)
+        tab.press()
+        self.enter([("Коэффициент члена 1", "1"), ("Коэффициент аргумента члена 1", "1")])
+        self.solve(2)
+        self.assertEqual(self.roots(), [("Корень %d" % number, root) for number, root in
+                                        enumerate(["-3π", "-2π", "-π", "0", "π", "2π", "3π"], 1)])
+
+    def test_enter_commits_and_escape_only_closes(self):
+        dialog = self.open_input_dialog()
+        self.type_into(dialog, [("Коэффициент A", "1"), ("Показатель степени при x члена A", "2"),
+                                ("Свободный коэффициент", "-2")])
+        self.key(self.box(dialog, "Свободный коэффициент"), "Return")
+        self.session.closed(INPUT_DIALOG)
+
+        # Without a window manager nothing gives the main window back the
+        # keyboard when a dialog closes; the user would click it.
+        self.session.xdotool("windowfocus", "--sync", self.session.find_window(MAIN_WINDOW))
+        self.key(self.main.button("Решить уравнение"), "space")
+        precision = self.session.window(PRECISION_DIALOG)
+        box = self.box(precision, "Количество знаков после запятой")
+        box.set_text("3")
+        self.key(box, "Return")
+        self.session.closed(PRECISION_DIALOG)
+        self.assertEqual(self.roots(), [("Корень 1", "1,414"), ("Корень 2", "-1,414")])
+
+        # OK emptied the boxes ("Очищать графы при закрытии окна" is ticked); Esc does not.
+        dialog = self.open_input_dialog()
+        self.type_into(dialog, [("Коэффициент B", "5")])
+        self.key(self.box(dialog, "Коэффициент B"), "Escape")
+        self.session.closed(INPUT_DIALOG)
+        dialog = self.open_input_dialog()
+        kept = self.box(dialog, "Коэффициент B").accessible.queryText()
+        self.assertEqual(kept.getText(0, -1), "5")
+
+
+if __name__ == "__main__":
+    unittest.main()
