@@ -234,10 +234,11 @@ void TestAccessibleNames::algebraicRootsReadTheirValues() {
 void TestAccessibleNames::trigRootsReadTheirValuesWithPi() {
     Bench bench;
     bench.solveSinX();
-    const TFormkor1& roots = bench.program.Formkor1();
+    TFormkor1& roots = bench.program.Formkor1();
     QStringList read;
     for (int r = 1; r <= roots.rootLabelCount(); ++r) {
-        QAccessibleInterface* label = spoken(const_cast<GestureLabel*>(&roots.rootLabel(r)));
+        QAccessibleInterface* label =
+            spoken(roots.findChild<GestureLabel*>(QStringLiteral("RootLabel%1").arg(r)));
         read << label->text(QAccessible::Name) + QStringLiteral(": ") +
                     label->text(QAccessible::Description);
     }
