@@ -21,18 +21,18 @@ struct Bench {
     }
 
     // "name x y": a box at that place, created now.
-    QWidget* box(const QString& spec) {
-        const QStringList parts = spec.split(QLatin1Char(' '));
+    QWidget* box(const QString& described) {
+        const QStringList parts = described.split(QLatin1Char(' '));
         auto* created = new QLineEdit(&dialog);
         created->setObjectName(parts.at(0));
         created->setGeometry(parts.at(1).toInt(), parts.at(2).toInt(), BoxWidth, BoxHeight);
         created->show();
         return created;
     }
-    std::vector<QWidget*> boxes(const QStringList& specs) {
+    std::vector<QWidget*> boxes(const QStringList& described) {
         std::vector<QWidget*> created;
-        for (const QString& spec : specs) {
-            created.push_back(box(spec));
+        for (const QString& one : described) {
+            created.push_back(box(one));
         }
         return created;
     }
