@@ -5,8 +5,10 @@ launcher in it, starts the program with its accessibility bridge on, and reads
 its windows through pyatspi: buttons are pressed through their action, edit
 boxes get their text through the editable-text interface, labels give their
 text as their name (or as their description, where the program names a label
-itself). Clicks with modifier keys go through xdotool at the place that AT-SPI
-reports for the control.
+itself). Clicks with modifier keys and right clicks go through xdotool at the
+place that AT-SPI reports for the control. A popup menu is no child of any
+window on the bus; the session learns of it from the event the program sends
+when it shows.
 
 pyatspi is imported only once the bus variables are set: the library finds its
 bus when it is first used and keeps it, so one process holds one session and
@@ -32,6 +34,9 @@ BUS_TIMEOUT = 10.0
 WINDOW_TIMEOUT = 15.0
 POLL_SECONDS = 0.05
 LOG_TAIL_CHARACTERS = 2000
+LEFT_BUTTON = 1
+RIGHT_BUTTON = 3
+ACTION_INTERFACE = "org.a11y.atspi.Action"
 
 
 def find_bus_launcher():
@@ -104,6 +109,23 @@ class Control:
         return self.find(lambda control: control.is_edit_box() and control.place() == place,
                          "edit box at %r" % (place,))
 
+    def named_box_at(self, name, place):
+        """The showing edit box at its place; a box the program has named must bear this name."""
+        return self.find(lambda control: control.is_edit_box() and control.place() == place
+                         and control.name in ("", name), "edit box %r at %r" % (name, place))
+
+    def focused_box(self):
+        """The showing edit box that has the keyboard focus."""
+        focused = self.session.atspi.STATE_FOCUSED
+        return self.find(lambda control: control.is_edit_box()
+                         and control.accessible.getState().contains(focused), "the focused edit box")
+
+    def default_button(self):
+        """The showing button that Enter would press."""
+        default = self.session.atspi.STATE_IS_DEFAULT
+        return self.find(lambda control: control.role == self.session.atspi.ROLE_PUSH_BUTTON
+                         and control.accessible.getState().contains(default), "the default button")
+
     def is_edit_box(self):
         return self.role in self.session.edit_roles
 
@@ -120,12 +142,23 @@ class Control:
         return [control.text() for control in found]
 
     def choose(self, *captions):
-        """Presses the menu items along the captions, each found in the menu that the one before opened."""
-        menu = self
-        for caption in captions:
-            menu = menu.find(lambda control: control.role == self.session.atspi.ROLE_MENU_ITEM
+        """Presses the menu items along the captions, each found in the menu that the one before
+        opened, and gives the last item.
+
+        The program runs a menu item's action before it answers the call, so an item
+        that opens a modal dialog would answer only once the dialog is closed: the
+        last item's action is sent without waiting for the answer, and the caller
+        waits for what the item does.
+        """
+        item = self
+        for number, caption in enumerate(captions, 1):
+            item = item.find(lambda control: control.role == self.session.atspi.ROLE_MENU_ITEM
                              and control.name == caption, "menu item %r" % caption)
-            menu.press()
+            if number < len(captions):
+                item.press()
+            else:
+                self.session.send_action(item.accessible)
+        return item
 
     def press(self):
         """Presses a button or menu item the way its own action does."""
@@ -136,16 +169,28 @@ class Control:
         if not self.accessible.queryEditableText().setTextContents(text):
             raise RuntimeError("the edit box refused the text %r" % text)
 
-    def click(self, *modifiers):
-        """Left-clicks the middle of the control with the given modifier keys held (e.g. "shift")."""
+    def click(self, *modifiers, button=LEFT_BUTTON):
+        """Clicks the middle of the control with the given modifier keys held (e.g. "shift")."""
         x, y, width, height = self.extents()
-        arguments = ["mousemove", "--sync", str(x + width // 2), str(y + height // 2)]
+        target = (x + width // 2, y + height // 2)
+        arguments = []
+        # --sync waits until the pointer has moved, which it never does when it is there already.
+        if self.session.pointer() != target:
+            arguments += ["mousemove", "--sync", str(target[0]), str(target[1])]
         for modifier in modifiers:
             arguments += ["keydown", modifier]
-        arguments += ["click", "1"]
+        arguments += ["click", str(button)]
         for modifier in reversed(modifiers):
             arguments += ["keyup", modifier]
         self.session.xdotool(*arguments)
+
+    def popup_menu(self):
+        """Right-clicks the control and gives the popup menu that opens."""
+        return self.session.popup_menu(lambda: self.click(button=RIGHT_BUTTON),
+                                       "the menu of %r" % self.name)
+
+    def checked(self):
+        return self.accessible.getState().contains(self.session.atspi.STATE_CHECKED)
 
     def describe(self):
         """The showing controls below this one, each at its place in its parent's client area."""
@@ -161,6 +206,7 @@ class AtspiSession(XSession):
     """Xvfb, a private session bus with the AT-SPI bus, and the program; end() stops only those."""
 
     application = None
+    action_bus = None
     log = None
     runtime_dir = None
 
@@ -200,14 +246,22 @@ class AtspiSession(XSession):
         # connection of its own: done now, it cannot meet the program's connection
         # at the server (see XSession.run_x_client).
         pyatspi.Registry.getDesktop(0).get_child_count()
+        # The program learns at its start which events a client listens to, so
+        # the listener is there before it: every popup menu that shows is heard.
+        self.shown_popups = []
+        pyatspi.Registry.registerEventListener(self._heard_showing, "object:state-changed:showing")
+        self.action_bus = self._connect(accessibility_bus)
+
+    @staticmethod
+    def _connect(address):
+        from gi.repository import Gio
+        flags = Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION
+        return Gio.DBusConnection.new_for_address_sync(address, flags, None, None)
 
     def _accessibility_bus_address(self, session_address):
         """Waits until the launcher owns its name on the session bus and returns the AT-SPI bus address."""
         from gi.repository import Gio, GLib
-        connection = Gio.DBusConnection.new_for_address_sync(
-            session_address,
-            Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION,
-            None, None)
+        connection = self._connect(session_address)
         try:
             deadline = time.monotonic() + BUS_TIMEOUT
             while not connection.call_sync(
@@ -253,6 +307,54 @@ class AtspiSession(XSession):
                                    % (what, timeout, reason, self.describe_windows()))
             time.sleep(POLL_SECONDS)
 
+    def _heard_showing(self, event):
+        from gi.repository import GLib
+        try:
+            if event.detail1 and event.source.getRole() == self.atspi.ROLE_POPUP_MENU:
+                self.shown_popups.append(Control(self, event.source))
+        except GLib.Error:
+            pass  # gone before it was heard: nothing to choose from
+
+    def _dispatch_events(self):
+        """Hands the events that have come in to their listeners."""
+        from gi.repository import GLib
+        context = GLib.MainContext.default()
+        while context.iteration(False):
+            pass
+
+    def popup_menu(self, open_menu, what):
+        """Runs the gesture that opens a popup menu and waits for the menu to show."""
+        self._dispatch_events()
+        self.shown_popups.clear()
+        open_menu()
+
+        def probe():
+            self._dispatch_events()
+            for menu in self.shown_popups:
+                menu.accessible.clear_cache()
+            return next((menu for menu in self.shown_popups if menu.showing()), None)
+        return self.wait_for(what, probe)
+
+    def close_popup(self, menu):
+        """Closes a popup menu with Esc: an item chosen through its action leaves the menu
+        open, where a click on the item would have closed it."""
+        self.xdotool("key", "Escape")
+
+        def closed():
+            menu.accessible.clear_cache()
+            return not menu.showing()
+        self.wait_for("closing of %r" % menu.name, closed)
+
+    def send_action(self, accessible):
+        """Asks for the accessible object's first action without waiting for the program's answer."""
+        from gi.repository import Gio, GLib
+        message = Gio.DBusMessage.new_method_call(accessible.app.bus_name, accessible.path, ACTION_INTERFACE,
+                                                  "DoAction")
+        message.set_body(GLib.Variant("(i)", (0,)))
+        message.set_flags(Gio.DBusMessageFlags.NO_REPLY_EXPECTED)
+        self.action_bus.send_message(message, Gio.DBusSendMessageFlags.NONE)
+        self.action_bus.flush_sync(None)
+
     def describe_windows(self):
         from gi.repository import GLib
         try:
@@ -290,6 +392,8 @@ class AtspiSession(XSession):
         self.wait_for("closing of %r" % caption, lambda: caption not in self.window_names(), timeout)
 
     def end(self):
+        if self.action_bus is not None:
+            self.action_bus.close_sync(None)
         super().end()
         if self.log is not None:
             self.log.close()

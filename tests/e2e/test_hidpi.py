@@ -3,39 +3,43 @@
 The window and its text come out twice as large, and the algebraic field is
 shown at a whole scale without smoothing: each of its pixels is a 2 x 2 square
 of exactly that pixel's colour. The field is saved through "Сохранить как..."
-(the picture the searches read, at its own size) and the screenshot is checked
-against it pixel for pixel.
+(the picture the searches read, at its own size), chosen from the menu and
+filled in through AT-SPI, and the screenshot is checked against it pixel for
+pixel.
 """
 
 import os
 import struct
-import subprocess
 import sys
 import tempfile
 import time
 import unittest
 
-from xsession import XSession
+from atspisession import AtspiSession
 
 PROGRAM = sys.argv.pop(1) if len(sys.argv) > 1 else "build/kurvinel"
 ARTIFACTS = os.environ.get("KURVINEL_E2E_ARTIFACTS", os.path.dirname(os.path.abspath(PROGRAM)))
 
+MAIN_WINDOW = "Kurvinel v3.2. Pro"
 SCALE = 2
 WINDOW_SIZE = (1032, 746)
 FIELD_SIZE = (638, 579)
 SAVE_DIALOG = "Сохранить рисунок"
 BLACK = (0, 0, 0)
 SAVE_TIMEOUT = 30.0
+# How long the window may take to show the field after start-up or a dialog over it.
+SETTLE_SECONDS = 15.0
 POLL_SECONDS = 0.05
 
 
-class ScaledSession(XSession):
+class ScaledSession(AtspiSession):
     """The program on a screen large enough for its window at twice the size."""
 
     def __init__(self, program):
         super().__init__(program, width=2400, height=1800)
 
     def prepare(self):
+        super().prepare()
         self.env["QT_SCALE_FACTOR"] = str(SCALE)
 
 
@@ -76,8 +80,8 @@ class HighDensityTest(unittest.TestCase):
     def setUp(self):
         self.session = ScaledSession(PROGRAM)
         self.addCleanup(self.session.end)
-        self.window = self.session.find_window("Kurvinel v3.2. Pro")
-        time.sleep(1.0)
+        self.main = self.session.window(MAIN_WINDOW)
+        self.window = self.session.find_window(MAIN_WINDOW)
         folder = tempfile.TemporaryDirectory()
         self.addCleanup(folder.cleanup)
         self.folder = folder.name
@@ -87,29 +91,14 @@ class HighDensityTest(unittest.TestCase):
         values = dict(line.split("=", 1) for line in shape.split())
         return int(values["WIDTH"]), int(values["HEIGHT"])
 
-    def find_window_titled(self, title, timeout=30.0):
-        """A visible window by its exact title, compared here: xdotool's own pattern
-        match misses non-Latin titles when the locale is not installed."""
-        deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
-            for window in self.session.xdotool("search", "--onlyvisible", "--name", ".").split():
-                # A window may be gone by the time its name is asked for (a closing menu).
-                name = subprocess.run(["xdotool", "getwindowname", window], env=self.session.env,
-                                      stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True).stdout
-                if name.rstrip("\n") == title:
-                    return window
-            self.session.check_running()
-            time.sleep(POLL_SECONDS)
-        raise TimeoutError("no window titled %r" % title)
-
     def save_field(self, name):
-        """"Сохранить как..." from the keyboard: Поле, the third item, the name, Enter."""
-        self.session.keys(self.window, "alt+Cyrillic_pe", "Down", "Down", "Return")
-        dialog = self.find_window_titled(SAVE_DIALOG)
+        """"Сохранить как..." from the menu "Поле"; the name goes into the box the dialog
+        focuses, and its default button saves."""
+        self.main.choose("Поле", "Сохранить как...")
+        dialog = self.session.window(SAVE_DIALOG)
         path = os.path.join(self.folder, name)
-        self.session.xdotool("windowfocus", "--sync", dialog)
-        self.session.xdotool("type", "--delay", "20", path)
-        self.session.xdotool("key", "Return")
+        dialog.focused_box().set_text(path)
+        dialog.default_button().press()
         # The picture is written aside and renamed when complete, so once it is there it is whole.
         written = path + ".bmp"
         deadline = time.monotonic() + SAVE_TIMEOUT
@@ -120,14 +109,10 @@ class HighDensityTest(unittest.TestCase):
             time.sleep(POLL_SECONDS)
         return written
 
-    def test_field_pixels_become_squares_of_one_colour(self):
-        self.assertEqual(self.window_size(self.window), (SCALE * WINDOW_SIZE[0], SCALE * WINDOW_SIZE[1]))
-        shot = self.session.screenshot(self.window)
-        shot.save_png(os.path.join(ARTIFACTS, "e2e_hidpi_window.png"))
-        width, height, field = read_bmp(self.save_field("field"))
-        self.assertEqual((width, height), FIELD_SIZE, "the saved field keeps its own pixels")
-
-        field_row, field_column, field_run = longest_black_run(field)
+    def check_squares(self, shot, field):
+        """The field in the screenshot: its x axis twice as long, each pixel a square of its colour."""
+        width, height, rows = field
+        field_row, field_column, field_run = longest_black_run(rows)
         shot_rows = [shot.row(y) for y in range(shot.height)]
         shot_row, shot_column, shot_run = longest_black_run(shot_rows)
         self.assertEqual(shot_run, SCALE * field_run, "the x axis is twice as long")
@@ -142,9 +127,29 @@ class HighDensityTest(unittest.TestCase):
             for x in range(width):
                 for dy in range(SCALE):
                     seen = shot_rows[top + SCALE * y + dy][left + SCALE * x:left + SCALE * (x + 1)]
-                    if seen != [field[y][x]] * SCALE:
-                        wrong.append((x, y, field[y][x], seen))
+                    if seen != [rows[y][x]] * SCALE:
+                        wrong.append((x, y, rows[y][x], seen))
         self.assertEqual(wrong[:5], [], "%d field pixels are not squares of their colour" % len(wrong))
+
+    def test_field_pixels_become_squares_of_one_colour(self):
+        self.assertEqual(self.window_size(self.window), (SCALE * WINDOW_SIZE[0], SCALE * WINDOW_SIZE[1]))
+        field = read_bmp(self.save_field("field"))
+        self.assertEqual(field[:2], FIELD_SIZE, "the saved field keeps its own pixels")
+
+        deadline = time.monotonic() + SETTLE_SECONDS
+        while True:
+            shot = self.session.screenshot(self.window)
+            try:
+                self.check_squares(shot, field)
+                failure = None
+            except AssertionError as error:
+                failure = error
+            if failure is None or time.monotonic() > deadline:
+                shot.save_png(os.path.join(ARTIFACTS, "e2e_hidpi_window.png"))
+                if failure is not None:
+                    raise failure
+                return
+            time.sleep(POLL_SECONDS)
 
 
 if __name__ == "__main__":

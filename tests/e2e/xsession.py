@@ -21,7 +21,7 @@ X_CLIENT_ATTEMPTS = 3
 
 
 class Screenshot:
-    """The pixels of one window as xwd wrote them (ZPixmap, 24 or 32 bits)."""
+    """The pixels of one window as xwd wrote them (ZPixmap, 24 or 32 bits a pixel)."""
 
     def __init__(self, data):
         header = struct.unpack(">25I", data[:100])
@@ -29,13 +29,15 @@ class Screenshot:
         self.width, self.height = header[4], header[5]
         byte_order, bits_per_pixel, self.bytes_per_line = header[7], header[11], header[12]
         colours = header[19]
-        if bits_per_pixel != 32 or byte_order != 0:
+        if bits_per_pixel not in (24, 32) or byte_order != 0:
             raise ValueError("unexpected xwd layout: %d bits, byte order %d" % (bits_per_pixel, byte_order))
+        # The root window of a 24-bit screen is said to have 24 bits a pixel, yet each takes 32.
+        self.bytes_per_pixel = 4 if self.bytes_per_line >= 4 * self.width else 3
         self.pixels = data[header_size + 12 * colours:]
 
     def pixel(self, x, y):
         """(red, green, blue) at column x, row y."""
-        offset = y * self.bytes_per_line + 4 * x
+        offset = y * self.bytes_per_line + self.bytes_per_pixel * x
         blue, green, red = self.pixels[offset], self.pixels[offset + 1], self.pixels[offset + 2]
         return (red, green, blue)
 
@@ -134,6 +136,11 @@ class XSession:
     def xdotool(self, *arguments):
         return self.run_x_client(["xdotool", *arguments]).decode()
 
+    def pointer(self):
+        """(x, y) of the pointer on the screen."""
+        where = dict(line.split("=", 1) for line in self.xdotool("getmouselocation", "--shell").split())
+        return int(where["X"]), int(where["Y"])
+
     def find_window(self, title, timeout=30.0):
         """The id of the visible window with this title, looked for through one connection."""
         try:
@@ -154,8 +161,10 @@ class XSession:
             self.xdotool("key", key)
             time.sleep(0.3)
 
-    def screenshot(self, window):
-        return Screenshot(self.run_x_client(["xwd", "-silent", "-id", window]))
+    def screenshot(self, window=None):
+        """The window's pixels, or the whole screen's without a window."""
+        target = ["-root"] if window is None else ["-id", window]
+        return Screenshot(self.run_x_client(["xwd", "-silent", *target]))
 
     def wait_for_exit(self, timeout=15.0):
         return self.program.wait(timeout=timeout)

@@ -1,0 +1,187 @@
+"""The trigonometric workspace in the real window, read like a screen reader does.
+
+sin x - 0,5 = 0 and cos(x + 1) = 0 are composed in the input dialog, solved and
+their roots read off the roots dialog, whose lines show each root as a
+multiple of π ("0,17π": the caption 0,17p as the Symbol font shows it). The
+function cos is chosen from term 1's function menu, and the free coefficient 1
+is added to term 1's argument by a Ctrl + click on its "X" once the argument
+kind menu has "Свободный коэффициент" checked. After sin x = 0 is solved, a
+Ctrl + click on the field asks for the period between the 1st and the 3rd root.
+
+Each box is found at its place in the dialog's client area, the place of the
+dialog's design; where the program names a box, the name must be the box's
+own. Run one test per process (the AT-SPI library keeps its first bus):
+    test_trig_tab.py PROGRAM TrigTabTest.test_NAME
+"""
+
+import sys
+import unittest
+
+from atspisession import AtspiSession
+
+PROGRAM = sys.argv.pop(1) if len(sys.argv) > 1 else "build/kurvinel"
+
+MAIN_WINDOW = "Kurvinel v3.2. Pro"
+TRIG_PAGE = "Тригонометрическое уравнение"
+TRIG_FIELD = "Поле тригонометрического уравнения"
+INPUT_DIALOG = "Ввод уравнения"
+PRECISION_DIALOG = "Точность"
+ROOTS_DIALOG = "Корни уравнения"
+PERIOD_DIALOG = "Найти период"
+RESULT_DIALOG = "Период"
+INPUT_HINT = "Рекомендуем дождаться разъяснений автора или появления справки по программе"
+ROOTS_CAPTION = "Корни заданного уравнения:"
+
+# (name, (x, y, width, height) in the client area of the input dialog).
+EDIT_A = ("Коэффициент члена 1", (16, 72, 34, 21))
+EDIT_1 = ("Коэффициент аргумента члена 1", (117, 72, 34, 21))
+EDIT_C = ("Свободный коэффициент", (400, 72, 34, 21))
+# The first sub-term of term 1 takes the place of its ")", one pixel right of it.
+FREE_COEFFICIENT_1 = ("Свободный коэффициент аргумента члена 1", (195, 72, 64, 21))
+# Term 1's function label, 24 px wide as designed and 29 px once a function is chosen.
+LABEL_9 = (53, 71, 24, 24)
+LABEL_9_CHOSEN = (53, 71, 29, 24)
+LABEL_2 = (156, 74, 13, 22)
+PRECISION_BOX = "Количество знаков после запятой"
+FIRST_ROOT = ("Номер первого корня", (144, 12, 65, 21))
+SECOND_ROOT = ("Номер второго корня", (144, 44, 65, 21))
+
+FREE_KIND = "Свободный коэффициент"
+
+# sin x = 1/2 between -3,5π and 3,5π: π/6 and 5π/6 give 0,17π and 0,83π, and
+# so on every 2π.
+ROOTS_OF_SINE_MINUS_HALF = ["-3,17π", "-1,83π", "-1,17π", "0,17π", "0,83π", "2,17π", "2,83π"]
+# cos(x + 1) = 0 at x = π/2 - 1 + kπ, that is 0,182π + kπ.
+ROOTS_OF_COSINE_OF_X_PLUS_ONE = ["-2,818π", "-1,818π", "-0,818π", "0,182π", "1,182π", "2,182π",
+                                 "3,182π"]
+# sin x has its roots π apart: from the 1st to the 3rd is a full turn.
+PERIOD_OF_SINE = "360 градусов или 2π радиан"
+# The angle picture writes the degrees from its top, the multiple of π 23 px
+# lower, each row of text 13 to 15 px high.
+PICTURE_ROW_SPANS = (range(0, 14), range(23, 38))
+PICTURE_ROWS = [True, True]
+
+
+class TrigTabTest(unittest.TestCase):
+    def setUp(self):
+        self.session = AtspiSession(PROGRAM)
+        self.addCleanup(self.session.end)
+        self.main = self.session.window(MAIN_WINDOW)
+        self.main.find(lambda control: control.role == self.session.atspi.ROLE_PAGE_TAB
+                       and control.name == TRIG_PAGE, "tab %r" % TRIG_PAGE).press()
+        self.field = self.main.find(lambda control: control.name == TRIG_FIELD, TRIG_FIELD)
+
+    def open_input_dialog(self):
+        self.main.button("Задать уравнение").press()
+        self.session.window_saying(INPUT_HINT).button("OK").press()
+        return self.session.window(INPUT_DIALOG)
+
+    def type_into(self, window, boxes):
+        for (name, place), text in boxes:
+            window.named_box_at(name, place).set_text(text)
+
+    def commit(self, dialog):
+        dialog.button("ОК").press()
+        self.session.closed(INPUT_DIALOG)
+
+    def label_at(self, dialog, caption, place):
+        return dialog.find(lambda control: control.role == self.session.atspi.ROLE_LABEL
+                           and control.name == caption and control.place() == place,
+                           "label %r at %r" % (caption, place))
+
+    def choose_from_popup(self, label, caption, chosen):
+        """Opens the label's popup menu, chooses the item and closes the menu once chosen(item) holds."""
+        menu = label.popup_menu()
+        item = menu.choose(caption)
+
+        def probe():
+            item.accessible.clear_cache()
+            return chosen(item)
+        self.session.wait_for("the choice of %r" % caption, probe)
+        self.session.close_popup(menu)
+
+    def shows_label(self, dialog, caption, place):
+        dialog.accessible.clear_cache()
+        return any(control.role == self.session.atspi.ROLE_LABEL and control.name == caption
+                   and control.place() == place for control in dialog.controls())
+
+    def solve(self, places):
+        self.main.button("Решить уравнение").press()
+        precision = self.session.window(PRECISION_DIALOG)
+        precision.find(lambda control: control.is_edit_box() and control.name in ("", PRECISION_BOX),
+                       "the box for the decimal places").set_text(str(places))
+        precision.button("OK").press()
+        self.session.closed(PRECISION_DIALOG)
+
+    def roots(self):
+        """The lines of the roots dialog as shown, left to right, after its heading."""
+        self.main.button("Корни уравнения").press()
+        dialog = self.session.window(ROOTS_DIALOG)
+        lines = dialog.labels()
+        dialog.button("OK").press()
+        self.session.closed(ROOTS_DIALOG)
+        self.assertEqual(lines[:1], [ROOTS_CAPTION])
+        return lines[1:]
+
+    def rows_with_ink(self, picture):
+        """Which of the angle picture's two rows of text have pixels other than its background."""
+        left, top, width, height = picture.extents()
+        shot = self.session.screenshot()
+        background = shot.pixel(left, top)
+        return [any(shot.pixel(left + x, top + y) != background for y in rows for x in range(width))
+                for rows in PICTURE_ROW_SPANS]
+
+    def test_sine_minus_half_lists_a_sixth_and_five_sixths_of_pi(self):
+        dialog = self.open_input_dialog()
+        self.type_into(dialog, [(EDIT_A, "1"), (EDIT_1, "1"), (EDIT_C, "-0,5")])
+        self.commit(dialog)
+        self.solve(2)
+
+        roots = self.roots()
+        self.assertIn("0,17π", roots)
+        self.assertIn("0,83π", roots)
+        self.assertEqual(roots, ROOTS_OF_SINE_MINUS_HALF)
+
+    def test_cosine_of_x_plus_one_chosen_from_the_menus(self):
+        dialog = self.open_input_dialog()
+        self.type_into(dialog, [(EDIT_A, "1"), (EDIT_1, "1")])
+
+        # The label takes the item's caption and the item the label's: "sin" is on offer now.
+        self.choose_from_popup(
+            self.label_at(dialog, "sin", LABEL_9), "cos",
+            lambda item: item.name == "sin" and self.shows_label(dialog, "cos", LABEL_9_CHOSEN))
+        x_label = self.label_at(dialog, "X", LABEL_2)
+        self.choose_from_popup(x_label, FREE_KIND, lambda item: item.checked())
+        x_label.click("ctrl")
+        self.type_into(dialog, [(FREE_COEFFICIENT_1, "1")])
+        self.commit(dialog)
+        self.solve(3)
+
+        roots = self.roots()
+        self.assertIn("0,182π", roots)
+        self.assertEqual(roots, ROOTS_OF_COSINE_OF_X_PLUS_ONE)
+
+    def test_period_of_sine_between_its_first_and_third_roots(self):
+        dialog = self.open_input_dialog()
+        self.type_into(dialog, [(EDIT_A, "1"), (EDIT_1, "1")])
+        self.commit(dialog)
+        self.solve(2)
+
+        self.field.click("ctrl")
+        period = self.session.window(PERIOD_DIALOG)
+        self.type_into(period, [(FIRST_ROOT, "1"), (SECOND_ROOT, "3")])
+        period.button("OK").press()
+        self.session.closed(PERIOD_DIALOG)
+
+        result = self.session.window(RESULT_DIALOG)
+        picture = result.find(lambda control: control.name == "Запрашиваемый период", "the angle picture")
+        # The picture is read aloud as it is drawn, and it is drawn before the dialog shows.
+        self.assertEqual(picture.accessible.description, PERIOD_OF_SINE)
+        self.session.wait_for("the angle picture on the screen",
+                              lambda: self.rows_with_ink(picture) == PICTURE_ROWS)
+        result.button("OK").press()
+        self.session.closed(RESULT_DIALOG)
+
+
+if __name__ == "__main__":
+    unittest.main()
