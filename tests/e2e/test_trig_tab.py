@@ -84,9 +84,14 @@ class TrigTabTest(unittest.TestCase):
         dialog.button("ОК").press()
         self.session.closed(INPUT_DIALOG)
 
+    def is_label(self, control, caption, place):
+        """A label showing the caption at the place, whether it reads its caption as its name
+        or, named by the program, as its description."""
+        return (control.role == self.session.atspi.ROLE_LABEL and control.text() == caption
+                and control.place() == place)
+
     def label_at(self, dialog, caption, place):
-        return dialog.find(lambda control: control.role == self.session.atspi.ROLE_LABEL
-                           and control.name == caption and control.place() == place,
+        return dialog.find(lambda control: self.is_label(control, caption, place),
                            "label %r at %r" % (caption, place))
 
     def choose_from_popup(self, label, caption, chosen):
@@ -102,8 +107,7 @@ class TrigTabTest(unittest.TestCase):
 
     def shows_label(self, dialog, caption, place):
         dialog.accessible.clear_cache()
-        return any(control.role == self.session.atspi.ROLE_LABEL and control.name == caption
-                   and control.place() == place for control in dialog.controls())
+        return any(self.is_label(control, caption, place) for control in dialog.controls())
 
     def solve(self, places):
         self.main.button("Решить уравнение").press()
