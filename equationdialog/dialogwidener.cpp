@@ -2,6 +2,7 @@
 
 #include "app/messages/messagedialogs.h"
 #include "platform/screen.h"
+#include "platform/widgets/screenplacement.h"
 
 #include <QWidget>
 
@@ -21,6 +22,5 @@ bool DialogWidener::mayWiden(int growth) const {
 }
 
 void DialogWidener::apply(const CentredStep& step) {
-    window_.setFixedWidth(window_.width() + step.width);
-    window_.move(window_.x() + step.left, window_.y());
+    placeClient(window_, window_.geometry().adjusted(step.left, 0, step.left + step.width, 0));
 }

@@ -909,8 +909,9 @@ void TFormUrav::showSecondLine() {
     }
     secondLine_ = wanted;
     const int sign = wanted ? 1 : -1;
-    setFixedHeight(height() + sign * SecondLineHeight);
-    move(x(), y() - sign * SecondLineLift);
+    const QRect client = geometry();
+    placeClient(*this, QRect(client.x(), client.y() - sign * SecondLineLift, client.width(),
+                             client.height() + sign * SecondLineHeight));
     placeControls();
 }
 

@@ -85,8 +85,9 @@ void TFormKorni::removeRootLabels() {
 }
 
 void TFormKorni::grow(int lines) {
-    setFixedSize(width(), height() + GrowthPerLine * lines);
-    move(x(), y() - RisePerLine * lines);
+    const QRect client = geometry();
+    placeClient(*this, QRect(client.x(), client.y() - RisePerLine * lines, client.width(),
+                             client.height() + GrowthPerLine * lines));
     ButtonOK->move(ButtonOK->x(), ButtonOK->y() + GrowthPerLine * lines);
 }
 

@@ -103,8 +103,9 @@ void TFormkor1::ButtonOKClick() {
 // heading move right by that half, so that it stays centred where it was.
 void TFormkor1::widen(int excess) {
     const int half = excess / 2;
-    setFixedSize(width() + excess, height());
-    move(x() - half, y());
+    const QRect client = geometry();
+    placeClient(*this,
+                QRect(client.x() - half, client.y(), client.width() + excess, client.height()));
     ButtonOK->move(ButtonOK->x() + half, ButtonOK->y());
     Label2->move(Label2->x() + half, Label2->y());
 }

@@ -25,6 +25,7 @@ private slots:
     void linesGrowTheDialog_data();
     void linesGrowTheDialog();
     void removingReturnsToRest();
+    void staysPutWhenShownAfterEverySolve();
     void okClosesTheDialog();
 };
 
@@ -33,7 +34,7 @@ void TestTFormKorni::atRest() {
     QCOMPARE(form.objectName(), QStringLiteral("FormKorni"));
     QCOMPARE(form.windowTitle(), QStringLiteral("Корни уравнения"));
     QCOMPARE(form.size(), QSize(245, 116));
-    QCOMPARE(form.pos(), QPoint((ScreenWidth - 245) / 2, (ScreenHeight - 116) / 2));
+    QCOMPARE(form.geometry().topLeft(), QPoint((ScreenWidth - 245) / 2, (ScreenHeight - 116) / 2));
     auto* caption = form.findChild<QLabel*>(QStringLiteral("Label1"));
     QVERIFY(caption);
     QCOMPARE(caption->text(), QStringLiteral("Корни заданного уравнения:"));
@@ -53,14 +54,14 @@ void TestTFormKorni::linesGrowTheDialog_data() {
 void TestTFormKorni::linesGrowTheDialog() {
     QFETCH(QStringList, texts);
     TFormKorni form;
-    const QPoint rest = form.pos();
+    const QPoint rest = form.geometry().topLeft();
     for (const QString& text : texts) {
         form.addRootLabel(text);
     }
     const int extra = static_cast<int>(texts.size()) - 1;
     QCOMPARE(form.RootLabelCount(), texts.size());
     QCOMPARE(form.size(), QSize(245, 116 + 24 * extra));
-    QCOMPARE(form.pos(), QPoint(rest.x(), rest.y() - 12 * extra));
+    QCOMPARE(form.geometry().topLeft(), QPoint(rest.x(), rest.y() - 12 * extra));
     QCOMPARE(okButton(form)->geometry(), QRect(80, 80 + 24 * extra, 73, 25));
 
     const QFont expectedFont = Fonts::mapped(Fonts::TimesNewRoman, 14, true);
@@ -78,7 +79,7 @@ void TestTFormKorni::linesGrowTheDialog() {
 
 void TestTFormKorni::removingReturnsToRest() {
     TFormKorni form;
-    const QPoint rest = form.pos();
+    const QPoint rest = form.geometry().topLeft();
     for (const char* text : {"1", "2", "3"}) {
         form.addRootLabel(text);
     }
@@ -86,7 +87,7 @@ void TestTFormKorni::removingReturnsToRest() {
     QCOMPARE(form.RootLabelCount(), 0);
     QVERIFY(form.findChildren<QLabel*>().size() == 1);
     QCOMPARE(form.size(), QSize(245, 116));
-    QCOMPARE(form.pos(), rest);
+    QCOMPARE(form.geometry().topLeft(), rest);
     QCOMPARE(okButton(form)->geometry(), QRect(80, 80, 73, 25));
     // Nothing to remove a second time; a new list starts again at line 1.
     form.removeRootLabels();
@@ -94,6 +95,32 @@ void TestTFormKorni::removingReturnsToRest() {
     form.addRootLabel("7");
     QCOMPARE(form.rootLabel(1)->geometry(), QRect(40, 40, 180, 22));
     QCOMPARE(form.size(), QSize(245, 116));
+}
+
+// Shown and closed after each of five solves, the dialog's client area stands
+// where the rule puts it: the frame a window gets once shown moves nothing.
+void TestTFormKorni::staysPutWhenShownAfterEverySolve() {
+    TFormKorni form;
+    ModalRunner runner;
+    DialogScript script(runner);
+    for (const int lines : {2, 3, 1, 4, 2}) {
+        form.removeRootLabels();
+        for (int k = 1; k <= lines; ++k) {
+            form.addRootLabel(QString::number(k));
+        }
+        const QRect expected((ScreenWidth - 245) / 2, (ScreenHeight - 116) / 2 - 12 * (lines - 1),
+                             245, 116 + 24 * (lines - 1));
+        QRect shown;
+        script.expect("FormKorni", [&](QDialog& dialog) {
+            shown = dialog.geometry();
+            Act::click(dialog, "ButtonOK");
+        });
+        QCOMPARE(runner.run(form), int(QDialog::Accepted));
+        QCOMPARE(shown, expected);
+        QCOMPARE(form.geometry(), expected);
+    }
+    QVERIFY(script.finished());
+    QVERIFY(script.unexpected().isEmpty());
 }
 
 void TestTFormKorni::okClosesTheDialog() {

@@ -238,7 +238,7 @@ void TestTFormTrig::freshDialogHasItsMenuFontsAndPanel() {
     QCOMPARE(bench.form.objectName(), QStringLiteral("FormTrig"));
     QCOMPARE(bench.form.windowTitle(), QStringLiteral("Ввод уравнения"));
     QCOMPARE(bench.form.size(), QSize(RestWidth, 320));
-    QCOMPARE(bench.form.x(), RestLeft);
+    QCOMPARE(bench.form.geometry().x(), RestLeft);
 
     QCOMPARE(label(bench, "Label9")->caption(), QStringLiteral("sin"));
     QCOMPARE(label(bench, "Label3")->caption(), QStringLiteral("cos"));
@@ -320,7 +320,7 @@ void TestTFormTrig::termsAddedAtOnceAgainstTheScreen() {
             QVERIFY(edit(bench, "EditK")->text().isEmpty());
             QCOMPARE(bench.probe.addedTermCount(), added);
             QCOMPARE(bench.form.width(), RestWidth + 190 * added);
-            QCOMPARE(bench.form.x(), RestLeft - 95 * added);
+            QCOMPARE(bench.form.geometry().x(), RestLeft - 95 * added);
             QCOMPARE(edit(bench, "EditC")->x(), 400 + 190 * added);
             QCOMPARE(label(bench, "Label15")->x(), 444 + 190 * added);
             QCOMPARE(button(bench, "ButtonOK")->x(), 112 + 95 * added);
@@ -432,7 +432,7 @@ void TestTFormTrig::subTermOnTermOneMovesTheAddedTermsAndTheirMarks() {
                 QCOMPARE(moved.at(index)->x(), before.at(index) + 75);
             }
             QCOMPARE(bench.form.width(), RestWidth + 2 * 190 + 75);
-            QCOMPARE(bench.form.x(), RestLeft - 2 * 95 - 37);
+            QCOMPARE(bench.form.geometry().x(), RestLeft - 2 * 95 - 37);
             QCOMPARE(button(bench, "ButtonClose")->x(), 288 + 2 * 95 + 37);
             // A third term no longer fits a 1024 px screen.
             menuItem(bench, "N5");
@@ -475,7 +475,7 @@ void TestTFormTrig::ctrlClickOnAnAddedFunctionRemovesTheLastTerm() {
     QVERIFY(bench.messagesShown().isEmpty());
     QCOMPARE(bench.probe.addedTermCount(), left);
     QCOMPARE(bench.form.width(), RestWidth + 190 * left);
-    QCOMPARE(bench.form.x(), RestLeft - 95 * left);
+    QCOMPARE(bench.form.geometry().x(), RestLeft - 95 * left);
     QCOMPARE(edit(bench, "EditC")->x(), 400 + 190 * left);
     QCOMPARE(button(bench, "ButtonOK")->x(), 112 + 95 * left);
     if (left < terms) {
@@ -614,7 +614,7 @@ void TestTFormTrig::freeCoefficientThenAnXSubTermAfterIt() {
         QCOMPARE(textColour(*subTerms.back().xLabel), Blue);
         QCOMPARE(label(bench, "Label6")->x(), 194 + 150);
         QCOMPARE(bench.form.width(), RestWidth + 150);
-        QCOMPARE(bench.form.x(), RestLeft - 74);
+        QCOMPARE(bench.form.geometry().x(), RestLeft - 74);
         QCOMPARE(edit(bench, "EditC")->x(), 550);
     });
     QVERIFY(bench.messagesShown().isEmpty());
@@ -755,7 +755,7 @@ void TestTFormTrig::altClickRemovesTheLastSubTermWhicheverLabel() {
         QCOMPARE(subTerms.size(), std::size_t{2});
         QCOMPARE(subTerms.back().coefficient->objectName(), QStringLiteral("EditSubTerm3_2"));
         QCOMPARE(bench.form.width(), RestWidth + 190 + 150);
-        QCOMPARE(bench.form.x(), RestLeft - 95 - 74);
+        QCOMPARE(bench.form.geometry().x(), RestLeft - 95 - 74);
         QCOMPARE(bench.probe.part(3, TermPart::CloseBracket)->x(), 578 + 150);
         QCOMPARE(edit(bench, "EditC")->x(), 590 + 150);
         // The clicked label is the last one's own.
@@ -764,7 +764,7 @@ void TestTFormTrig::altClickRemovesTheLastSubTermWhicheverLabel() {
         QVERIFY(bench.probe.subTerms(3).empty());
         Gesture::altClick(xLabel);
         QCOMPARE(bench.form.width(), RestWidth + 190);
-        QCOMPARE(bench.form.x(), RestLeft - 95);
+        QCOMPARE(bench.form.geometry().x(), RestLeft - 95);
     });
 }
 
@@ -1235,7 +1235,7 @@ void TestTFormTrig::removeCoefficientsDropsAddedTermsAndMarks() {
         QVERIFY(!bench.probe.sign(1));
         QCOMPARE(bench.probe.subTerms(1).size(), std::size_t{1});
         QCOMPARE(bench.form.width(), RestWidth + 75);
-        QCOMPARE(bench.form.x(), RestLeft - 37);
+        QCOMPARE(bench.form.geometry().x(), RestLeft - 37);
         QCOMPARE(button(bench, "ButtonOK")->x(), 112 + 37);
         QCOMPARE(edit(bench, "EditC")->x(), 475);
         QCOMPARE(label(bench, "Label15")->x(), 519);

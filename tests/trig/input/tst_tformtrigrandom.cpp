@@ -82,7 +82,7 @@ public:
     RandomUser(TrigBench& bench, unsigned seed) : bench_(bench), random_(seed) {
         for (const QString& name : CentredNames) {
             const QWidget* control = bench_.probe.named(name);
-            centredOnScreen_[name] = bench_.form.x() + control->x();
+            centredOnScreen_[name] = bench_.form.geometry().x() + control->x();
             restOffCentre_[name] = offCentre(*control);
         }
     }
@@ -353,7 +353,7 @@ void RandomUser::check() {
     // dialog grows and shrinks about them, so they stay in its middle.
     for (const QString& name : CentredNames) {
         const QWidget* control = bench_.probe.named(name);
-        QCOMPARE(bench_.form.x() + control->x(), centredOnScreen_.value(name));
+        QCOMPARE(bench_.form.geometry().x() + control->x(), centredOnScreen_.value(name));
         const double drift = offCentre(*control) - restOffCentre_.value(name);
         QVERIFY2(std::abs(drift) <= (subTermTotal + 1) / 2.0, qPrintable(name));
     }

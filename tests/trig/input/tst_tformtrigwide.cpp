@@ -88,7 +88,7 @@ void TestTFormTrigWide::nineteenthAddedTermIsRefused() {
             QCOMPARE(bench.probe.addedTermCount(), added);
             Gesture::altClick(bench.probe.label(bench.probe.termCount(), TermPart::Function));
             const int width = bench.form.width();
-            const int left = bench.form.x();
+            const int left = bench.form.geometry().x();
             if (refused == 1) {
                 menuItem(bench, "N5");
             } else {
@@ -96,7 +96,7 @@ void TestTFormTrigWide::nineteenthAddedTermIsRefused() {
             }
             QCOMPARE(bench.probe.addedTermCount(), added);
             QCOMPARE(bench.form.width(), width);
-            QCOMPARE(bench.form.x(), left);
+            QCOMPARE(bench.form.geometry().x(), left);
             QVERIFY(bench.probe.named<QLineEdit>(QStringLiteral("EditK"))->text().isEmpty());
             QVERIFY(bench.probe.mark(bench.probe.termCount()));
         },

@@ -1,5 +1,7 @@
 #include "platform/fonts.h"
 #include "platform/widgets/gesturelabel.h"
+#include "platform/widgets/modalrunner.h"
+#include "tests/support/dialogscript.h"
 #include "tests/support/testmain.h"
 #include "trig/solver/tformkor1.h"
 
@@ -44,6 +46,7 @@ private slots:
     void resetUndoesExactlyTheWideningItMade();
     void resetOfAnEmptyListChangesNothing();
     void rowHoldsAHundredLabels();
+    void staysPutWhenShownAfterEverySolve();
     void okCloses();
 };
 
@@ -60,7 +63,7 @@ void TestTFormkor1::atRest() {
     QCOMPARE(dialog.findChild<QPushButton*>("ButtonOK")->text(), QStringLiteral("OK"));
     QCOMPARE(dialog.rootLabelCount(), 0);
     // Centred on the 1024 px wide screen.
-    QCOMPARE(dialog.x(), (1024 - 244) / 2);
+    QCOMPARE(dialog.geometry().x(), (1024 - 244) / 2);
 }
 
 void TestTFormkor1::labelsOfTheRootsOfSinX() {
@@ -161,6 +164,36 @@ void TestTFormkor1::rowHoldsAHundredLabels() {
     QVERIFY(!dialog.AddRoot(0.0, 0));
     QCOMPARE(dialog.rootLabelCount(), TFormkor1::RootCapacity);
     QCOMPARE(dialog.rootLabel(TFormkor1::RootCapacity).caption(), QStringLiteral("100p"));
+}
+
+// Shown and closed after each of five solves, the dialog's client area stands
+// where the rule puts it: the frame a window gets once shown moves nothing.
+void TestTFormkor1::staysPutWhenShownAfterEverySolve() {
+    TFormkor1 dialog;
+    const QRect rest = dialog.geometry();
+    ModalRunner runner;
+    DialogScript script(runner);
+    const QList<QPair<QList<double>, int>> solves{{{-3, -2, -1, 0, 1, 2, 3}, 68},
+                                                  {{-2, 0, 2}, 0},
+                                                  {{-3.25, -2.75, -2.25, -1.75}, 143},
+                                                  {{-3.25, -2.75, -2.25}, 56},
+                                                  {{-3, -2, -1, 0, 1, 2, 3}, 68}};
+    for (const auto& [multiples, excess] : solves) {
+        dialog.ResetRootsList();
+        addMultiples(dialog, multiples, 2);
+        dialog.FitRootsDialog();
+        const QRect expected = rest.adjusted(-excess / 2, 0, excess - excess / 2, 0);
+        QRect shown;
+        script.expect("Formkor1", [&](QDialog& shownDialog) {
+            shown = shownDialog.geometry();
+            Act::click(shownDialog, "ButtonOK");
+        });
+        QCOMPARE(runner.run(dialog), int(QDialog::Accepted));
+        QCOMPARE(shown, expected);
+        QCOMPARE(dialog.geometry(), expected);
+    }
+    QVERIFY(script.finished());
+    QVERIFY(script.unexpected().isEmpty());
 }
 
 void TestTFormkor1::okCloses() {
