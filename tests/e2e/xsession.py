@@ -1,7 +1,10 @@
 """A private X display with the program in it, driven like a user.
 
-Starts Xvfb on a free display, starts the program there, finds its window,
-types keys with xdotool and reads the window's pixels through xwd.
+Starts Xvfb on a free display with a window manager (Openbox) in it, as on a
+user's desktop, starts the program there, finds its window, types keys with
+xdotool and reads the window's pixels through xwd. With
+KURVINEL_E2E_WINDOW_MANAGER=none the display has no window manager: windows
+then have no frame, and what a frame changes shows by the difference.
 """
 
 import os
@@ -18,6 +21,10 @@ DISPLAY_NUMBERS = range(100, 30000)
 XVFB_ATTEMPTS = 10
 XVFB_TIMEOUT = 15.0
 X_CLIENT_ATTEMPTS = 3
+WINDOW_MANAGER_VARIABLE = "KURVINEL_E2E_WINDOW_MANAGER"
+NO_WINDOW_MANAGER = "none"
+WINDOW_MANAGER_TIMEOUT = 15.0
+POLL_SECONDS = 0.05
 
 
 class Screenshot:
@@ -70,6 +77,9 @@ class XSession:
             self.display = self._start_xvfb(width, height)
             self.env = dict(os.environ, DISPLAY=self.display, QT_QPA_PLATFORM="xcb")
             self.env.pop("QT_QPA_PLATFORM_PLUGIN_PATH", None)
+            self.window_manager = os.environ.get(WINDOW_MANAGER_VARIABLE, "openbox") != NO_WINDOW_MANAGER
+            if self.window_manager:
+                self._start_window_manager()
             self.prepare()
             self.program = self.processes.start([program], env=self.env)
             self.started()
@@ -103,6 +113,20 @@ class XSession:
                 return ":" + number
             xvfb.wait(timeout=XVFB_TIMEOUT)
         raise RuntimeError("Xvfb found no free display in %d attempts" % XVFB_ATTEMPTS)
+
+    def _start_window_manager(self):
+        """Starts Openbox and returns once it manages the display's windows.
+
+        A window manager says so by the property _NET_SUPPORTING_WM_CHECK on the
+        root window; until then a window the program maps would stay unframed.
+        """
+        self.processes.start(["openbox", "--sm-disable"], env=self.env,
+                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        deadline = time.monotonic() + WINDOW_MANAGER_TIMEOUT
+        while "window id" not in self.run_x_client(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]).decode():
+            if time.monotonic() > deadline:
+                raise TimeoutError("Openbox did not manage the display within %g s" % WINDOW_MANAGER_TIMEOUT)
+            time.sleep(POLL_SECONDS)
 
     def prepare(self):
         """Runs after the display is up and before the program starts; self.env is its environment."""
@@ -153,6 +177,55 @@ class XSession:
         if found.returncode != 0 or not found.stdout.split():
             raise RuntimeError("xdotool search for %r failed: %s" % (title, found.stderr.strip()))
         return found.stdout.split()[0]
+
+    def client_area(self, window):
+        """(x, y, width, height) of the window's client area on the screen, frame left out."""
+        lines = self.run_x_client(["xwininfo", "-id", window]).decode().splitlines()
+        fields = dict(line.strip().split(":", 1) for line in lines if ":" in line)
+
+        def number(name):
+            return int(fields[name].strip())
+        return (number("Absolute upper-left X"), number("Absolute upper-left Y"), number("Width"),
+                number("Height"))
+
+    def program_window(self, title, timeout=30.0):
+        """The id of the program's visible window with this title.
+
+        Looked for among the program's own windows by the title they give in
+        UTF-8 (_NET_WM_NAME): xdotool's own search by name reads the older
+        WM_NAME, which cannot hold a Russian title.
+        """
+        deadline = time.monotonic() + timeout
+        while True:
+            self.check_running()
+            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.program.pid)],
+                                   env=self.env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+            for window in found.stdout.split():
+                if self.window_title(window) == title:
+                    return window
+            if time.monotonic() > deadline:
+                raise TimeoutError("no window of the program named %r within %g s" % (title, timeout))
+            time.sleep(POLL_SECONDS)
+
+    def window_title(self, window):
+        """The window's title as it gives it in UTF-8, or None while it has none."""
+        result = subprocess.run(["xprop", "-id", window, "-notype", "_NET_WM_NAME"],
+                                env=dict(self.env, LC_ALL="C.UTF-8"), stdout=subprocess.PIPE,
+                                stderr=subprocess.DEVNULL)
+        line = result.stdout.decode("utf-8", errors="replace").strip()
+        prefix = '_NET_WM_NAME = "'
+        if result.returncode != 0 or not line.startswith(prefix) or not line.endswith('"'):
+            return None
+        return line[len(prefix):-1]
+
+    def frame_extents(self, window):
+        """(left, right, top, bottom) of the frame the window manager drew round the window,
+        all 0 without one."""
+        result = subprocess.run(["xprop", "-id", window, "-notype", "_NET_FRAME_EXTENTS"], env=self.env,
+                                stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        if result.returncode != 0 or "=" not in result.stdout:
+            return (0, 0, 0, 0)
+        return tuple(int(value) for value in result.stdout.split("=", 1)[1].split(","))
 
     def keys(self, window, *keys):
         """Types keys into the window; keys after the first go wherever the focus went."""

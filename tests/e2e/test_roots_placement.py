@@ -1,0 +1,182 @@
+"""The roots dialogs stay where their rules put them, solve after solve.
+
+Five equations are solved one after the other on each tab, each graph in a
+random colour, and after each solve the roots dialog is opened, read and
+closed. Its client area (the frame, when a window manager draws one, left out)
+must stand where the dialog's rules put it on the 1280 x 1024 screen:
+
+- algebraic: 245 x 116 centred at rest, 24 px taller and its top 12 px higher
+  for each line after the first;
+- trigonometric: 244 x 116 centred at rest, wider by the excess of its row of
+  labels (label 1 at 20, each next one 12 px per character of the caption
+  before it and 15 px further on; the excess is how far the last one reaches
+  past 210 by the same measure), its left edge moved left by half of it.
+
+Run one test per process (the AT-SPI library keeps its first bus):
+    test_roots_placement.py PROGRAM RootsPlacementTest.test_NAME
+"""
+
+import sys
+import time
+import unittest
+
+from atspisession import AtspiSession
+
+PROGRAM = sys.argv.pop(1) if len(sys.argv) > 1 else "build/kurvinel"
+
+MAIN_WINDOW = "Kurvinel v3.2. Pro"
+TRIG_PAGE = "Тригонометрическое уравнение"
+INPUT_DIALOG = "Ввод уравнения"
+PRECISION_DIALOG = "Точность"
+ROOTS_DIALOG = "Корни уравнения"
+INPUT_HINT = "Рекомендуем дождаться разъяснений автора или появления справки по программе"
+ROOTS_CAPTION = "Корни заданного уравнения:"
+ALGEBRAIC_RANDOM_COLOUR = "Случайный цвета графика"
+TRIG_RANDOM_COLOUR = "Случайный цвет графика"
+
+SCREEN = (1280, 1024)
+# How long the window manager may take to put a window where it goes.
+PLACEMENT_SECONDS = 10.0
+POLL_SECONDS = 0.05
+
+# The algebraic input dialog's boxes at their places in its client area.
+EDIT_A = (24, 72, 40, 21)
+EXPONENT_A = (81, 56, 22, 21)
+EDIT_B = (107, 72, 40, 21)
+EXPONENT_B = (165, 56, 22, 21)
+EDIT_D = (273, 72, 40, 21)
+
+# The trigonometric input dialog's boxes: (name, place).
+TRIG_EDIT_A = ("Коэффициент члена 1", (16, 72, 34, 21))
+TRIG_EDIT_1 = ("Коэффициент аргумента члена 1", (117, 72, 34, 21))
+TRIG_EDIT_C = ("Свободный коэффициент", (400, 72, 34, 21))
+
+# Equations with 2, 3, 1, 4 and 2 roots: the dialog grows and shrinks between solves.
+ALGEBRAIC_EQUATIONS = [
+    ("x² − 2", [(EDIT_A, "1"), (EXPONENT_A, "2"), (EDIT_D, "-2")], 2),
+    ("x³ − 3x + 1", [(EDIT_A, "1"), (EXPONENT_A, "3"), (EDIT_B, "-3"), (EXPONENT_B, "1"), (EDIT_D, "1")], 3),
+    ("x − 1", [(EDIT_A, "1"), (EXPONENT_A, "1"), (EDIT_D, "-1")], 1),
+    ("x⁴ − 5x² + 4", [(EDIT_A, "1"), (EXPONENT_A, "4"), (EDIT_B, "-5"), (EXPONENT_B, "2"), (EDIT_D, "4")], 4),
+    ("x² − 9", [(EDIT_A, "1"), (EXPONENT_A, "2"), (EDIT_D, "-9")], 2),
+]
+ALGEBRAIC_REST = (245, 116)
+LINE_GROWTH = 24
+LINE_RISE = 12
+
+# Rows that widen the dialog by different amounts, one that does not widen it,
+# and the first one again.
+TRIG_EQUATIONS = [
+    ("sin x", [(TRIG_EDIT_A, "1"), (TRIG_EDIT_1, "1")]),
+    ("sin 0,5x", [(TRIG_EDIT_A, "1"), (TRIG_EDIT_1, "0,5")]),
+    ("sin x − 0,5", [(TRIG_EDIT_A, "1"), (TRIG_EDIT_1, "1"), (TRIG_EDIT_C, "-0,5")]),
+    ("sin x + 0,5", [(TRIG_EDIT_A, "1"), (TRIG_EDIT_1, "1"), (TRIG_EDIT_C, "0,5")]),
+    ("sin x", [(TRIG_EDIT_A, "1"), (TRIG_EDIT_1, "1")]),
+]
+TRIG_REST = (244, 116)
+FIRST_LEFT = 20
+CHARACTER_WIDTH = 12
+GAP = 15
+FITTING_RIGHT = 210
+
+
+def centred(size):
+    return ((SCREEN[0] - size[0]) // 2, (SCREEN[1] - size[1]) // 2)
+
+
+def algebraic_client_area(lines):
+    """Where the algebraic roots dialog stands with this many lines."""
+    x, y = centred(ALGEBRAIC_REST)
+    extra = max(lines - 1, 0)
+    return (x, y - LINE_RISE * extra, ALGEBRAIC_REST[0], ALGEBRAIC_REST[1] + LINE_GROWTH * extra)
+
+
+def trig_client_area(captions):
+    """Where the trigonometric roots dialog stands with this row of captions."""
+    left = FIRST_LEFT
+    for caption in captions[:-1]:
+        left += CHARACTER_WIDTH * len(caption) + GAP
+    excess = max(CHARACTER_WIDTH * len(captions[-1]) + left - FITTING_RIGHT, 0)
+    x, y = centred(TRIG_REST)
+    return (x - excess // 2, y, TRIG_REST[0] + excess, TRIG_REST[1])
+
+
+class RootsPlacementTest(unittest.TestCase):
+    def setUp(self):
+        self.session = AtspiSession(PROGRAM)
+        self.addCleanup(self.session.end)
+        self.main = self.session.window(MAIN_WINDOW)
+
+    def tick(self, caption):
+        box = self.main.find(lambda control: control.role == self.session.atspi.ROLE_CHECK_BOX
+                             and control.name == caption, "check box %r" % caption)
+        box.press()
+        self.session.wait_for("%r ticked" % caption, lambda: box.accessible.clear_cache() or box.checked())
+
+    def enter(self, boxes, find_box):
+        self.main.button("Задать уравнение").press()
+        self.session.window_saying(INPUT_HINT).button("OK").press()
+        dialog = self.session.window(INPUT_DIALOG)
+        for box, text in boxes:
+            find_box(dialog, box).set_text(text)
+        dialog.button("ОК").press()
+        self.session.closed(INPUT_DIALOG)
+
+    def solve(self, places):
+        self.main.button("Решить уравнение").press()
+        precision = self.session.window(PRECISION_DIALOG)
+        precision.find(lambda control: control.is_edit_box(), "the box for the decimal places").set_text(str(places))
+        precision.button("OK").press()
+        self.session.closed(PRECISION_DIALOG)
+
+    def open_roots(self):
+        """Opens the roots dialog; its lines after the heading and the X window it shows in."""
+        self.main.button("Корни уравнения").press()
+        dialog = self.session.window(ROOTS_DIALOG)
+        lines = dialog.labels()
+        self.assertEqual(lines[:1], [ROOTS_CAPTION])
+        return dialog, lines[1:], self.session.program_window(ROOTS_DIALOG)
+
+    def close_roots(self, dialog):
+        dialog.button("OK").press()
+        self.session.closed(ROOTS_DIALOG)
+
+    def assert_client_area(self, window, expected, what):
+        """Waits until the window's client area is the expected one; fails with where it stands.
+        Under a window manager the window must have its frame by then."""
+        if self.session.window_manager:
+            self.session.wait_for("the frame of %r" % ROOTS_DIALOG, lambda: any(self.session.frame_extents(window)))
+        deadline = time.monotonic() + PLACEMENT_SECONDS
+        while True:
+            found = self.session.client_area(window)
+            if found == expected or time.monotonic() > deadline:
+                break
+            time.sleep(POLL_SECONDS)
+        self.assertEqual(found, expected, what)
+
+    def test_algebraic_roots_dialog_stays_put_over_five_solves(self):
+        self.tick(ALGEBRAIC_RANDOM_COLOUR)
+        for solve, (equation, boxes, roots) in enumerate(ALGEBRAIC_EQUATIONS, 1):
+            self.enter(boxes, lambda dialog, place: dialog.edit_box_at(place))
+            self.solve(3)
+            dialog, lines, window = self.open_roots()
+            self.assertEqual(len(lines), roots, equation)
+            self.assert_client_area(window, algebraic_client_area(roots),
+                                    "solve %d, %s = 0, %d lines" % (solve, equation, roots))
+            self.close_roots(dialog)
+
+    def test_trigonometric_roots_dialog_stays_put_over_five_solves(self):
+        self.main.find(lambda control: control.role == self.session.atspi.ROLE_PAGE_TAB
+                       and control.name == TRIG_PAGE, "tab %r" % TRIG_PAGE).press()
+        self.tick(TRIG_RANDOM_COLOUR)
+        for solve, (equation, boxes) in enumerate(TRIG_EQUATIONS, 1):
+            self.enter(boxes, lambda dialog, box: dialog.named_box_at(*box))
+            self.solve(2)
+            dialog, captions, window = self.open_roots()
+            self.assertTrue(captions, equation)
+            self.assert_client_area(window, trig_client_area(captions),
+                                    "solve %d, %s = 0, roots %s" % (solve, equation, " ".join(captions)))
+            self.close_roots(dialog)
+
+
+if __name__ == "__main__":
+    unittest.main()
