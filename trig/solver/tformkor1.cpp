@@ -1,6 +1,7 @@
 #include "trig/solver/tformkor1.h"
 
 #include "platform/fonts.h"
+#include "platform/screen.h"
 #include "platform/widgets/gesturelabel.h"
 #include "platform/widgets/screenplacement.h"
 #include "trig/solver/trigrootcaption.h"
@@ -18,6 +19,13 @@ constexpr QPoint HeadingAt{48, 16};
 constexpr QRect ButtonAt{80, 80, 73, 25};
 
 constexpr int LabelTop = 40;
+// A row of labels that would make the dialog wider than the screen less this
+// margin, room for the frame and some desktop, is folded into rows this far
+// apart; each further row makes the dialog taller and its top higher by half
+// as much, so that it stays centred, and moves "OK" down.
+constexpr int ScreenMargin = 40;
+constexpr int RowPitch = 24;
+constexpr int RowRise = RowPitch / 2;
 constexpr int LabelWidth = 180;
 constexpr int LabelHeight = 22;
 constexpr int LabelFontSize = 14;
@@ -49,8 +57,9 @@ TFormkor1::TFormkor1(QWidget* parent)
 TFormkor1::~TFormkor1() = default;
 
 void TFormkor1::ResetRootsList() {
-    widen(-widening_);
+    grow(-widening_, -extraRows_);
     widening_ = 0;
+    extraRows_ = 0;
     for (GestureLabel* label : TrigRootLabels) {
         delete label;
     }
@@ -89,23 +98,42 @@ void TFormkor1::FitRootsDialog() {
     }
     const GestureLabel& last = *TrigRootLabels.back();
     const int excess = TrigRootRow::excess(last.x(), last.caption());
-    if (excess > 0) {
-        widen(excess);
-        widening_ += excess;
+    if (excess <= 0) {
+        return;
     }
+    const int widest = std::max(primaryScreenWidth() - ScreenMargin - RestWidth, 0);
+    if (excess <= widest) {
+        grow(excess, 0);
+        widening_ += excess;
+        return;
+    }
+    // The right edge keeps the margin that the row has at rest.
+    QStringList captions;
+    for (const GestureLabel* label : TrigRootLabels) {
+        captions.append(label->caption());
+    }
+    const QList<QPoint> places = TrigRootRow::folded(captions, TrigRootRow::FittingRight + widest);
+    for (qsizetype r = 0; r < places.size(); ++r) {
+        TrigRootLabels.at(static_cast<std::size_t>(r))
+            ->move(places.at(r).x(), LabelTop + RowPitch * places.at(r).y());
+    }
+    grow(widest, places.last().y());
+    widening_ += widest;
+    extraRows_ += places.last().y();
 }
 
 void TFormkor1::ButtonOKClick() {
     accept();
 }
 
-// The dialog grows by the change and moves left by half of it, its button and
-// heading move right by that half, so that it stays centred where it was.
-void TFormkor1::widen(int excess) {
+// The dialog grows by the change of width and moves left by half of it, its
+// button and heading move right by that half, so that it stays centred where
+// it was; each further row of labels adds its pitch below them.
+void TFormkor1::grow(int excess, int rows) {
     const int half = excess / 2;
     const QRect client = geometry();
-    placeClient(*this,
-                QRect(client.x() - half, client.y(), client.width() + excess, client.height()));
-    ButtonOK->move(ButtonOK->x() + half, ButtonOK->y());
+    placeClient(*this, QRect(client.x() - half, client.y() - RowRise * rows,
+                             client.width() + excess, client.height() + RowPitch * rows));
+    ButtonOK->move(ButtonOK->x() + half, ButtonOK->y() + RowPitch * rows);
     Label2->move(Label2->x() + half, Label2->y());
 }

@@ -11,7 +11,9 @@ class QPushButton;
 // The trigonometric roots dialog "Корни уравнения": one red label per root of
 // the last solve in a single row under the heading, each root a multiple of
 // pi. The dialog grows to the right, staying centred where it stood, when the
-// row is too long, and the next solve's reset undoes exactly that widening.
+// row is too long, and the next solve's reset undoes exactly that widening. A
+// row that would not fit the screen is folded into several rows in a dialog
+// as wide as the screen allows, so that every root can be read.
 class TFormkor1 : public QDialog {
     Q_OBJECT
 public:
@@ -26,7 +28,8 @@ public:
     // placed after the one before it; false, with nothing added, when the row
     // already holds RootCapacity labels.
     bool AddRoot(double root, int precisionDigits);
-    // Widens the dialog for the last label when the row does not fit.
+    // Widens the dialog for the last label when the row does not fit; folds
+    // the row when the widened dialog would not fit the screen.
     void FitRootsDialog();
     void ButtonOKClick();
 
@@ -35,11 +38,13 @@ public:
     const GestureLabel& rootLabel(int r) const { return *TrigRootLabels.at(r - 1); }
 
 private:
-    void widen(int excess);
+    void grow(int excess, int rows);
 
     QLabel* Label2 = nullptr;
     QPushButton* ButtonOK = nullptr;
     std::vector<GestureLabel*> TrigRootLabels;
-    // The widening that FitRootsDialog made for the current labels.
+    // The widening, and the rows beyond the first, that FitRootsDialog made
+    // for the current labels.
     int widening_ = 0;
+    int extraRows_ = 0;
 };

@@ -19,6 +19,8 @@ private slots:
     void rowLefts();
     void excess_data();
     void excess();
+    void folded_data();
+    void folded();
 };
 
 void TestTrigRootCaption::caption_data() {
@@ -87,6 +89,32 @@ void TestTrigRootCaption::excess() {
     QFETCH(QString, lastCaption);
     QFETCH(int, excess);
     QCOMPARE(TrigRootRow::excess(lastLeft, lastCaption), excess);
+}
+
+void TestTrigRootCaption::folded_data() {
+    QTest::addColumn<QStringList>("captions");
+    QTest::addColumn<int>("rightEdge");
+    QTest::addColumn<QList<QPoint>>("places");
+
+    // 254 + 24 = 278 reaches the edge exactly and stays in the row.
+    QTest::newRow("the roots of sin x in one row")
+        << QStringList{"-3p", "-2p", "-p", "0", "p", "2p", "3p"} << 278
+        << QList<QPoint>{{20, 0}, {71, 0}, {122, 0}, {161, 0}, {188, 0}, {215, 0}, {254, 0}};
+    QTest::newRow("one pixel less folds the last")
+        << QStringList{"-3p", "-2p", "-p", "0", "p", "2p", "3p"} << 277
+        << QList<QPoint>{{20, 0}, {71, 0}, {122, 0}, {161, 0}, {188, 0}, {215, 0}, {20, 1}};
+    // Each "-2,67p" takes 72 + 15 px: two fit by 200, the third starts a row.
+    QTest::newRow("three rows") << QStringList{"-2,67p", "-2,33p", "-1,67p", "-1,33p", "0,33p"}
+                                << 200
+                                << QList<QPoint>{{20, 0}, {107, 0}, {20, 1}, {107, 1}, {20, 2}};
+    QTest::newRow("no labels") << QStringList{} << 200 << QList<QPoint>{};
+}
+
+void TestTrigRootCaption::folded() {
+    QFETCH(QStringList, captions);
+    QFETCH(int, rightEdge);
+    QFETCH(QList<QPoint>, places);
+    QCOMPARE(TrigRootRow::folded(captions, rightEdge), places);
 }
 
 KURVINEL_TEST_MAIN(TestTrigRootCaption)
