@@ -1,6 +1,6 @@
-#include "app/program.h"
 #include "app/qttranslations.h"
 #include "platform/widgets/modalrunner.h"
+#include "tests/app/window/programbench.h"
 #include "tests/support/dialogscript.h"
 #include "tests/support/testmain.h"
 #include "tests/trig/solver/trigterms.h"
@@ -23,23 +23,6 @@ private slots:
 };
 
 namespace {
-
-struct Bench {
-    ProgramState state;
-    ModalRunner runner;
-    Program program{state, runner};
-    DialogScript script{runner};
-    TFormGlav& window = program.FormGlav();
-
-    QAction* action(const QString& caption) {
-        for (QAction* candidate : window.findChildren<QAction*>()) {
-            if (candidate->text().remove(QLatin1Char('&')) == caption) {
-                return candidate;
-            }
-        }
-        qFatal("no menu item %s", qPrintable(caption));
-    }
-};
 
 // A caption as the user reads it: without the mnemonic mark and the shortcut.
 QString read(QString caption) {
@@ -72,7 +55,7 @@ void TestQtTranslations::initTestCase() {
 }
 
 void TestQtTranslations::saveDialogButtons() {
-    Bench bench;
+    ProgramBench bench;
     QStringList buttons;
     bench.script.expect(QStringLiteral("SavePictureDialog1"), [&buttons](QDialog& dialog) {
         auto* box = dialog.findChild<QDialogButtonBox*>();
@@ -83,13 +66,13 @@ void TestQtTranslations::saveDialogButtons() {
         }
         dialog.reject();
     });
-    bench.action(QStringLiteral("Сохранить как..."))->trigger();
+    bench.window.findChild<QAction*>(QStringLiteral("N4"))->trigger();
     QVERIFY(bench.script.finished());
     QCOMPARE(buttons, (QStringList{"Сохранить", "Отмена"}));
 }
 
 void TestQtTranslations::editBoxContextMenu() {
-    Bench bench;
+    ProgramBench bench;
     TrigTerms::write(bench.state.trig.Equation, {TrigTerms::Term{}, TrigTerms::Empty}, 0.0);
     QStringList items;
     bench.script.expect(QStringLiteral("FormToch"), [&items](QDialog& dialog) {
