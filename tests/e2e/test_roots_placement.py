@@ -12,6 +12,10 @@ must stand where the dialog's rules put it on the 1280 x 1024 screen:
   before it and 15 px further on; the excess is how far the last one reaches
   past 210 by the same measure), its left edge moved left by half of it.
 
+Rows of roots too long for one line of the screen (2cos 2x + 1 = 0 with 14
+roots, 2cos 4x + 1 = 0 with 28) keep every root inside the dialog and the
+dialog inside the screen, centred.
+
 Run one test per process (the AT-SPI library keeps its first bus):
     test_roots_placement.py PROGRAM RootsPlacementTest.test_NAME
 """
@@ -73,6 +77,9 @@ TRIG_EQUATIONS = [
     ("sin x", [(TRIG_EDIT_A, "1"), (TRIG_EDIT_1, "1")]),
 ]
 TRIG_REST = (244, 116)
+
+# 2cos(kx) + 1 = 0 on the second term, cos at first: (k, roots in view).
+LONG_ROWS = [("2", 14), ("4", 28)]
 FIRST_LEFT = 20
 CHARACTER_WIDTH = 12
 GAP = 15
@@ -175,6 +182,39 @@ class RootsPlacementTest(unittest.TestCase):
             self.assertTrue(captions, equation)
             self.assert_client_area(window, trig_client_area(captions),
                                     "solve %d, %s = 0, roots %s" % (solve, equation, " ".join(captions)))
+            self.close_roots(dialog)
+
+    def test_long_rows_of_roots_stay_on_the_screen(self):
+        self.main.find(lambda control: control.role == self.session.atspi.ROLE_PAGE_TAB
+                       and control.name == TRIG_PAGE, "tab %r" % TRIG_PAGE).press()
+        self.tick(TRIG_RANDOM_COLOUR)
+        for factor, roots in LONG_ROWS:
+            self.enter([("Коэффициент члена 2", "2"), ("Коэффициент аргумента члена 2", factor),
+                        ("Свободный коэффициент", "1")],
+                       lambda dialog, name: dialog.find(lambda control: control.is_edit_box()
+                                                        and control.name == name, "edit box %r" % name))
+            self.solve(4)
+            self.main.button("Корни уравнения").press()
+            dialog = self.session.window(ROOTS_DIALOG)
+            window = self.session.program_window(ROOTS_DIALOG)
+            if self.session.window_manager:
+                self.session.wait_for("the frame of %r" % ROOTS_DIALOG,
+                                      lambda: any(self.session.frame_extents(window)))
+            x, y, width, height = self.session.client_area(window)
+            equation = "2cos %sx + 1 = 0" % factor
+            self.assertTrue(0 <= x and x + width <= SCREEN[0] and 0 <= y and y + height <= SCREEN[1],
+                            "%s: the dialog at %r" % (equation, (x, y, width, height)))
+            self.assertLessEqual(abs(2 * x + width - SCREEN[0]), 1, equation)
+            lines = [control for control in dialog.controls()
+                     if control.showing() and control.role == self.session.atspi.ROLE_LABEL
+                     and control.name.startswith("Корень ")]
+            self.assertEqual(len(lines), roots, equation)
+            for line in lines:
+                left, top, line_width, line_height = line.extents()
+                self.assertTrue(x <= left and left + line_width <= x + width
+                                and y <= top and top + line_height <= y + height,
+                                "%s: %s %r at %r" % (equation, line.name, line.accessible.description,
+                                                     line.extents()))
             self.close_roots(dialog)
 
 

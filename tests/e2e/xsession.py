@@ -166,17 +166,25 @@ class XSession:
         return int(where["X"]), int(where["Y"])
 
     def find_window(self, title, timeout=30.0):
-        """The id of the visible window with this title, looked for through one connection."""
-        try:
-            found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", title],
-                                   env=self.env, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True,
-                                   timeout=timeout)
-        except subprocess.TimeoutExpired:
-            self.check_running()
-            raise TimeoutError("no window named %r within %g s" % (title, timeout)) from None
-        if found.returncode != 0 or not found.stdout.split():
-            raise RuntimeError("xdotool search for %r failed: %s" % (title, found.stderr.strip()))
-        return found.stdout.split()[0]
+        """The id of the visible window with this title, looked for through one connection.
+
+        A window that goes away while xdotool walks the tree (a dialog's frame
+        under the window manager) fails the search with BadWindow: look again.
+        """
+        deadline = time.monotonic() + timeout
+        while True:
+            left = deadline - time.monotonic()
+            try:
+                found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", title],
+                                       env=self.env, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                       text=True, timeout=max(left, 0.1))
+            except subprocess.TimeoutExpired:
+                self.check_running()
+                raise TimeoutError("no window named %r within %g s" % (title, timeout)) from None
+            if found.returncode == 0 and found.stdout.split():
+                return found.stdout.split()[0]
+            if "BadWindow" not in found.stderr or time.monotonic() >= deadline:
+                raise RuntimeError("xdotool search for %r failed: %s" % (title, found.stderr.strip()))
 
     def client_area(self, window):
         """(x, y, width, height) of the window's client area on the screen, frame left out."""

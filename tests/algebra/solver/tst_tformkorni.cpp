@@ -4,8 +4,10 @@
 #include "tests/support/dialogscript.h"
 #include "tests/support/testmain.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 
 namespace {
 
@@ -49,6 +51,11 @@ void TestTFormKorni::linesGrowTheDialog_data() {
     QTest::newRow("one line") << QStringList{"1,414"};
     QTest::newRow("two lines") << QStringList{"1,414", "-1,414"};
     QTest::newRow("five lines, one empty") << QStringList{"1", "", "3", "4", "5"};
+    QStringList twenty;
+    for (int k = 1; k <= 20; ++k) {
+        twenty.append(QString::number(k));
+    }
+    QTest::newRow("twenty lines, as many as a solve lists") << twenty;
 }
 
 void TestTFormKorni::linesGrowTheDialog() {
@@ -63,6 +70,8 @@ void TestTFormKorni::linesGrowTheDialog() {
     QCOMPARE(form.size(), QSize(245, 116 + 24 * extra));
     QCOMPARE(form.geometry().topLeft(), QPoint(rest.x(), rest.y() - 12 * extra));
     QCOMPARE(okButton(form)->geometry(), QRect(80, 80 + 24 * extra, 73, 25));
+    // Every line stays on the 768 px high screen.
+    QVERIFY(QGuiApplication::primaryScreen()->geometry().contains(form.geometry()));
 
     const QFont expectedFont = Fonts::mapped(Fonts::TimesNewRoman, 14, true);
     for (int k = 1; k <= texts.size(); ++k) {

@@ -855,7 +855,7 @@ void TestTFormTrig::lastSubTermItemKeepsTheCheckedKind() {
         QVERIFY(!item->isEnabled());
         removeLastSubTerm(Way::Menu, label(bench, "Label2"));
         QCOMPARE(bench.form.width(), RestWidth);
-        QCOMPARE(bench.form.x(), RestLeft);
+        QCOMPARE(bench.form.geometry().x(), RestLeft);
         QCOMPARE(edit(bench, "EditC")->x(), 400);
     });
     QVERIFY(bench.messagesShown().isEmpty());

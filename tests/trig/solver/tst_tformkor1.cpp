@@ -5,8 +5,10 @@
 #include "tests/support/testmain.h"
 #include "trig/solver/tformkor1.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 
 #include <numbers>
 
@@ -25,6 +27,24 @@ struct Geometry {
 Geometry geometryOf(const TFormkor1& dialog) {
     return {dialog.geometry(), dialog.findChild<QLabel*>("Label2")->pos(),
             dialog.findChild<QPushButton*>("ButtonOK")->geometry()};
+}
+
+QRect screenArea() {
+    return QGuiApplication::primaryScreen()->geometry();
+}
+
+// The multiples of pi of the roots of 2cos(2x + shift) + 1 = 0 in view,
+// x = (+-1/3 - shift + k)pi, as many as asked, left to right.
+QList<double> rootsOfCosine(int count) {
+    QList<double> multiples;
+    for (int k = -count; multiples.size() < count; ++k) {
+        for (const double third : {-1.0 / 3, 1.0 / 3}) {
+            if (multiples.size() < count) {
+                multiples.append(k + third);
+            }
+        }
+    }
+    return multiples;
 }
 
 void addMultiples(TFormkor1& dialog, const QList<double>& multiples, int digits) {
@@ -46,6 +66,9 @@ private slots:
     void resetUndoesExactlyTheWideningItMade();
     void resetOfAnEmptyListChangesNothing();
     void rowHoldsAHundredLabels();
+    void everyRootOnTheScreen_data();
+    void everyRootOnTheScreen();
+    void resetUndoesTheFolding();
     void staysPutWhenShownAfterEverySolve();
     void okCloses();
 };
@@ -62,8 +85,8 @@ void TestTFormkor1::atRest() {
              QStringLiteral("Корни заданного уравнения:"));
     QCOMPARE(dialog.findChild<QPushButton*>("ButtonOK")->text(), QStringLiteral("OK"));
     QCOMPARE(dialog.rootLabelCount(), 0);
-    // Centred on the 1024 px wide screen.
-    QCOMPARE(dialog.geometry().x(), (1024 - 244) / 2);
+    // Centred on the screen.
+    QCOMPARE(dialog.geometry().x(), (screenArea().width() - 244) / 2);
 }
 
 void TestTFormkor1::labelsOfTheRootsOfSinX() {
@@ -164,6 +187,58 @@ void TestTFormkor1::rowHoldsAHundredLabels() {
     QVERIFY(!dialog.AddRoot(0.0, 0));
     QCOMPARE(dialog.rootLabelCount(), TFormkor1::RootCapacity);
     QCOMPARE(dialog.rootLabel(TFormkor1::RootCapacity).caption(), QStringLiteral("100p"));
+}
+
+// However many roots, and however long their captions, every label lies
+// inside the dialog, the dialog inside the screen, centred where it stood.
+void TestTFormkor1::everyRootOnTheScreen_data() {
+    QTest::addColumn<int>("roots");
+    QTest::addColumn<int>("digits");
+
+    QTest::newRow("14 at 4 places") << 14 << 4;
+    QTest::newRow("28 at 2 places") << 28 << 2;
+    QTest::newRow("28 at 15 places") << 28 << 15;
+    QTest::newRow("100 at 4 places") << TFormkor1::RootCapacity << 4;
+}
+
+void TestTFormkor1::everyRootOnTheScreen() {
+    QFETCH(int, roots);
+    QFETCH(int, digits);
+
+    TFormkor1 dialog;
+    const QRect rest = dialog.geometry();
+    addMultiples(dialog, rootsOfCosine(roots), digits);
+    dialog.FitRootsDialog();
+
+    QVERIFY(screenArea().contains(dialog.geometry()));
+    QVERIFY(qAbs(dialog.geometry().center().x() - rest.center().x()) <= 1);
+    QVERIFY(qAbs(dialog.geometry().center().y() - rest.center().y()) <= 1);
+    QList<QRect> labels;
+    for (int r = 1; r <= roots; ++r) {
+        const QRect label = dialog.rootLabel(r).geometry();
+        QVERIFY2(dialog.rect().contains(label), qPrintable(QString::number(r)));
+        for (const QRect& before : labels) {
+            QVERIFY2(!label.intersects(before), qPrintable(QString::number(r)));
+        }
+        labels.append(label);
+    }
+    const QRect button = dialog.findChild<QPushButton*>("ButtonOK")->geometry();
+    QVERIFY(dialog.rect().contains(button));
+    QVERIFY(button.top() > labels.back().bottom());
+}
+
+void TestTFormkor1::resetUndoesTheFolding() {
+    TFormkor1 dialog;
+    const Geometry rest = geometryOf(dialog);
+    addMultiples(dialog, rootsOfCosine(TFormkor1::RootCapacity), 4);
+    dialog.FitRootsDialog();
+    QVERIFY(dialog.height() > rest.dialog.height());
+
+    dialog.ResetRootsList();
+    const Geometry reset = geometryOf(dialog);
+    QCOMPARE(reset.dialog, rest.dialog);
+    QCOMPARE(reset.heading, rest.heading);
+    QCOMPARE(reset.button, rest.button);
 }
 
 // Shown and closed after each of five solves, the dialog's client area stands
