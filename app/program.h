@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/messages/messagedialogs.h"
 #include "app/programstate.h"
 #include "app/tformglav.h"
+#include "messages/messagedialogs.h"
 
 #include <memory>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "algebra/solver/algebraicworkspace.h"
-#include "app/fields/axisscale.h"
-#include "settings/programsettings.h"
-#include "settings/userscale.h"
-#include "trig/solver/trigworkspace.h"
+#include "algebra/model/algebraicworkspace.h"
+#include "records/axisscale.h"
+#include "records/programsettings.h"
+#include "records/userscale.h"
+#include "trig/model/trigworkspace.h"
 
 // Every program-wide record, created once in main and handed to each window
 // by reference. Tests build a fresh one.

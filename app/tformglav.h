@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/fields/coordinatefield.h"
+#include "field/coordinatefield.h"
 #include "platform/widgets/gesture.h"
 
 #include <QMainWindow>

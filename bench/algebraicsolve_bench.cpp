@@ -2,10 +2,10 @@
 // Evaluate calls alone that it makes. The solve should cost at most three
 // times those calls: everything but the evaluations is pixel work.
 
-#include "algebra/solver/algebraicplot.h"
-#include "algebra/solver/rootrefinement.h"
-#include "algebra/solver/rootsearch.h"
-#include "app/fields/fieldrebuild.h"
+#include "algebra/model/algebraicplot.h"
+#include "algebra/model/rootrefinement.h"
+#include "algebra/model/rootsearch.h"
+#include "field/fieldrebuild.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,12 +3,12 @@
 // cost at most three times those calls: everything but the evaluations is
 // pixel work.
 
-#include "app/fields/fieldrebuild.h"
-#include "trig/solver/trigaxisscan.h"
-#include "trig/solver/trigplot.h"
-#include "trig/solver/trigrefinement.h"
-#include "trig/solver/trigsolve.h"
-#include "trig/solver/trigvalue.h"
+#include "field/fieldrebuild.h"
+#include "trig/model/trigaxisscan.h"
+#include "trig/model/trigplot.h"
+#include "trig/model/trigrefinement.h"
+#include "trig/model/trigsolve.h"
+#include "trig/model/trigvalue.h"
 
 #include <benchmark/benchmark.h>
 

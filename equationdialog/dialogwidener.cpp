@@ -1,6 +1,6 @@
 #include "equationdialog/dialogwidener.h"
 
-#include "app/messages/messagedialogs.h"
+#include "messages/messagedialogs.h"
 #include "platform/screen.h"
 #include "platform/widgets/screenplacement.h"
 

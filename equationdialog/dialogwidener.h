@@ -1,7 +1,7 @@
 #pragma once
 
-#include "equationdialog/centredstep.h"
-#include "equationdialog/screenwidthlimit.h"
+#include "equationdialog/model/centredstep.h"
+#include "equationdialog/model/screenwidthlimit.h"
 
 class MessageDialogs;
 class QWidget;

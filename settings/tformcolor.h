@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/color.h"
-#include "settings/graphcolorchoice.h"
+#include "records/graphcolorchoice.h"
 
 #include <QDialog>
 #include <QImage>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/userscale.h"
+#include "records/userscale.h"
 
 #include <QDialog>
 

@@ -1,6 +1,6 @@
 #include "settings/tformtoch.h"
 
-#include "app/messages/messagedialogs.h"
+#include "messages/messagedialogs.h"
 #include "platform/fonts.h"
 #include "platform/numbers.h"
 #include "platform/widgets/designcontrol.h"

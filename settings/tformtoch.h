@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/programsettings.h"
+#include "records/programsettings.h"
 
 #include <QDialog>
 

@@ -1,6 +1,6 @@
 #include "algebra/input/equationcommit.h"
 
-#include "algebra/solver/algebraicequation.h"
+#include "algebra/model/algebraicequation.h"
 #include "platform/numbers.h"
 
 #include <optional>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "algebra/input/layoutterm.h"
-#include "equationdialog/centredgrowth.h"
-#include "equationdialog/centredstep.h"
+#include "equationdialog/model/centredgrowth.h"
+#include "equationdialog/model/centredstep.h"
 
 #include <array>
 

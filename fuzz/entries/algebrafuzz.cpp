@@ -1,5 +1,5 @@
-#include "algebra/solver/algebraicequation.h"
-#include "algebra/solver/rootintervals.h"
+#include "algebra/model/algebraicequation.h"
+#include "algebra/model/rootintervals.h"
 #include "fuzz/entries/algebraicchecks.h"
 #include "fuzz/entries/fuzzentries.h"
 #include "fuzz/entries/fuzzinput.h"

@@ -1,8 +1,8 @@
 #include "fuzz/entries/algebraicchecks.h"
 
-#include "algebra/solver/algebraicequation.h"
-#include "algebra/solver/rootintervals.h"
-#include "algebra/solver/rootrefinement.h"
+#include "algebra/model/algebraicequation.h"
+#include "algebra/model/rootintervals.h"
+#include "algebra/model/rootrefinement.h"
 #include "fuzz/entries/fuzzcheck.h"
 #include "platform/numbers.h"
 

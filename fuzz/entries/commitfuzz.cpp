@@ -1,6 +1,6 @@
 #include "algebra/input/equationcommit.h"
 #include "algebra/input/equationlayout.h"
-#include "algebra/solver/algebraicequation.h"
+#include "algebra/model/algebraicequation.h"
 #include "fuzz/entries/algebraicchecks.h"
 #include "fuzz/entries/fuzzcheck.h"
 #include "fuzz/entries/fuzzentries.h"
@@ -10,7 +10,7 @@
 #include "trig/input/trigcommit.h"
 #include "trig/input/trigequationlayout.h"
 #include "trig/input/trigfunctionname.h"
-#include "trig/solver/trigequation.h"
+#include "trig/model/trigequation.h"
 
 #include <array>
 #include <cmath>

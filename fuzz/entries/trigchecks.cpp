@@ -1,8 +1,8 @@
 #include "fuzz/entries/trigchecks.h"
 
 #include "fuzz/entries/fuzzcheck.h"
-#include "trig/solver/trigequation.h"
-#include "trig/solver/trigvalue.h"
+#include "trig/model/trigequation.h"
+#include "trig/model/trigvalue.h"
 
 #include <cmath>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "fuzz/entries/fuzzentries.h"
 #include "fuzz/entries/fuzzinput.h"
 #include "fuzz/entries/trigchecks.h"
-#include "trig/solver/trigequation.h"
+#include "trig/model/trigequation.h"
 
 #include <array>
 

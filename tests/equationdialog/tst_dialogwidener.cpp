@@ -1,5 +1,5 @@
-#include "app/messages/messagedialogs.h"
 #include "equationdialog/dialogwidener.h"
+#include "messages/messagedialogs.h"
 #include "platform/widgets/modalrunner.h"
 #include "tests/support/dialogscript.h"
 #include "tests/support/testmain.h"

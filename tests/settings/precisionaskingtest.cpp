@@ -1,5 +1,5 @@
-#include "app/messages/messagedialogs.h"
-#include "settings/programsettings.h"
+#include "messages/messagedialogs.h"
+#include "records/programsettings.h"
 #include "settings/tformpodpis.h"
 #include "settings/tformtoch.h"
 #include "tests/support/dialogscript.h"

@@ -1,6 +1,6 @@
 #include "settings/tformmasch.h"
-#include "app/messages/messagedialogs.h"
-#include "settings/userscale.h"
+#include "messages/messagedialogs.h"
+#include "records/userscale.h"
 #include "tests/support/dialogscript.h"
 #include "tests/support/testmain.h"
 

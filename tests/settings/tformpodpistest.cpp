@@ -1,6 +1,6 @@
 #include "settings/tformpodpis.h"
-#include "app/messages/messagedialogs.h"
-#include "settings/programsettings.h"
+#include "messages/messagedialogs.h"
+#include "records/programsettings.h"
 #include "tests/support/dialogscript.h"
 #include "tests/support/testmain.h"
 

@@ -2,7 +2,7 @@
 
 #include "platform/numbers.h"
 #include "trig/input/trigfunctionname.h"
-#include "trig/solver/trigequation.h"
+#include "trig/model/trigequation.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "equationdialog/centredgrowth.h"
-#include "equationdialog/centredstep.h"
+#include "equationdialog/model/centredgrowth.h"
+#include "equationdialog/model/centredstep.h"
 #include "trig/input/markchange.h"
 #include "trig/input/termpart.h"
 #include "trig/input/trigtermshape.h"

@@ -1,6 +1,6 @@
 #include "trig/input/trigfunctionname.h"
 
-#include "trig/solver/trigequation.h"
+#include "trig/model/trigequation.h"
 
 QString TrigFunctionName::withoutAccelerator(const QString& caption) {
     const QChar mark = QLatin1Char('&');

@@ -1,4 +1,4 @@
-#include "algebra/solver/tformkorni.h"
+#include "algebra/forms/tformkorni.h"
 #include "platform/widgets/modalrunner.h"
 #include "settings/tformcolor.h"
 #include "settings/tformmasch.h"
@@ -7,10 +7,10 @@
 #include "tests/app/window/programbench.h"
 #include "tests/support/dialogscript.h"
 #include "tests/support/testmain.h"
-#include "trig/solver/tformkor1.h"
-#include "trig/solver/tformperiod.h"
-#include "trig/solver/tformras.h"
-#include "trig/solver/tformresult.h"
+#include "trig/forms/tformkor1.h"
+#include "trig/forms/tformperiod.h"
+#include "trig/forms/tformras.h"
+#include "trig/forms/tformresult.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,13 +1,13 @@
-#include "algebra/solver/tformkorni.h"
+#include "algebra/forms/tformkorni.h"
 #include "platform/widgets/gesturelabel.h"
 #include "platform/widgets/modalrunner.h"
-#include "tests/algebra/solver/equationcommit.h"
+#include "tests/algebra/model/equationcommit.h"
 #include "tests/app/window/programbench.h"
 #include "tests/support/dialogscript.h"
 #include "tests/support/testmain.h"
-#include "tests/trig/solver/trigterms.h"
-#include "trig/solver/angledialog.h"
-#include "trig/solver/tformkor1.h"
+#include "tests/trig/model/trigterms.h"
+#include "trig/forms/angledialog.h"
+#include "trig/forms/tformkor1.h"
 
 #include <QAbstractButton>
 #include <QLabel>

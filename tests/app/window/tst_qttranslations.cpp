@@ -3,7 +3,7 @@
 #include "tests/app/window/programbench.h"
 #include "tests/support/dialogscript.h"
 #include "tests/support/testmain.h"
-#include "tests/trig/solver/trigterms.h"
+#include "tests/trig/model/trigterms.h"
 
 #include <QAbstractButton>
 #include <QContextMenuEvent>

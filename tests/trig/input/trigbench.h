@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/messages/messagedialogs.h"
+#include "messages/messagedialogs.h"
 #include "platform/widgets/modalrunner.h"
 #include "tests/support/dialogscript.h"
-#include "tests/trig/input/trigdialogprobe.h"
-#include "trig/input/tformtrig.h"
-#include "trig/solver/trigequation.h"
+#include "tests/trig/forms/trigdialogprobe.h"
+#include "trig/forms/tformtrig.h"
+#include "trig/model/trigequation.h"
 
 #include <QStringList>
 

@@ -2,7 +2,7 @@
 #include "tests/support/testmain.h"
 #include "trig/input/trigcommit.h"
 #include "trig/input/trigfunctionname.h"
-#include "trig/solver/trigequation.h"
+#include "trig/model/trigequation.h"
 
 #include <QList>
 #include <QPointF>

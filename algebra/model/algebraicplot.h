@@ -1,0 +1,26 @@
+#pragma once
+
+#include "algebra/model/algebraicworkspace.h"
+#include "algebra/model/plotoutcome.h"
+#include "field/coordinatefield.h"
+#include "platform/color.h"
+#include "records/axisscale.h"
+
+#include <optional>
+
+// The plot of "Решить уравнение" without its dialogs: chooses the colour,
+// refuses a missing equation and a used colour, normalises the equation,
+// skips one already on record, records and draws the new graph. The caller
+// shows the dialogs the outcome calls for.
+namespace AlgebraicPlot {
+
+// randomColor: the colour drawn for this graph when the random-colour box is
+// ticked, nothing otherwise.
+PlotOutcome plot(AlgebraicWorkspace& workspace, CoordinateField& field, const AxisScale& scale,
+                 std::optional<ColorRef> randomColor);
+
+// The first graph on record with the equation's compact terms and free term
+// (exact comparison), or 0.
+int recordOfEquation(const PlotHistory& history, const AlgebraicEquation& equation);
+
+} // namespace AlgebraicPlot

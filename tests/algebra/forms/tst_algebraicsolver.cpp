@@ -1,0 +1,281 @@
+#include "algebra/forms/algebraicsolver.h"
+#include "messages/messagedialogs.h"
+#include "settings/tformtoch.h"
+#include "tests/algebra/model/equationcommit.h"
+#include "tests/algebra/model/fieldfixture.h"
+#include "tests/support/dialogscript.h"
+#include "tests/support/testmain.h"
+
+#include <QLabel>
+
+namespace {
+
+constexpr ColorRef Blue = rgbColor(20, 40, 190);
+
+// The algebraic tab as the main window wires it: the precision dialog behind
+// askPrecision, the random-colour box behind a flag.
+struct Tab {
+    ModalRunner runner;
+    DialogScript script{runner};
+    MessageDialogs messages{runner};
+    AlgebraicField field;
+    AlgebraicWorkspace workspace;
+    TFormKorni korni;
+    TFormToch toch{field.settings, runner, messages};
+    bool randomTicked = false;
+    AlgebraicSolver solver{runner,
+                           messages,
+                           workspace,
+                           field.field,
+                           field.scale,
+                           field.settings,
+                           field.userScale,
+                           korni,
+                           [this] { return randomTicked; },
+                           [this] { runner.run(toch); }};
+
+    void commit(const QList<RawTerm>& terms) { commitEquation(workspace.Equation, terms); }
+    void enterPrecision(const QString& digits) {
+        script.expect("FormToch", [digits](QDialog& dialog) {
+            Act::type(dialog, "Edit10", digits);
+            Act::click(dialog, "ButtonOK");
+        });
+    }
+    void solve(const QList<RawTerm>& terms) {
+        commit(terms);
+        solver.ButtonChislClick();
+    }
+    QStringList lines() const {
+        QStringList texts;
+        for (int k = 1; k <= korni.RootLabelCount(); ++k) {
+            texts << korni.rootLabel(k)->text();
+        }
+        return texts;
+    }
+    QStringList shown() const {
+        QStringList names;
+        for (const ModalRunner::Shown& dialog : runner.shown()) {
+            names << dialog.name;
+        }
+        return names;
+    }
+    void noMoreAsking(int digits) {
+        field.settings.DontAskPrecision = true;
+        field.settings.PrecisionDigits = digits;
+    }
+};
+
+} // namespace
+
+class TestAlgebraicSolver : public QObject {
+    Q_OBJECT
+private slots:
+    void withoutEquationEveryStepRefuses();
+    void solveListsTheRootsAndTheButtonShowsThem();
+    void precisionDialog_data();
+    void precisionDialog();
+    void secondSolveReplacesTheList();
+    void noRootsIsReportedTwiceAndKeepsTheOldList();
+    void usedColourIsRefusedAndTheSearchGoesOn();
+    void randomColourGivesEveryGraphItsOwn();
+    void clearingEmptiesTheWorkspace();
+    void rePlottedEquationKeepsItsRoots();
+    void chosenColourSurvivesARePlot();
+    void graphBeyondTheTableIsRefused();
+};
+
+void TestAlgebraicSolver::withoutEquationEveryStepRefuses() {
+    Tab tab;
+    tab.solver.ButtonChislClick();
+    QCOMPARE(tab.shown(), (QStringList{"FormError5", "FormError2", "FormError2"}));
+    QCOMPARE(tab.workspace.History.GraphCount, 0);
+    QVERIFY(tab.script.finished());
+}
+
+void TestAlgebraicSolver::solveListsTheRootsAndTheButtonShowsThem() {
+    Tab tab;
+    tab.enterPrecision("3");
+    tab.solve({{1, 2}, {-2, FreeExp}});
+    QCOMPARE(tab.field.settings.PrecisionDigits, 3);
+    QCOMPARE(tab.lines(), (QStringList{"1,414", "-1,414"}));
+    QCOMPARE(tab.korni.size(), QSize(245, 140));
+    QVERIFY(!tab.korni.isVisible());
+
+    QStringList listed;
+    tab.script.expect("FormKorni", [&](QDialog& dialog) {
+        for (int k = 1; k <= 2; ++k) {
+            listed << dialog.findChild<QLabel*>(QStringLiteral("RootLabel%1").arg(k))->text();
+        }
+        Act::click(dialog, "ButtonOK");
+    });
+    tab.solver.ButtonKorniClick();
+    QCOMPARE(listed, (QStringList{"1,414", "-1,414"}));
+    QCOMPARE(tab.shown(), (QStringList{"FormToch", "FormKorni"}));
+    QVERIFY(tab.script.finished());
+    QVERIFY(tab.script.unexpected().isEmpty());
+}
+
+void TestAlgebraicSolver::precisionDialog_data() {
+    QTest::addColumn<bool>("dontAsk");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QStringList>("dialogs");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("asked, OK with 4 places")
+        << false << "ButtonOK" << QStringList{"FormToch"} << QStringList{"1,4142", "-1,4142"};
+    QTest::newRow("asked, cancelled: the digits so far (0)")
+        << false << "ButtonOtmena" << QStringList{"FormToch"} << QStringList{"1", "-1"};
+    QTest::newRow("not asked: the last accepted digits (2)")
+        << true << "" << QStringList{} << QStringList{"1,41", "-1,41"};
+}
+
+void TestAlgebraicSolver::precisionDialog() {
+    QFETCH(bool, dontAsk);
+    QFETCH(QString, button);
+    QFETCH(QStringList, dialogs);
+    QFETCH(QStringList, expected);
+    Tab tab;
+    if (dontAsk) {
+        tab.noMoreAsking(2);
+    } else {
+        tab.script.expect("FormToch", [button](QDialog& dialog) {
+            Act::type(dialog, "Edit10", "4");
+            Act::click(dialog, button);
+        });
+    }
+    tab.solve({{1, 2}, {-2, FreeExp}});
+    QCOMPARE(tab.shown(), dialogs);
+    QCOMPARE(tab.lines(), expected);
+}
+
+void TestAlgebraicSolver::secondSolveReplacesTheList() {
+    Tab tab;
+    tab.noMoreAsking(5);
+    tab.randomTicked = true;
+    tab.solve({{1, 2}, {-4, FreeExp}});
+    QCOMPARE(tab.lines(), (QStringList{"2", "-2"}));
+    tab.solve({{1, 3}, {-2, FreeExp}});
+    QCOMPARE(tab.lines(), QStringList{"1,25992"});
+    QCOMPARE(tab.korni.size(), QSize(245, 116));
+    QCOMPARE(tab.korni.findChildren<QLabel*>().size(), 2);
+    QVERIFY(!tab.workspace.RootsCleared);
+}
+
+void TestAlgebraicSolver::noRootsIsReportedTwiceAndKeepsTheOldList() {
+    Tab tab;
+    tab.noMoreAsking(3);
+    tab.randomTicked = true;
+    tab.solve({{1, 2}, {-2, FreeExp}});
+    tab.solve({{1, 2}, {1, FreeExp}});
+    QCOMPARE(tab.shown(), (QStringList{"FormError2", "FormError2"}));
+    QCOMPARE(tab.workspace.History.record(2).RootCount, PlotRecord::NoRootsMarker);
+    QCOMPARE(tab.workspace.History.record(1).RootCount, 2);
+    QCOMPARE(tab.lines(), (QStringList{"1,414", "-1,414"}));
+}
+
+// The refused plot leaves the equation as the last plot normalised it, and the
+// search finds the graph that has the refused colour.
+void TestAlgebraicSolver::usedColourIsRefusedAndTheSearchGoesOn() {
+    Tab tab;
+    tab.noMoreAsking(3);
+    tab.solve({{1, 2}, {-2, FreeExp}});
+    tab.solve({{1, 3}, {-2, FreeExp}});
+    QCOMPARE(tab.shown(), QStringList{"FormErrorColor"});
+    QCOMPARE(tab.workspace.History.GraphCount, 1);
+    QCOMPARE(tab.lines(), (QStringList{"1,414", "-1,414"}));
+}
+
+void TestAlgebraicSolver::randomColourGivesEveryGraphItsOwn() {
+    Tab tab;
+    tab.noMoreAsking(3);
+    tab.randomTicked = true;
+    tab.solve({{1, 2}, {-2, FreeExp}});
+    tab.solve({{1, 3}, {-2, FreeExp}});
+    QVERIFY(tab.shown().isEmpty());
+    const ColorRef first = tab.workspace.History.record(1).Color;
+    const ColorRef second = tab.workspace.History.record(2).Color;
+    QVERIFY(first != second);
+    for (ColorRef color : {first, second}) {
+        QVERIFY(color != Colors::Red);
+        QVERIFY(tab.field.countOf(color) > 0);
+    }
+    QCOMPARE(tab.lines(), QStringList{"1,26"});
+}
+
+void TestAlgebraicSolver::clearingEmptiesTheWorkspace() {
+    Tab tab;
+    tab.noMoreAsking(3);
+    tab.solve({{1, 2}, {-2, FreeExp}});
+    tab.solver.N2NewPoleClick();
+    QCOMPARE(tab.korni.RootLabelCount(), 0);
+    QCOMPARE(tab.korni.size(), QSize(245, 116));
+    QCOMPARE(tab.workspace.History.GraphCount, 0);
+    QCOMPARE(tab.workspace.History.record(1).Color, ColorRef(0));
+    QCOMPARE(tab.workspace.History.record(1).RootCount, 0);
+    QCOMPARE(tab.field.countOf(Colors::Red), 0);
+    QVERIFY(tab.workspace.RootsCleared);
+    QCOMPARE(tab.workspace.Intervals.IntervalCount, 2);
+    tab.solver.ButtonKorniClick();
+    QCOMPARE(tab.shown(), QStringList{"FormError2"});
+
+    // The equation is still given, and red may be used again.
+    tab.runner.clearShown();
+    tab.solver.ButtonChislClick();
+    QVERIFY(tab.shown().isEmpty());
+    QCOMPARE(tab.lines(), (QStringList{"1,414", "-1,414"}));
+    QVERIFY(!tab.workspace.RootsCleared);
+}
+
+void TestAlgebraicSolver::rePlottedEquationKeepsItsRoots() {
+    Tab tab;
+    tab.noMoreAsking(3);
+    tab.randomTicked = true;
+    tab.solve({{1, 2}, {-2, FreeExp}});
+    tab.solve({{2, 1}, {-1, FreeExp}});
+    const int pixelsBefore = tab.field.countOf(tab.workspace.History.record(1).Color);
+    tab.solve({{1, 2}, {-2, FreeExp}});
+    QVERIFY(tab.shown().isEmpty());
+    QCOMPARE(tab.lines(), (QStringList{"1,414", "-1,414"}));
+    QCOMPARE(tab.workspace.History.GraphCount, 2);
+    QCOMPARE(tab.workspace.History.record(1).RootCount, 2);
+    QCOMPARE(tab.field.countOf(tab.workspace.History.record(1).Color), pixelsBefore);
+    QCOMPARE(tab.field.countOf(tab.workspace.GraphColor), 0);
+}
+
+void TestAlgebraicSolver::chosenColourSurvivesARePlot() {
+    Tab tab;
+    tab.noMoreAsking(3);
+    tab.solve({{1, 2}, {-2, FreeExp}});
+    tab.workspace.GraphColor = Blue;
+    tab.workspace.GraphColorChosen = true;
+    tab.solve({{1, 2}, {-2, FreeExp}});
+    QCOMPARE(tab.workspace.GraphColor, Blue);
+    QCOMPARE(tab.lines(), (QStringList{"1,414", "-1,414"}));
+    tab.solve({{1, 3}, {-2, FreeExp}});
+    QCOMPARE(tab.workspace.History.record(2).Color, Blue);
+    QCOMPARE(tab.lines(), QStringList{"1,26"});
+    QVERIFY(tab.shown().isEmpty());
+}
+
+void TestAlgebraicSolver::graphBeyondTheTableIsRefused() {
+    Tab tab;
+    tab.noMoreAsking(3);
+    AlgebraicWorkspace& ws = tab.workspace;
+    for (int k = 1; k <= PlotHistory::Capacity; ++k) {
+        ws.History.record(k).Color = rgbColor(k, 2, 3);
+        ws.History.record(k).RootCount = 1;
+        ws.History.record(k).root(1) = k;
+    }
+    ws.History.GraphCount = PlotHistory::Capacity;
+    ws.LastPlotRecord = PlotHistory::Capacity;
+    tab.randomTicked = true;
+    tab.solve({{1, 2}, {-2, FreeExp}});
+
+    QCOMPARE(tab.shown(), (QStringList{"MessageBox", "FormError2", "FormError2"}));
+    QCOMPARE(tab.runner.shown().front().text, AlgebraicSolver::historyFullText());
+    QCOMPARE(ws.History.GraphCount, PlotHistory::Capacity);
+    QCOMPARE(ws.History.record(PlotHistory::Capacity).RootCount, 1);
+    QCOMPARE(ws.History.record(PlotHistory::Capacity).root(1), 100.0);
+}
+
+KURVINEL_TEST_MAIN(TestAlgebraicSolver)
+#include "tst_algebraicsolver.moc"

@@ -1,0 +1,159 @@
+#include "algebra/forms/tformkorni.h"
+#include "platform/fonts.h"
+#include "platform/widgets/modalrunner.h"
+#include "tests/support/dialogscript.h"
+#include "tests/support/testmain.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+
+constexpr int ScreenWidth = 1024;
+constexpr int ScreenHeight = 768;
+
+QPushButton* okButton(const TFormKorni& form) {
+    return form.findChild<QPushButton*>(QStringLiteral("ButtonOK"));
+}
+
+} // namespace
+
+class TestTFormKorni : public QObject {
+    Q_OBJECT
+private slots:
+    void atRest();
+    void linesGrowTheDialog_data();
+    void linesGrowTheDialog();
+    void removingReturnsToRest();
+    void staysPutWhenShownAfterEverySolve();
+    void okClosesTheDialog();
+};
+
+void TestTFormKorni::atRest() {
+    TFormKorni form;
+    QCOMPARE(form.objectName(), QStringLiteral("FormKorni"));
+    QCOMPARE(form.windowTitle(), QStringLiteral("Корни уравнения"));
+    QCOMPARE(form.size(), QSize(245, 116));
+    QCOMPARE(form.geometry().topLeft(), QPoint((ScreenWidth - 245) / 2, (ScreenHeight - 116) / 2));
+    auto* caption = form.findChild<QLabel*>(QStringLiteral("Label1"));
+    QVERIFY(caption);
+    QCOMPARE(caption->text(), QStringLiteral("Корни заданного уравнения:"));
+    QCOMPARE(caption->pos(), QPoint(48, 16));
+    QCOMPARE(okButton(form)->text(), QStringLiteral("OK"));
+    QCOMPARE(okButton(form)->geometry(), QRect(80, 80, 73, 25));
+    QCOMPARE(form.RootLabelCount(), 0);
+}
+
+void TestTFormKorni::linesGrowTheDialog_data() {
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("one line") << QStringList{"1,414"};
+    QTest::newRow("two lines") << QStringList{"1,414", "-1,414"};
+    QTest::newRow("five lines, one empty") << QStringList{"1", "", "3", "4", "5"};
+    QStringList twenty;
+    for (int k = 1; k <= 20; ++k) {
+        twenty.append(QString::number(k));
+    }
+    QTest::newRow("twenty lines, as many as a solve lists") << twenty;
+}
+
+void TestTFormKorni::linesGrowTheDialog() {
+    QFETCH(QStringList, texts);
+    TFormKorni form;
+    const QPoint rest = form.geometry().topLeft();
+    for (const QString& text : texts) {
+        form.addRootLabel(text);
+    }
+    const int extra = static_cast<int>(texts.size()) - 1;
+    QCOMPARE(form.RootLabelCount(), texts.size());
+    QCOMPARE(form.size(), QSize(245, 116 + 24 * extra));
+    QCOMPARE(form.geometry().topLeft(), QPoint(rest.x(), rest.y() - 12 * extra));
+    QCOMPARE(okButton(form)->geometry(), QRect(80, 80 + 24 * extra, 73, 25));
+    // Every line stays on the 768 px high screen.
+    QVERIFY(QGuiApplication::primaryScreen()->geometry().contains(form.geometry()));
+
+    const QFont expectedFont = Fonts::mapped(Fonts::TimesNewRoman, 14, true);
+    for (int k = 1; k <= texts.size(); ++k) {
+        QLabel* label = form.rootLabel(k);
+        QCOMPARE(label->parent(), &form);
+        QCOMPARE(label->text(), texts[k - 1]);
+        QCOMPARE(label->geometry(), QRect(40, 24 * k + 16, 180, 22));
+        QCOMPARE(label->font().family(), expectedFont.family());
+        QCOMPARE(label->font().pixelSize(), expectedFont.pixelSize());
+        QVERIFY(label->font().bold());
+        QCOMPARE(label->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    }
+}
+
+void TestTFormKorni::removingReturnsToRest() {
+    TFormKorni form;
+    const QPoint rest = form.geometry().topLeft();
+    for (const char* text : {"1", "2", "3"}) {
+        form.addRootLabel(text);
+    }
+    form.removeRootLabels();
+    QCOMPARE(form.RootLabelCount(), 0);
+    QVERIFY(form.findChildren<QLabel*>().size() == 1);
+    QCOMPARE(form.size(), QSize(245, 116));
+    QCOMPARE(form.geometry().topLeft(), rest);
+    QCOMPARE(okButton(form)->geometry(), QRect(80, 80, 73, 25));
+    // Nothing to remove a second time; a new list starts again at line 1.
+    form.removeRootLabels();
+    QCOMPARE(form.size(), QSize(245, 116));
+    form.addRootLabel("7");
+    QCOMPARE(form.rootLabel(1)->geometry(), QRect(40, 40, 180, 22));
+    QCOMPARE(form.size(), QSize(245, 116));
+}
+
+// Shown and closed after each of five solves, the dialog's client area stands
+// where the rule puts it: the frame a window gets once shown moves nothing.
+void TestTFormKorni::staysPutWhenShownAfterEverySolve() {
+    TFormKorni form;
+    ModalRunner runner;
+    DialogScript script(runner);
+    for (const int lines : {2, 3, 1, 4, 2}) {
+        form.removeRootLabels();
+        for (int k = 1; k <= lines; ++k) {
+            form.addRootLabel(QString::number(k));
+        }
+        const QRect expected((ScreenWidth - 245) / 2, (ScreenHeight - 116) / 2 - 12 * (lines - 1),
+                             245, 116 + 24 * (lines - 1));
+        QRect shown;
+        script.expect("FormKorni", [&](QDialog& dialog) {
+            shown = dialog.geometry();
+            Act::click(dialog, "ButtonOK");
+        });
+        QCOMPARE(runner.run(form), int(QDialog::Accepted));
+        QCOMPARE(shown, expected);
+        QCOMPARE(form.geometry(), expected);
+    }
+    QVERIFY(script.finished());
+    QVERIFY(script.unexpected().isEmpty());
+}
+
+void TestTFormKorni::okClosesTheDialog() {
+    TFormKorni form;
+    form.addRootLabel("2");
+    form.addRootLabel("-2");
+    ModalRunner runner;
+    DialogScript script(runner);
+    QStringList shownLines;
+    script.expect("FormKorni", [&](QDialog& dialog) {
+        QVERIFY(dialog.isVisible());
+        for (QLabel* label : dialog.findChildren<QLabel*>()) {
+            if (label->objectName().startsWith(QStringLiteral("RootLabel"))) {
+                shownLines << label->text();
+            }
+        }
+        Act::click(dialog, "ButtonOK");
+        QVERIFY(!dialog.isVisible());
+    });
+    QCOMPARE(runner.run(form), int(QDialog::Accepted));
+    QVERIFY(script.finished());
+    QVERIFY(script.unexpected().isEmpty());
+    QCOMPARE(shownLines, (QStringList{"2", "-2"}));
+}
+
+KURVINEL_TEST_MAIN(TestTFormKorni)
+#include "tst_tformkorni.moc"

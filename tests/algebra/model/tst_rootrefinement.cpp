@@ -1,0 +1,376 @@
+#include "algebra/model/algebraicplot.h"
+#include "algebra/model/rootrefinement.h"
+#include "algebra/model/rootsearch.h"
+#include "platform/numbers.h"
+#include "tests/algebra/model/equationcommit.h"
+#include "tests/algebra/model/fieldfixture.h"
+#include "tests/support/testmain.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <random>
+
+namespace {
+
+constexpr ColorRef Olive = rgbColor(120, 130, 20);
+
+struct Solving {
+    AlgebraicField field;
+    AlgebraicWorkspace workspace;
+
+    explicit Solving(int scaleX = 1) : field(scaleX) {}
+
+    // Plot, search and refinement as "Решить уравнение" runs them, without dialogs.
+    QStringList solve(const QList<RawTerm>& terms, int digits,
+                      std::optional<ColorRef> random = {}) {
+        commitEquation(workspace.Equation, terms);
+        AlgebraicPlot::plot(workspace, field.field, field.scale, random);
+        if (RootSearch::search(workspace, field.field, field.scale) == 0) {
+            RootRefinement::markNoRoots(workspace);
+            return {};
+        }
+        const QStringList texts =
+            RootRefinement::rootTexts(workspace.Equation, workspace.Intervals, digits);
+        RootRefinement::recordRoots(workspace, texts);
+        return texts;
+    }
+};
+
+// A polynomial a·(x − r1)…(x − rn) drawn at random: 2 to 5 roots in
+// [−10, 10] at least 0,3 apart, and a leading factor that makes its largest
+// |value| on the field anything from a thirtieth of a unit (the whole graph on
+// the axis row) to a thousand units, so that flat crossings and long runs come
+// up as well as steep crossings.
+constexpr unsigned PropertySeed = 20240611;
+constexpr int PropertyCases = 300;
+constexpr int FewestRoots = 2;
+constexpr int MostRoots = 5;
+constexpr double RootReach = 10.0;
+constexpr double RootSpacing = 0.3;
+constexpr double FieldReach = 11.0;
+constexpr int PeakSamples = 440;
+constexpr double FlattestPeakPower = -1.5;
+constexpr double SteepestPeakPower = 3.0;
+constexpr int FewestDigits = 1;
+constexpr int MostDigits = 4;
+// The refined root lies this close to the true one: a true root so near a
+// midway point of the rounding may be listed rounded either way.
+constexpr double RoundingSlack = 1e-7;
+
+struct RootedPolynomial {
+    QList<double> roots;
+    double leading = 1.0;
+
+    double valueOfProduct(double x) const {
+        double product = 1.0;
+        for (double r : roots) {
+            product *= x - r;
+        }
+        return product;
+    }
+
+    // The expanded terms as the input dialog commits them, the free term last.
+    QList<RawTerm> terms() const {
+        QList<double> lowestFirst{1.0};
+        for (double r : roots) {
+            QList<double> next(lowestFirst.size() + 1, 0.0);
+            for (int i = 0; i < lowestFirst.size(); ++i) {
+                next[i + 1] += lowestFirst[i];
+                next[i] -= r * lowestFirst[i];
+            }
+            lowestFirst = next;
+        }
+        QList<RawTerm> terms;
+        for (int e = static_cast<int>(lowestFirst.size()) - 1; e >= 1; --e) {
+            terms << RawTerm(leading * lowestFirst[e], e);
+        }
+        terms << RawTerm(leading * lowestFirst[0], FreeExp);
+        return terms;
+    }
+
+    QString describe(int digits) const {
+        QStringList parts;
+        for (double r : roots) {
+            parts << QString::number(r, 'g', 17);
+        }
+        return QStringLiteral("a = %1, roots %2, %3 places")
+            .arg(QString::number(leading, 'g', 17), parts.join(QStringLiteral("; ")))
+            .arg(digits);
+    }
+};
+
+RootedPolynomial randomPolynomial(std::mt19937& generator) {
+    std::uniform_int_distribution<int> count(FewestRoots, MostRoots);
+    std::uniform_real_distribution<double> place(-RootReach, RootReach);
+    RootedPolynomial polynomial;
+    const int wanted = count(generator);
+    while (polynomial.roots.size() < wanted) {
+        const double r = place(generator);
+        if (std::all_of(polynomial.roots.begin(), polynomial.roots.end(),
+                        [r](double other) { return std::abs(r - other) >= RootSpacing; })) {
+            polynomial.roots << r;
+        }
+    }
+    double peak = 0.0;
+    for (int i = 0; i <= PeakSamples; ++i) {
+        const double x = -FieldReach + 2 * FieldReach * i / PeakSamples;
+        peak = std::max(peak, std::abs(polynomial.valueOfProduct(x)));
+    }
+    std::uniform_real_distribution<double> peakPower(FlattestPeakPower, SteepestPeakPower);
+    std::bernoulli_distribution falling(0.5);
+    polynomial.leading =
+        (falling(generator) ? -1.0 : 1.0) * std::pow(10.0, peakPower(generator)) / peak;
+    return polynomial;
+}
+
+// The listed text is the root correctly rounded to the places.
+bool listsRoot(const QString& text, double root, int digits) {
+    return !text.isEmpty() && (text == RootRefinement::rootText(root - RoundingSlack, digits) ||
+                               text == RootRefinement::rootText(root + RoundingSlack, digits));
+}
+
+QList<double> rootsOf(const PlotRecord& record) {
+    QList<double> roots;
+    for (int k = 1; k <= std::min(record.RootCount, PlotRecord::RootCapacity); ++k) {
+        roots << record.root(k);
+    }
+    return roots;
+}
+
+} // namespace
+
+class TestRootRefinement : public QObject {
+    Q_OBJECT
+private slots:
+    void rootsAsListed_data();
+    void rootsAsListed();
+    void everyListedRootIsATrueRoot_data();
+    void everyListedRootIsATrueRoot();
+    void randomPolynomialsListTheirRoots();
+    void rootText_data();
+    void rootText();
+    void rootsGoWithTheGraph();
+    void noIntervalMarksTheGraph();
+    void reportedEquationKeepsItsRoots();
+};
+
+void TestRootRefinement::rootsAsListed_data() {
+    QTest::addColumn<QList<RawTerm>>("terms");
+    QTest::addColumn<int>("scaleX");
+    QTest::addColumn<int>("digits");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("x² − 2 at 3 places, +√D first")
+        << QList<RawTerm>{{1, 2}, {-2, FreeExp}} << 1 << 3 << QStringList{"1,414", "-1,414"};
+    QTest::newRow("x² − 4 on zero-width intervals")
+        << QList<RawTerm>{{1, 2}, {-4, FreeExp}} << 1 << 3 << QStringList{"2", "-2"};
+    QTest::newRow("x² − 2x + 1, one line")
+        << QList<RawTerm>{{1, 2}, {-2, 1}, {1, FreeExp}} << 1 << 3 << QStringList{"1"};
+    QTest::newRow("2x − 1 at 1 place")
+        << QList<RawTerm>{{2, 1}, {-1, FreeExp}} << 1 << 1 << QStringList{"0,5"};
+    QTest::newRow("2x − 1 at 5 places")
+        << QList<RawTerm>{{2, 1}, {-1, FreeExp}} << 1 << 5 << QStringList{"0,5"};
+    QTest::newRow("2x − 1 at precision 0")
+        << QList<RawTerm>{{2, 1}, {-1, FreeExp}} << 1 << 0 << QStringList{"0"};
+    QTest::newRow("x³ − 2 at 5 places by bisection")
+        << QList<RawTerm>{{1, 3}, {-2, FreeExp}} << 1 << 5 << QStringList{"1,25992"};
+    QTest::newRow("x³ − 2x, three roots in order")
+        << QList<RawTerm>{{1, 3}, {-2, 1}} << 1 << 4 << QStringList{"-1,4142", "0", "1,4142"};
+    QTest::newRow("ScaleX 2 and x − 3")
+        << QList<RawTerm>{{1, 1}, {-3, FreeExp}} << 2 << 2 << QStringList{"3"};
+    QTest::newRow("root x^0,5 at the edge of its values")
+        << QList<RawTerm>{{1, 0.5}} << 1 << 3 << QStringList{"0"};
+    QTest::newRow("x^0,5 − 1") << QList<RawTerm>{{1, 0.5}, {-1, FreeExp}} << 1 << 3
+                               << QStringList{"1"};
+    QTest::newRow("x⁴ touches the axis at 0")
+        << QList<RawTerm>{{1, 4}} << 1 << 3 << QStringList{"0"};
+    QTest::newRow("(x − 1,5)⁴ touches the axis at 1,5")
+        << QList<RawTerm>{{1, 4}, {-6, 3}, {13.5, 2}, {-13.5, 1}, {5.0625, FreeExp}} << 1 << 3
+        << QStringList{"1,5"};
+}
+
+void TestRootRefinement::rootsAsListed() {
+    QFETCH(QList<RawTerm>, terms);
+    QFETCH(int, scaleX);
+    QFETCH(int, digits);
+    QFETCH(QStringList, expected);
+    Solving solving(scaleX);
+    QCOMPARE(solving.solve(terms, digits), expected);
+}
+
+// Where the method of a line has no root for it, the line stays empty; where
+// a long run of graph pixels would list a number that is no root, the root is
+// looked for in the run itself. With 3 px per unit on Y every |f| < 1/6 lies
+// on the axis row.
+void TestRootRefinement::everyListedRootIsATrueRoot_data() {
+    QTest::addColumn<QList<RawTerm>>("terms");
+    QTest::addColumn<int>("digits");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("flat crossing of x^0,5 − 1,5 covers the tick of 2")
+        << QList<RawTerm>{{1, 0.5}, {-1.5, FreeExp}} << 2 << QStringList{"2,25"};
+    QTest::newRow("x^(−1) − 0,3 lies on the axis from 2,14 to 7,5, over the tick of 7")
+        << QList<RawTerm>{{1, -1}, {-0.3, FreeExp}} << 3 << QStringList{"3,333"};
+    QTest::newRow("flat crossing of 0,01x³ − 0,5 covers the tick of 4")
+        << QList<RawTerm>{{0.01, 3}, {-0.5, FreeExp}} << 3 << QStringList{"3,684"};
+    QTest::newRow("x⁴ + 0,1 only comes near the axis")
+        << QList<RawTerm>{{1, 4}, {0.1, FreeExp}} << 3 << QStringList{""};
+    QTest::newRow("10^−10·(x⁴ + 1) lies on the axis without a root")
+        << QList<RawTerm>{{1e-10, 4}, {1e-10, FreeExp}} << 3 << QStringList{""};
+    QTest::newRow("steep touching point 10^6·(x − 1,5)⁴")
+        << QList<RawTerm>{{1e6, 4}, {-6e6, 3}, {13.5e6, 2}, {-13.5e6, 1}, {5.0625e6, FreeExp}} << 3
+        << QStringList{"1,5"};
+    QTest::newRow("x² − 13x + 12: 12 lies off the field")
+        << QList<RawTerm>{{1, 2}, {-13, 1}, {12, FreeExp}} << 3 << QStringList{"1"};
+    QTest::newRow("single interval of a quadratic gets its own root")
+        << QList<RawTerm>{{1, 2}, {-20, 1}, {-1, FreeExp}} << 2 << QStringList{"-0,05"};
+    // −0,1(x² − 1) lies on the axis row from −1,63 to 1,63, covering the tick of 1.
+    QTest::newRow("both roots in the single run: +√D first")
+        << QList<RawTerm>{{-0.1, 2}, {0.1, FreeExp}} << 3 << QStringList{"-1"};
+    // 0,0001(x − 13)(x − 14) lies on the axis row all along the field.
+    QTest::newRow("both roots beyond the run: the nearer one")
+        << QList<RawTerm>{{0.0001, 2}, {-0.0027, 1}, {0.0182, FreeExp}} << 3 << QStringList{"13"};
+    QTest::newRow("negative discriminant: parabola within a pixel of the axis")
+        << QList<RawTerm>{{1, 2}, {0.1, FreeExp}} << 3 << QStringList{""};
+    QTest::newRow("constant 0,1 drawn on the axis")
+        << QList<RawTerm>{{0.1, FreeExp}} << 3 << QStringList{""};
+    QTest::newRow("constant 0: every x is a root")
+        << QList<RawTerm>{{0, FreeExp}} << 3 << QStringList{"11"};
+    QTest::newRow("1/x lies on the axis far out, without a root")
+        << QList<RawTerm>{{1, -1}} << 3 << QStringList{"", ""};
+    QTest::newRow("x³ − 8,1 covers the tick of 2")
+        << QList<RawTerm>{{1, 3}, {-8.1, FreeExp}} << 4 << QStringList{"2,0083"};
+    // 0,012x²(x − 3)(x + 5): the run of the touching point at 0 covers the
+    // tick of 1, and at 0 every term vanishes, so only the exact zero tells the root.
+    QTest::newRow("touching point at 0 beside two crossings")
+        << QList<RawTerm>{{0.012, 4}, {0.024, 3}, {-0.18, 2}} << 3 << QStringList{"-5", "0", "3"};
+    // 100(x − 1,1)(x − 1,5)(x − 1,9): three runs, each with the interval [1, 2].
+    QTest::newRow("three runs between the same ticks list their own roots")
+        << QList<RawTerm>{{100, 3}, {-450, 2}, {659, 1}, {-313.5, FreeExp}} << 3
+        << QStringList{"1,1", "1,5", "1,9"};
+}
+
+void TestRootRefinement::everyListedRootIsATrueRoot() {
+    QFETCH(QList<RawTerm>, terms);
+    QFETCH(int, digits);
+    QFETCH(QStringList, expected);
+    Solving solving;
+    QCOMPARE(solving.solve(terms, digits), expected);
+}
+
+// Every root lies in the stretch of some run the search found; a run that
+// holds roots lists one of them correctly rounded (one line per run, so of two
+// roots in one run only one is listed); every listed number is a true root to
+// the places asked.
+void TestRootRefinement::randomPolynomialsListTheirRoots() {
+    std::mt19937 generator(PropertySeed);
+    std::uniform_int_distribution<int> places(FewestDigits, MostDigits);
+    for (int n = 1; n <= PropertyCases; ++n) {
+        const RootedPolynomial polynomial = randomPolynomial(generator);
+        const int digits = places(generator);
+        const QByteArray what = polynomial.describe(digits).toUtf8();
+        Solving solving;
+        const QStringList texts = solving.solve(polynomial.terms(), digits);
+        const RootIntervals& intervals = solving.workspace.Intervals;
+        QCOMPARE(texts.size(), intervals.IntervalCount);
+
+        auto inRunOf = [&](int k, double r) {
+            return r >= intervals.runSpanFrom(k) && r <= intervals.runSpanTo(k);
+        };
+        for (double r : polynomial.roots) {
+            bool found = false;
+            for (int k = 1; k <= intervals.IntervalCount; ++k) {
+                found = found || inRunOf(k, r);
+            }
+            QVERIFY2(found, (what + " misses " + QByteArray::number(r, 'g', 17)).constData());
+        }
+        for (int k = 1; k <= intervals.IntervalCount; ++k) {
+            QList<double> inRun;
+            std::copy_if(polynomial.roots.begin(), polynomial.roots.end(),
+                         std::back_inserter(inRun), [&](double r) { return inRunOf(k, r); });
+            if (!inRun.isEmpty()) {
+                const bool listed = std::any_of(texts.begin(), texts.end(), [&](const QString& t) {
+                    return std::any_of(inRun.begin(), inRun.end(),
+                                       [&](double r) { return listsRoot(t, r, digits); });
+                });
+                QVERIFY2(listed, what.constData());
+            }
+        }
+
+        const double closeness = std::pow(10.0, -digits);
+        for (const QString& text : texts) {
+            if (text.isEmpty()) {
+                continue;
+            }
+            const double shown = Numbers::strToFloat(text);
+            QVERIFY2(std::any_of(polynomial.roots.begin(), polynomial.roots.end(),
+                                 [&](double r) { return std::abs(shown - r) <= closeness; }),
+                     (what + " lists " + text.toUtf8()).constData());
+        }
+    }
+}
+
+void TestRootRefinement::rootText_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("digits");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("2,5 to whole, half to even") << 2.5 << 0 << "2";
+    QTest::newRow("3,5 to whole, half to even") << 3.5 << 0 << "4";
+    QTest::newRow("−2,5 to whole") << -2.5 << 0 << "-2";
+    QTest::newRow("−0,0004 at 3 places has no minus") << -0.0004 << 3 << "0";
+    QTest::newRow("small number in scientific notation") << 0.000001 << 7 << "1E-6";
+    QTest::newRow("0,00001 still fixed") << 0.00001 << 5 << "0,00001";
+    QTest::newRow("fifteen places") << 1.23456789 << 15 << "1,23456789";
+    QTest::newRow("huge number keeps its value") << 1e300 << 15 << "1E300";
+    QTest::newRow("no number") << std::numeric_limits<double>::quiet_NaN() << 3 << "";
+    QTest::newRow("infinity") << -std::numeric_limits<double>::infinity() << 3 << "";
+}
+
+void TestRootRefinement::rootText() {
+    QFETCH(double, value);
+    QFETCH(int, digits);
+    QFETCH(QString, expected);
+    QCOMPARE(RootRefinement::rootText(value, digits), expected);
+}
+
+void TestRootRefinement::rootsGoWithTheGraph() {
+    Solving solving;
+    solving.solve({{1, 2}, {-2, FreeExp}}, 3);
+    QCOMPARE(rootsOf(solving.workspace.History.record(1)), (QList<double>{1.414, -1.414}));
+    // A line without text stores no number.
+    solving.solve({{1, -1}}, 3, Olive);
+    const QList<double> none = rootsOf(solving.workspace.History.record(2));
+    QCOMPARE(none.size(), 2);
+    QVERIFY(std::isnan(none[0]) && std::isnan(none[1]));
+    QCOMPARE(rootsOf(solving.workspace.History.record(1)), (QList<double>{1.414, -1.414}));
+}
+
+void TestRootRefinement::noIntervalMarksTheGraph() {
+    Solving solving;
+    solving.solve({{1, 2}, {1, FreeExp}}, 3);
+    QCOMPARE(solving.workspace.History.record(1).RootCount, PlotRecord::NoRootsMarker);
+}
+
+// Solved again, an equation on record lists its roots from its own graph and
+// leaves the roots on record as they were.
+void TestRootRefinement::reportedEquationKeepsItsRoots() {
+    Solving solving;
+    QCOMPARE(solving.solve({{1, 2}, {-2, FreeExp}}, 3), (QStringList{"1,414", "-1,414"}));
+    QCOMPARE(solving.solve({{2, 1}, {-1, FreeExp}}, 3, Olive), QStringList{"0,5"});
+    QCOMPARE(solving.solve({{1, 2}, {-2, FreeExp}}, 2, rgbColor(40, 50, 60)),
+             (QStringList{"1,41", "-1,41"}));
+    QCOMPARE(rootsOf(solving.workspace.History.record(1)), (QList<double>{1.414, -1.414}));
+    QCOMPARE(rootsOf(solving.workspace.History.record(2)), QList<double>{0.5});
+    // An equation on record whose graph meets no axis keeps its marker too.
+    solving.solve({{1, 2}, {1, FreeExp}}, 3, rgbColor(70, 80, 90));
+    solving.solve({{1, 2}, {1, FreeExp}}, 3, rgbColor(71, 80, 90));
+    QCOMPARE(solving.workspace.History.GraphCount, 3);
+    QCOMPARE(solving.workspace.History.record(3).RootCount, PlotRecord::NoRootsMarker);
+    QCOMPARE(rootsOf(solving.workspace.History.record(2)), QList<double>{0.5});
+}
+
+KURVINEL_TEST_MAIN(TestRootRefinement)
+#include "tst_rootrefinement.moc"

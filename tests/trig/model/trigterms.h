@@ -1,0 +1,62 @@
+#pragma once
+
+#include "trig/model/trigequation.h"
+
+#include <memory>
+#include <vector>
+
+// Trigonometric equations written into the record as the input dialog's
+// commit writes them.
+namespace TrigTerms {
+
+struct Item {
+    double coefficient = 1.0;
+    double exponent = 1.0;
+};
+
+// One term; by default 1 * sin x.
+struct Term {
+    double coefficient = 1.0;
+    int kind = TrigEquation::Sin;
+    double power = 1.0;
+    std::vector<Item> argument = {Item{}};
+    int sign = TrigEquation::NoModulus;
+    bool joined = false;
+};
+using Terms = std::vector<Term>;
+
+// What a commit of an empty coefficient box leaves: nothing but coefficient 0.
+inline const Term Empty{.coefficient = 0.0, .kind = 0, .power = 0.0, .argument = {}};
+
+inline Term marked(Term term, int sign, bool joined = false) {
+    term.sign = sign;
+    term.joined = joined;
+    return term;
+}
+
+// Commits the terms (at least two: the dialog's fixed slots) and the free term.
+inline void write(TrigEquation& equation, const Terms& terms, double freeTerm) {
+    equation.ExtraTermCount = static_cast<int>(terms.size()) - 2;
+    for (int t = 1; t <= equation.termCount(); ++t) {
+        const Term& term = terms[static_cast<std::size_t>(t - 1)];
+        equation.resetTerm(t);
+        equation.TermCoefficient.at(t) = term.coefficient;
+        equation.FunctionKind.at(t) = term.kind;
+        equation.FunctionPower.at(t) = term.power;
+        for (const Item& item : term.argument) {
+            equation.appendArgumentItem(t, item.coefficient, item.exponent);
+        }
+        equation.ModulusSign.at(t) = term.sign;
+        equation.ModulusJoined.at(t) = term.joined ? TrigEquation::Joined : 0;
+    }
+    equation.setFreeTerm(freeTerm);
+    equation.EquationReady = true;
+}
+
+inline std::unique_ptr<TrigEquation> equationOf(const Terms& terms, double freeTerm = 0.0) {
+    auto equation = std::make_unique<TrigEquation>();
+    write(*equation, terms, freeTerm);
+    return equation;
+}
+
+} // namespace TrigTerms

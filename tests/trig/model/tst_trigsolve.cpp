@@ -1,0 +1,294 @@
+#include "roots/graphcolordraw.h"
+#include "tests/support/testmain.h"
+#include "tests/trig/model/trigfield.h"
+#include "tests/trig/model/trigterms.h"
+#include "trig/model/trigrootcaption.h"
+#include "trig/model/trigsolve.h"
+#include "trig/model/trigvalue.h"
+
+#include <QStringList>
+
+#include <cmath>
+#include <memory>
+#include <optional>
+
+namespace {
+
+using E = TrigEquation;
+using namespace TrigTerms;
+constexpr int Places = 3;
+constexpr ColorRef Chosen = rgbColor(30, 140, 60);
+constexpr ColorRef Drawn = rgbColor(120, 15, 199);
+
+// The trigonometric tab's records and field.
+struct Tab {
+    std::unique_ptr<TrigWorkspace> workspace = std::make_unique<TrigWorkspace>();
+    TrigField field;
+
+    void commit(const Terms& terms, double freeTerm = 0.0) {
+        write(workspace->Equation, terms, freeTerm);
+    }
+    // The solve up to its list of roots, with the colour as begin leaves it.
+    int solve() {
+        if (TrigSolve::begin(*workspace, field.field, std::nullopt) != TrigSolveStart::Ready) {
+            return -1;
+        }
+        return TrigSolve::drawAndFindRoots(*workspace, field.field, field.scale);
+    }
+    QStringList captions() const {
+        QStringList texts;
+        for (int r = 1; r <= workspace->Roots.TrigRootCount; ++r) {
+            texts << TrigRootCaption::of(workspace->Roots.Root.at(r), Places);
+        }
+        return texts;
+    }
+};
+
+QStringList multiples(double first, double step, int count) {
+    QStringList texts;
+    for (int i = 0; i < count; ++i) {
+        texts << TrigRootCaption::of((first + i * step) * std::numbers::pi, Places);
+    }
+    return texts;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Terms)
+
+class TestTrigSolve : public QObject {
+    Q_OBJECT
+private slots:
+    void roots_data();
+    void roots();
+    void everyListedRootIsATrueRoot();
+    void solvesTheCommittedEquation();
+    void rootsKeepTheColumnsOfTheirRuns();
+    void begin_data();
+    void begin();
+    void solveRecordsTheGraphAndDrawsInItsColour();
+    void randomColourIsDrawnRedGreenBlue();
+    void randomComponentsSpanTenTo199();
+};
+
+void TestTrigSolve::roots_data() {
+    QTest::addColumn<Terms>("terms");
+    QTest::addColumn<double>("freeTerm");
+    QTest::addColumn<int>("brackets");
+    QTest::addColumn<QStringList>("captions");
+
+    const QStringList wholeMultiples{"-3p", "-2p", "-p", "0", "p", "2p", "3p"};
+    const Term tg{.kind = E::Tg};
+    QTest::newRow("sin x: seven roots on the ticks")
+        << Terms{Term{}, Empty} << 0.0 << 7 << wholeMultiples;
+    QTest::newRow("tg x: on the ticks, no root at the poles")
+        << Terms{tg, Empty} << 0.0 << 7 << wholeMultiples;
+    QTest::newRow("|sin x| - 0,5: both sides of every whole multiple")
+        << Terms{marked(Term{}, E::ModulusPlus), Empty} << -0.5 << 14
+        << QStringList{"-3,167p", "-2,833p", "-2,167p", "-1,833p", "-1,167p", "-0,833p", "-0,167p",
+                       "0,167p",  "0,833p",  "1,167p",  "1,833p",  "2,167p",  "2,833p",  "3,167p"};
+    QTest::newRow("2 sin^2 x - 1") << Terms{Term{.coefficient = 2.0, .power = 2.0}, Empty} << -1.0
+                                   << 14 << multiples(-3.25, 0.5, 14);
+    QTest::newRow("-|sin x + cos x| only touches the axis")
+        << Terms{marked(Term{}, E::ModulusMinus),
+                 marked(Term{.kind = E::Cos}, E::ModulusPlus, true)}
+        << 0.0 << 7 << multiples(-3.25, 1.0, 7);
+    QTest::newRow("sin(x + 5), the constant as x^0")
+        << Terms{Term{.argument = {Item{}, Item{5.0, 0.0}}}, Empty} << 0.0 << 7
+        << QStringList{"-2,592p", "-1,592p", "-0,592p", "0,408p", "1,408p", "2,408p", "3,408p"};
+
+    // A run that covers a tick which is no root: the root of the run itself.
+    QTest::newRow("sin x - 0,01") << Terms{Term{}, Empty} << -0.01 << 7
+                                  << QStringList{"-3,003p", "-1,997p", "-1,003p", "0,003p",
+                                                 "0,997p",  "2,003p",  "2,997p"};
+    QTest::newRow("0,02 sin x - 0,019: the first root of each long run")
+        << Terms{Term{.coefficient = 0.02}, Empty} << -0.019 << 4
+        << QStringList{"-3,399p", "-1,601p", "0,399p", "2,399p"};
+    QTest::newRow("0,02 sin x - 0,021: four runs, no root")
+        << Terms{Term{.coefficient = 0.02}, Empty} << -0.021 << 4 << QStringList{};
+    // Long flat runs across every whole multiple, steep jumps at the poles.
+    QTest::newRow("2 tg^5 x") << Terms{Term{.coefficient = 2.0, .kind = E::Tg, .power = 5.0}, Empty}
+                              << 0.0 << 7 << wholeMultiples;
+    QTest::newRow("-2 tg^5 x") << Terms{Term{.coefficient = -2.0, .kind = E::Tg, .power = 5.0},
+                                        Empty}
+                               << 0.0 << 7 << wholeMultiples;
+}
+
+void TestTrigSolve::roots() {
+    QFETCH(Terms, terms);
+    QFETCH(double, freeTerm);
+    QFETCH(int, brackets);
+    QFETCH(QStringList, captions);
+
+    Tab tab;
+    tab.commit(terms, freeTerm);
+    QCOMPARE(tab.solve(), captions.size());
+    QCOMPARE(tab.workspace->Brackets.BracketCount, brackets);
+    QCOMPARE(tab.workspace->Roots.TrigRootCount, captions.size());
+    QCOMPARE(tab.captions(), captions);
+}
+
+void TestTrigSolve::everyListedRootIsATrueRoot() {
+    // Equations whose runs on the axis row are long or only come near a root.
+    const QList<std::pair<Terms, double>> equations{
+        {Terms{Term{}, Empty}, -0.01},
+        {Terms{Term{.coefficient = 0.02}, Empty}, -0.019},
+        {Terms{Term{.coefficient = 2.0, .kind = E::Tg, .power = 5.0}, Empty}, 0.0},
+        {Terms{marked(Term{}, E::ModulusMinus), marked(Term{.kind = E::Cos}, E::ModulusPlus, true)},
+         0.0},
+    };
+    for (const auto& [terms, freeTerm] : equations) {
+        Tab tab;
+        tab.commit(terms, freeTerm);
+        QVERIFY(tab.solve() > 0);
+        for (int r = 1; r <= tab.workspace->Roots.TrigRootCount; ++r) {
+            const TrigPoint at =
+                TrigValue(tab.workspace->Equation, tab.workspace->Roots.Root.at(r));
+            QVERIFY2(std::fabs(at.Value) < 1e-6 * at.Magnitude, qPrintable(QString::number(r)));
+        }
+    }
+}
+
+void TestTrigSolve::solvesTheCommittedEquation() {
+    Tab tab;
+    // An earlier commit with a third term leaves it behind in its slots.
+    tab.commit({Term{}, Empty, Term{.coefficient = 5.0, .kind = E::Cos}}, -0.5);
+    tab.commit({Term{}, Empty}, 0.0);
+    QCOMPARE(tab.workspace->Equation.FunctionKind.at(3), E::Cos);
+    QCOMPARE(tab.solve(), 7);
+    QCOMPARE(tab.captions(), (QStringList{"-3p", "-2p", "-p", "0", "p", "2p", "3p"}));
+}
+
+void TestTrigSolve::rootsKeepTheColumnsOfTheirRuns() {
+    Tab tab;
+    tab.commit({Term{.coefficient = 0.02}, Empty}, -0.021);
+    tab.solve();
+    // The runs around the tops at -3,5 pi, -1,5 pi, 0,5 pi and 2,5 pi are kept
+    // (the first from the start of the walk), but hold no root.
+    const TrigRootBrackets& brackets = tab.workspace->Brackets;
+    QCOMPARE(brackets.BracketCount, 4);
+    QCOMPARE(tab.workspace->Roots.TrigRootCount, 0);
+    constexpr int HalfRun = 20;
+    const int cx = tab.field.cx();
+    const QList<int> tops{cx - 280, cx - 120, cx + 40, cx + 200};
+    for (int k = 1; k <= 4; ++k) {
+        QCOMPARE(brackets.RunFirst.at(k), std::max(tops[k - 1] - HalfRun, cx - 280));
+        QCOMPARE(brackets.RunLast.at(k), tops[k - 1] + HalfRun);
+        QCOMPARE(brackets.RootLeft.at(k), brackets.RootRight.at(k));
+    }
+
+    Tab sine;
+    sine.commit({Term{}, Empty});
+    sine.solve();
+    for (int r = 1; r <= 7; ++r) {
+        QCOMPARE(sine.workspace->Roots.RunLast.at(r), sine.field.cx() + (r - 4) * 80);
+    }
+}
+
+void TestTrigSolve::begin_data() {
+    QTest::addColumn<bool>("ready");
+    QTest::addColumn<bool>("chosen");
+    QTest::addColumn<bool>("random");
+    QTest::addColumn<QList<ColorRef>>("history");
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<ColorRef>("color");
+
+    const auto ready = static_cast<int>(TrigSolveStart::Ready);
+    const auto used = static_cast<int>(TrigSolveStart::ColorUsed);
+    const QList<ColorRef> none;
+    QList<ColorRef> full;
+    for (int k = 1; k <= TrigPlotHistory::GraphSlots; ++k) {
+        full << rgbColor(k, k, k);
+    }
+    QTest::newRow("no equation") << false << true << true << none
+                                 << static_cast<int>(TrigSolveStart::NoEquation) << Chosen;
+    QTest::newRow("red while no colour was chosen")
+        << true << false << false << none << ready << Colors::Red;
+    QTest::newRow("the chosen colour") << true << true << false << none << ready << Chosen;
+    QTest::newRow("the random colour before the chosen one")
+        << true << true << true << none << ready << Drawn;
+    QTest::newRow("red used") << true << false << false << QList<ColorRef>{Chosen, Colors::Red}
+                              << used << Colors::Red;
+    QTest::newRow("the random colour used")
+        << true << false << true << QList<ColorRef>{Drawn} << used << Drawn;
+    QTest::newRow("a 51st graph") << true << true << false << full
+                                  << static_cast<int>(TrigSolveStart::HistoryFull) << Chosen;
+    QTest::newRow("a used colour is refused before a full table")
+        << true << true << false << (full.mid(1) << Chosen) << used << Chosen;
+}
+
+void TestTrigSolve::begin() {
+    QFETCH(bool, ready);
+    QFETCH(bool, chosen);
+    QFETCH(bool, random);
+    QFETCH(QList<ColorRef>, history);
+    QFETCH(int, outcome);
+    QFETCH(ColorRef, color);
+
+    Tab tab;
+    TrigWorkspace& workspace = *tab.workspace;
+    if (ready) {
+        tab.commit({Term{}, Empty});
+    }
+    if (chosen) {
+        workspace.TrigColorChosen = true;
+        workspace.TrigGraphColor = Chosen;
+    }
+    for (const ColorRef recorded : history) {
+        workspace.PlotHistory.append(recorded);
+    }
+    tab.field.field.canvas().setPenColor(Colors::Black);
+
+    const auto start =
+        TrigSolve::begin(workspace, tab.field.field, random ? std::optional(Drawn) : std::nullopt);
+    QCOMPARE(static_cast<int>(start), outcome);
+    QCOMPARE(workspace.TrigGraphColor, color);
+    QCOMPARE(workspace.PlotHistory.TrigGraphCount, history.size());
+    const bool isReady = start == TrigSolveStart::Ready;
+    QCOMPARE(tab.field.field.canvas().penColor(), isReady ? color : Colors::Black);
+}
+
+void TestTrigSolve::solveRecordsTheGraphAndDrawsInItsColour() {
+    Tab tab;
+    tab.commit({Term{.kind = E::Cos}, Empty});
+    tab.workspace->TrigColorChosen = true;
+    tab.workspace->TrigGraphColor = Chosen;
+    QCOMPARE(tab.solve(), 8);
+    QCOMPARE(tab.workspace->PlotHistory.TrigGraphCount, 1);
+    QCOMPARE(tab.workspace->PlotHistory.latestColor(), Chosen);
+    QVERIFY(tab.field.countOf(Chosen) > 641);
+
+    // The same colour again, also after the field was cleared.
+    tab.field.rebuild();
+    QCOMPARE(tab.solve(), -1);
+    QCOMPARE(tab.field.countOf(Chosen), 0);
+    QCOMPARE(tab.workspace->PlotHistory.TrigGraphCount, 1);
+}
+
+void TestTrigSolve::randomColourIsDrawnRedGreenBlue() {
+    std::mt19937 generator(20240601);
+    std::mt19937 replay(20240601);
+    const int red = GraphColorDraw::component(replay);
+    const int green = GraphColorDraw::component(replay);
+    const int blue = GraphColorDraw::component(replay);
+    QVERIFY(red != green || green != blue);
+    QCOMPARE(TrigSolve::randomColor(generator), rgbColor(red, green, blue));
+}
+
+void TestTrigSolve::randomComponentsSpanTenTo199() {
+    std::mt19937 generator(7);
+    int lowest = 255;
+    int highest = 0;
+    for (int draw = 0; draw < 2000; ++draw) {
+        const ColorRef color = TrigSolve::randomColor(generator);
+        for (const int component : {redOf(color), greenOf(color), blueOf(color)}) {
+            lowest = std::min(lowest, component);
+            highest = std::max(highest, component);
+        }
+    }
+    QCOMPARE(lowest, 10);
+    QCOMPARE(highest, 199);
+}
+
+KURVINEL_TEST_MAIN(TestTrigSolve)
+#include "tst_trigsolve.moc"

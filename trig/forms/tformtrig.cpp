@@ -1,0 +1,1039 @@
+#include "trig/forms/tformtrig.h"
+
+#include "equationdialog/enterpresses.h"
+#include "equationdialog/tabchain.h"
+#include "messages/messagedialogs.h"
+#include "platform/fonts.h"
+#include "platform/numbers.h"
+#include "platform/widgets/designcontrol.h"
+#include "platform/widgets/gestureedit.h"
+#include "platform/widgets/gesturelabel.h"
+#include "platform/widgets/guarded.h"
+#include "platform/widgets/modalrunner.h"
+#include "platform/widgets/screenplacement.h"
+#include "trig/input/trigcommit.h"
+#include "trig/input/trigfunctionname.h"
+#include "trig/model/trigequation.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRect>
+
+#include <cmath>
+
+namespace {
+
+constexpr int FirstTerm = 1;
+constexpr int SecondTerm = 2;
+constexpr int DialogFontSize = 8;
+
+// The equation line: boxes at top 72, exponents raised as superscripts.
+constexpr int LineTop = 72;
+constexpr int BoxHeight = 21;
+constexpr int CoefficientWidth = 34;
+constexpr int FunctionExponentTop = 58;
+constexpr int XExponentTop = 56;
+constexpr int ExponentWidth = 22;
+constexpr int FunctionTop = 71;
+constexpr int SecondFunctionTop = 72;
+constexpr int FunctionWidth = 29;
+constexpr int FirstFunctionWidth = 24;
+constexpr int FunctionHeight = 24;
+constexpr int BracketTop = 70;
+constexpr int BracketWidth = 7;
+constexpr int BracketHeight = 23;
+constexpr int XLabelTop = 74;
+constexpr int XLabelWidth = 13;
+constexpr int XLabelHeight = 22;
+constexpr int FreeCoefficientWidth = 64;
+constexpr int EqualsZeroWidth = 24;
+constexpr int EqualsZeroHeight = 23;
+
+constexpr int FunctionFontSize = 16;
+constexpr int BracketFontSize = 15;
+constexpr int XFontSize = 14;
+constexpr int HeadingFontSize = 16;
+constexpr int PanelFontSize = 12;
+
+// A modulus mark: a bar "__" above the function name, its sign box on it.
+constexpr int MarkTop = 45;
+constexpr int MarkWidth = 24;
+constexpr int MarkHeight = 26;
+constexpr int MarkFontSize = 18;
+constexpr int SignTop = 42;
+constexpr int SignWidth = 14;
+
+// The controls kept in the middle of the dialog, at their places on a
+// dialog 490 px wide.
+constexpr QRect HeadingPlace(60, 8, 370, 27);
+constexpr QRect AddTermsPlace(172, 128, 145, 25);
+constexpr QRect AddPlace(96, 128, 75, 25);
+constexpr QRect CountPlace(184, 130, 33, 21);
+constexpr QRect CountTextPlace(224, 131, 150, 19);
+constexpr QRect ClearPlace(136, 176, 217, 17);
+constexpr QRect OkPlace(112, 216, 89, 25);
+constexpr QRect CancelPlace(288, 216, 89, 25);
+
+const QColor LineColour(0, 0, 255);
+const QColor HoverColour(255, 0, 0);
+const QColor MarkColour(0, 128, 0);
+const QColor JoinedColour(128, 0, 0);
+
+const QString ModulusCaption = QStringLiteral("Знак модуля");
+const QString LastSubTermCaption = QStringLiteral("Удалить последнее слагаемое");
+
+const QString BadCount = QStringLiteral("Некорректно введено количество корней");
+const QString BadSign = QStringLiteral("Некорректно введен знак модуля");
+const QString ErrorTitle = QStringLiteral("Ошибка");
+
+GestureLabel* equationLabel(QWidget* parent, const QString& name, const QString& caption,
+                            int pointSize, QRect place) {
+    auto* label = new GestureLabel(parent);
+    label->setObjectName(name);
+    label->setProgramFont(Fonts::TimesNewRoman, pointSize, true);
+    label->setCaption(caption);
+    label->setTextColor(LineColour);
+    label->setGeometry(place);
+    return label;
+}
+
+template <typename Box = QLineEdit>
+Box* equationBox(QWidget* parent, const QString& name, int top, int width) {
+    auto* box = new Box(parent);
+    box->setObjectName(name);
+    box->setGeometry(0, top, width, BoxHeight);
+    return box;
+}
+
+void moveToX(QWidget* control, int x) {
+    control->move(x, control->y());
+}
+
+// A control taken away while its own mouse handler may still be running: it
+// disappears at once and is destroyed when the event is done with it.
+void discard(QWidget* control) {
+    if (control) {
+        control->hide();
+        control->setObjectName(QString());
+        control->deleteLater();
+    }
+}
+
+bool leftAlone(const MouseGesture& gesture) {
+    return gesture.button == Qt::LeftButton;
+}
+bool ctrlAlone(const MouseGesture& gesture) {
+    return leftAlone(gesture) && gesture.ctrl && !gesture.shift && !gesture.alt;
+}
+bool altAlone(const MouseGesture& gesture) {
+    return leftAlone(gesture) && gesture.alt && !gesture.ctrl && !gesture.shift;
+}
+
+QString numbered(const char* stem, int term) {
+    return QString::fromLatin1(stem) + QString::number(term);
+}
+QString numbered(const char* stem, int term, int subTerm) {
+    return numbered(stem, term) + QLatin1Char('_') + QString::number(subTerm);
+}
+
+// What a screen reader says of a box of term t: "Коэффициент члена 1".
+QString spoken(const QString& what, int term) {
+    return what + QStringLiteral(" члена ") + QString::number(term);
+}
+
+} // namespace
+
+// The object names of a term's controls and menus; the fixed terms keep the
+// names of the form's design, the added ones are numbered by their term.
+struct TFormTrig::TermNames {
+    QString coefficient, function, functionExponent, openBracket, argument, xLabel, xExponent,
+        closeBracket, functionMenu, kindMenu;
+    // The captions of the function menu's items at first, and their names.
+    std::array<QString, TrigTermWidgets::FunctionItemCount> functions, items;
+
+    static TermNames first() {
+        return {QStringLiteral("EditA"),
+                QStringLiteral("Label9"),
+                QStringLiteral("Edit10"),
+                QStringLiteral("Label4"),
+                QStringLiteral("Edit1"),
+                QStringLiteral("Label2"),
+                QStringLiteral("Edit100"),
+                QStringLiteral("Label6"),
+                QStringLiteral("PopupMenu1"),
+                QStringLiteral("PopupMenu3"),
+                {TrigFunctionName::Cos, TrigFunctionName::Tg, TrigFunctionName::Ctg},
+                {QStringLiteral("cos1"), QStringLiteral("tg1"), QStringLiteral("ctg1")}};
+    }
+    static TermNames second() {
+        return {QStringLiteral("EditB"),
+                QStringLiteral("Label3"),
+                QStringLiteral("Edit20"),
+                QStringLiteral("Label5"),
+                QStringLiteral("Edit2"),
+                QStringLiteral("Label7"),
+                QStringLiteral("Edit200"),
+                QStringLiteral("Label8"),
+                QStringLiteral("PopupMenu2"),
+                QStringLiteral("PopupMenu4"),
+                {TrigFunctionName::Sin, TrigFunctionName::Tg, TrigFunctionName::Ctg},
+                {QStringLiteral("cos2"), QStringLiteral("tg2"), QStringLiteral("ctg2")}};
+    }
+    static TermNames added(int term) {
+        return {numbered("EditKoef", term),
+                numbered("LabelFunction", term),
+                numbered("EditPower", term),
+                numbered("LabelOpen", term),
+                numbered("EditArgument", term),
+                numbered("LabelX", term),
+                numbered("EditXPower", term),
+                numbered("LabelClose", term),
+                numbered("PopupFunction", term),
+                numbered("PopupKind", term),
+                {TrigFunctionName::Cos, TrigFunctionName::Tg, TrigFunctionName::Ctg},
+                {QStringLiteral("cos3"), QStringLiteral("tg3"), QStringLiteral("ctg3")}};
+    }
+};
+
+TFormTrig::TFormTrig(TrigEquation& equation, ModalRunner& runner, MessageDialogs& messages,
+                     QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), equation_(equation),
+      runner_(runner), messages_(messages),
+      widener_(*this, messages, ScreenWidthLimit(TrigEquationLayout::ScreenMargin)) {
+    setObjectName(QStringLiteral("FormTrig"));
+    setWindowTitle(QStringLiteral("Ввод уравнения"));
+    setFont(Fonts::mapped(Fonts::MsSansSerif, DialogFontSize));
+
+    createMenu();
+    clientArea_ = new QWidget(this);
+    createTerm(FirstTerm, TermNames::first());
+    createTerm(SecondTerm, TermNames::second());
+    createControls();
+    setFixedSize(TrigEquationLayout::RestWidth, TrigEquationLayout::RestHeight);
+    placeControls();
+    centreOnScreen(*this);
+}
+
+void TFormTrig::createMenu() {
+    MainMenu1 = new QMenuBar(this);
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    MainMenu1->setNativeMenuBar(false);
+    QMenu* menu = MainMenu1->addMenu(QStringLiteral("Меню"));
+    const auto item = [menu](const char* name, const QString& caption) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        return action;
+    };
+    connect(item("N5", QStringLiteral("Добавить коэффициент")), &QAction::triggered, this,
+            &TFormTrig::N5Click);
+    connect(item("N6", QStringLiteral("Удалить коэффициенты")), &QAction::triggered, this,
+            &TFormTrig::N6Click);
+    connect(item("N7", QStringLiteral("Очистить все")), &QAction::triggered, this,
+            &TFormTrig::N7Click);
+}
+
+void TFormTrig::createTerm(int term, const TermNames& names) {
+    TrigTermWidgets controls;
+    const bool first = term == FirstTerm;
+    const int functionTop = term == SecondTerm ? SecondFunctionTop : FunctionTop;
+    const int functionWidth = first ? FirstFunctionWidth : FunctionWidth;
+    const QString function =
+        first || term > SecondTerm ? TrigFunctionName::Sin : TrigFunctionName::Cos;
+
+    controls.coefficient = equationBox(clientArea_, names.coefficient, LineTop, CoefficientWidth);
+    controls.function = equationLabel(clientArea_, names.function, function, FunctionFontSize,
+                                      QRect(0, functionTop, functionWidth, FunctionHeight));
+    controls.function->setCursor(Qt::PointingHandCursor);
+    controls.functionExponent =
+        equationBox(clientArea_, names.functionExponent, FunctionExponentTop, ExponentWidth);
+    controls.openBracket =
+        equationLabel(clientArea_, names.openBracket, QStringLiteral("("), BracketFontSize,
+                      QRect(0, BracketTop, BracketWidth, BracketHeight));
+    controls.argument = equationBox(clientArea_, names.argument, LineTop, CoefficientWidth);
+    controls.xLabel = equationLabel(clientArea_, names.xLabel, QStringLiteral("X"), XFontSize,
+                                    QRect(0, XLabelTop, XLabelWidth, XLabelHeight));
+    controls.xLabel->setCursor(Qt::PointingHandCursor);
+    controls.xExponent = equationBox(clientArea_, names.xExponent, XExponentTop, ExponentWidth);
+    controls.closeBracket =
+        equationLabel(clientArea_, names.closeBracket, QStringLiteral(")"), BracketFontSize,
+                      QRect(0, BracketTop, BracketWidth, BracketHeight));
+    controls.coefficient->setAccessibleName(spoken(QStringLiteral("Коэффициент"), term));
+    controls.functionExponent->setAccessibleName(
+        spoken(QStringLiteral("Показатель степени функции"), term));
+    controls.argument->setAccessibleName(spoken(QStringLiteral("Коэффициент аргумента"), term));
+    controls.xExponent->setAccessibleName(
+        spoken(QStringLiteral("Показатель степени при x аргумента"), term));
+    terms_.push_back(controls);
+
+    createFunctionMenu(term, names);
+    createKindMenu(term, names);
+    connectTerm(term);
+}
+
+void TFormTrig::createFunctionMenu(int term, const TermNames& names) {
+    TrigTermWidgets& controls = widgets(term);
+    controls.functionMenu = new QMenu(this);
+    controls.functionMenu->setObjectName(names.functionMenu);
+    for (int position = 0; position < TrigTermWidgets::FunctionItemCount; ++position) {
+        QAction* item = controls.functionMenu->addAction(names.functions.at(position));
+        item->setObjectName(names.items.at(position));
+        controls.functionItems.at(position) = item;
+    }
+    controls.functionMenu->addSeparator();
+    controls.modulusItem = controls.functionMenu->addAction(ModulusCaption);
+    controls.modulusItem->setObjectName(QStringLiteral("ModulusItem"));
+    controls.modulusItem->setCheckable(true);
+}
+
+void TFormTrig::createKindMenu(int term, const TermNames& names) {
+    static const std::array<const char*, ArgumentKindCount> itemNames = {
+        "KindX", "KindFree", "KindExponential", "KindLogarithm"};
+    static const std::array<QString, ArgumentKindCount> captions = {
+        QStringLiteral("X"), QStringLiteral("Свободный коэффициент"),
+        QStringLiteral("Показательная"), QStringLiteral("Логарифм")};
+    TrigTermWidgets& controls = widgets(term);
+    controls.kindMenu = new QMenu(this);
+    controls.kindMenu->setObjectName(names.kindMenu);
+    auto* group = new QActionGroup(controls.kindMenu);
+    group->setExclusive(true);
+    for (int kind = 0; kind < ArgumentKindCount; ++kind) {
+        QAction* item = controls.kindMenu->addAction(captions.at(kind));
+        item->setObjectName(QString::fromLatin1(itemNames.at(kind)));
+        item->setCheckable(true);
+        group->addAction(item);
+        controls.kindItems.at(kind) = item;
+    }
+    controls.kindItems.at(static_cast<int>(ArgumentKind::X))->setChecked(true);
+    // No radio item: choosing it leaves the checked kind as it is.
+    controls.kindMenu->addSeparator();
+    controls.lastSubTermItem = controls.kindMenu->addAction(LastSubTermCaption);
+    controls.lastSubTermItem->setObjectName(QStringLiteral("LastSubTermItem"));
+    controls.lastSubTermItem->setEnabled(false);
+}
+
+void TFormTrig::connectTerm(int term) {
+    TrigTermWidgets& controls = widgets(term);
+    GestureLabel* function = controls.function;
+    GestureLabel* xLabel = controls.xLabel;
+    QMenu* functionMenu = controls.functionMenu;
+    QMenu* kindMenu = controls.kindMenu;
+
+    if (term == FirstTerm) {
+        connect(function, &GestureLabel::mouseDown, this, &TFormTrig::Label9MouseDown);
+        connect(xLabel, &GestureLabel::mouseDown, this, &TFormTrig::Label2MouseDown);
+        connect(controls.functionItems[0], &QAction::triggered, this, &TFormTrig::cos1Click);
+        connect(controls.functionItems[1], &QAction::triggered, this, &TFormTrig::tg1Click);
+        connect(controls.functionItems[2], &QAction::triggered, this, &TFormTrig::ctg1Click);
+    } else if (term == SecondTerm) {
+        connect(function, &GestureLabel::mouseDown, this, &TFormTrig::Label3MouseDown);
+        connect(xLabel, &GestureLabel::mouseDown, this, &TFormTrig::Label7MouseDown);
+        connect(controls.functionItems[0], &QAction::triggered, this, &TFormTrig::cos2Click);
+        connect(controls.functionItems[1], &QAction::triggered, this, &TFormTrig::tg2Click);
+        connect(controls.functionItems[2], &QAction::triggered, this, &TFormTrig::ctg2Click);
+    } else {
+        connect(function, &GestureLabel::mouseDown, this,
+                [this, term](const MouseGesture& gesture) { Label100MouseDown(term, gesture); });
+        connect(xLabel, &GestureLabel::mouseDown, this,
+                [this, term](const MouseGesture& gesture) { Label200MouseDown(term, gesture); });
+        connect(controls.functionItems[0], &QAction::triggered, this,
+                [this, term] { cos3Click(term); });
+        connect(controls.functionItems[1], &QAction::triggered, this,
+                [this, term] { tg3Click(term); });
+        connect(controls.functionItems[2], &QAction::triggered, this,
+                [this, term] { ctg3Click(term); });
+    }
+
+    connect(controls.modulusItem, &QAction::triggered, this,
+            [this, term] { ModulusItemClick(term); });
+    connect(controls.lastSubTermItem, &QAction::triggered, this,
+            [this, term] { LastSubTermItemClick(term); });
+
+    for (GestureLabel* label : {function, xLabel}) {
+        QMenu* menu = label == function ? functionMenu : kindMenu;
+        connect(label, &GestureLabel::entered, this, [this, label] { Label100MouseEnter(*label); });
+        connect(label, &GestureLabel::left, this, [this, label] { Label100MouseLeave(*label); });
+        connect(label, &GestureLabel::contextMenuRequested, this,
+                [this, label, menu](const QPoint& at) {
+                    Label100ContextPopup(*label);
+                    menu->popup(at);
+                });
+    }
+}
+
+void TFormTrig::createControls() {
+    Label1 = new GestureLabel(clientArea_);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setProgramFont(Fonts::TimesNewRoman, HeadingFontSize, true);
+    Label1->setCaption(QStringLiteral("Введите коэффициенты уравнения:"));
+    Label1->setGeometry(HeadingPlace);
+
+    EditC = equationBox(clientArea_, QStringLiteral("EditC"), LineTop, CoefficientWidth);
+    EditC->setAccessibleName(QStringLiteral("Свободный коэффициент"));
+    Label15 = equationLabel(clientArea_, QStringLiteral("Label15"), QStringLiteral("=0"),
+                            BracketFontSize, QRect(0, LineTop, EqualsZeroWidth, EqualsZeroHeight));
+
+    ButtonKoef = dialogButton(clientArea_, QStringLiteral("ButtonKoef"),
+                              QStringLiteral("Добавить коэффициенты"), AddTermsPlace);
+    ButtonDob = dialogButton(clientArea_, QStringLiteral("ButtonDob"), QStringLiteral("Добавить"),
+                             AddPlace);
+    ButtonDob->hide();
+    EditK = new QLineEdit(clientArea_);
+    EditK->setObjectName(QStringLiteral("EditK"));
+    EditK->setGeometry(CountPlace);
+    EditK->setAccessibleName(QStringLiteral("Количество добавляемых коэффициентов"));
+    EditK->hide();
+    Label10 = new GestureLabel(clientArea_);
+    Label10->setObjectName(QStringLiteral("Label10"));
+    Label10->setProgramFont(Fonts::TimesNewRoman, PanelFontSize);
+    Label10->setCaption(QStringLiteral("коэффициент(а,ов)"));
+    Label10->setGeometry(CountTextPlace);
+    Label10->hide();
+
+    Ochist =
+        designControl<QCheckBox>(clientArea_, QStringLiteral("Ochist"),
+                                 QStringLiteral("Очищать графы при закрытии окна"), ClearPlace);
+    Ochist->setChecked(true);
+
+    ButtonOK = dialogButton(clientArea_, QStringLiteral("ButtonOK"), QStringLiteral("ОК"), OkPlace);
+    ButtonClose = dialogButton(clientArea_, QStringLiteral("ButtonClose"), QStringLiteral("Отмена"),
+                               CancelPlace);
+    ButtonOK->setDefault(true);
+
+    connect(ButtonKoef, &QPushButton::clicked, this, &TFormTrig::ButtonKoefClick);
+    connect(ButtonDob, &QPushButton::clicked, this, &TFormTrig::ButtonDobClick);
+    new EnterPresses(*EditK, *ButtonDob);
+    connect(ButtonOK, &QPushButton::clicked, this, &TFormTrig::ButtonOKClick);
+    connect(ButtonClose, &QPushButton::clicked, this, &TFormTrig::ButtonCloseClick);
+
+    centred_ = {{Label1, HeadingPlace.x()},     {ButtonOK, OkPlace.x()},
+                {ButtonClose, CancelPlace.x()}, {ButtonKoef, AddTermsPlace.x()},
+                {ButtonDob, AddPlace.x()},      {EditK, CountPlace.x()},
+                {Label10, CountTextPlace.x()},  {Ochist, ClearPlace.x()}};
+}
+
+void TFormTrig::createSubTerm(int term, SubTermKind kind) {
+    TrigTermWidgets& controls = widgets(term);
+    const int position = static_cast<int>(controls.subTerms.size()) + 1;
+    QMenu* kindMenu = controls.kindMenu;
+    TrigSubTermWidgets subTerm;
+    subTerm.kind = kind;
+
+    if (kind == SubTermKind::FreeCoefficient) {
+        auto* box = equationBox<GestureEdit>(clientArea_, numbered("EditFree", term), LineTop,
+                                             FreeCoefficientWidth);
+        connect(box, &GestureEdit::contextMenuRequested, this,
+                [kindMenu](const QPoint& at) { kindMenu->popup(at); });
+        if (term == FirstTerm) {
+            connect(box, &GestureEdit::mouseDown, this, &TFormTrig::PEdit1MouseDown);
+        } else if (term == SecondTerm) {
+            connect(box, &GestureEdit::mouseDown, this, &TFormTrig::PEdit2MouseDown);
+        } else {
+            connect(box, &GestureEdit::mouseDown, this,
+                    [this, term](const MouseGesture& gesture) { PEdit3MouseDown(term, gesture); });
+        }
+        box->setAccessibleName(spoken(QStringLiteral("Свободный коэффициент аргумента"), term));
+        subTerm.coefficient = box;
+    } else {
+        subTerm.coefficient = equationBox(clientArea_, numbered("EditSubTerm", term, position),
+                                          LineTop, CoefficientWidth);
+        GestureLabel* label = equationLabel(clientArea_, numbered("LabelSubTermX", term, position),
+                                            QStringLiteral("X"), XFontSize,
+                                            QRect(0, XLabelTop, XLabelWidth, XLabelHeight));
+        label->setCursor(Qt::PointingHandCursor);
+        if (term == FirstTerm) {
+            connect(label, &GestureLabel::mouseDown, this, &TFormTrig::Label300MouseDown);
+        } else if (term == SecondTerm) {
+            connect(label, &GestureLabel::mouseDown, this, &TFormTrig::Label400MouseDown);
+        } else {
+            connect(
+                label, &GestureLabel::mouseDown, this,
+                [this, term](const MouseGesture& gesture) { Label500MouseDown(term, gesture); });
+        }
+        connect(label, &GestureLabel::entered, this, [this, label] { Label100MouseEnter(*label); });
+        connect(label, &GestureLabel::left, this, [this, label] { Label100MouseLeave(*label); });
+        connect(label, &GestureLabel::contextMenuRequested, this,
+                [this, label, kindMenu](const QPoint& at) {
+                    Label100ContextPopup(*label);
+                    kindMenu->popup(at);
+                });
+        subTerm.xLabel = label;
+        subTerm.exponent = equationBox(clientArea_, numbered("EditSubTermPower", term, position),
+                                       XExponentTop, ExponentWidth);
+        // The term's own first summand is the argument's summand 1.
+        const QString summand = QStringLiteral(" слагаемого ") + QString::number(position + 1);
+        subTerm.coefficient->setAccessibleName(
+            spoken(QStringLiteral("Коэффициент") + summand + QStringLiteral(" аргумента"), term));
+        subTerm.exponent->setAccessibleName(spoken(QStringLiteral("Показатель степени при x") +
+                                                       summand + QStringLiteral(" аргумента"),
+                                                   term));
+    }
+    controls.subTerms.push_back(subTerm);
+    for (QWidget* control :
+         {static_cast<QWidget*>(subTerm.coefficient), static_cast<QWidget*>(subTerm.xLabel),
+          static_cast<QWidget*>(subTerm.exponent)}) {
+        if (control) {
+            control->show();
+        }
+    }
+}
+
+void TFormTrig::createMark(int term) {
+    TrigTermWidgets& controls = widgets(term);
+    controls.mark = equationLabel(clientArea_, numbered("LabelMark", term), QStringLiteral("__"),
+                                  MarkFontSize, QRect(0, MarkTop, MarkWidth, MarkHeight));
+    controls.mark->setTextColor(MarkColour);
+    controls.mark->setCursor(Qt::PointingHandCursor);
+    controls.sign = equationBox(clientArea_, numbered("EditSign", term), SignTop, SignWidth);
+    controls.sign->setAccessibleName(spoken(QStringLiteral("Знак модуля"), term));
+    controls.sign->hide();
+    controls.mark->show();
+
+    GestureLabel* mark = controls.mark;
+    if (term == FirstTerm) {
+        connect(mark, &GestureLabel::mouseDown, this, &TFormTrig::Label1000MouseDown);
+    } else if (term == SecondTerm) {
+        connect(mark, &GestureLabel::mouseDown, this, &TFormTrig::Label2000MouseDown);
+        connect(mark, &GestureLabel::doubleClicked, this, &TFormTrig::Label2000DblClick);
+    } else {
+        connect(mark, &GestureLabel::mouseDown, this,
+                [this, term](const MouseGesture& gesture) { Label3000MouseDown(term, gesture); });
+        connect(mark, &GestureLabel::doubleClicked, this,
+                [this, term] { Label3000DblClick(term); });
+    }
+    connect(mark, &GestureLabel::entered, this, [this, term] { Label11MouseEnter(term); });
+    connect(mark, &GestureLabel::left, this, [this, term] { Label11MouseLeave(term); });
+    connect(mark, &GestureLabel::clicked, this, [this, term] { Label11Click(term); });
+    checkModulusItem(term);
+}
+
+ArgumentKind TFormTrig::checkedKind(int term) {
+    const TrigTermWidgets& controls = widgets(term);
+    for (int kind = 0; kind < ArgumentKindCount; ++kind) {
+        if (controls.kindItems.at(kind)->isChecked()) {
+            return static_cast<ArgumentKind>(kind);
+        }
+    }
+    return ArgumentKind::X;
+}
+
+void TFormTrig::placeControls() {
+    const int menuHeight = MainMenu1->sizeHint().height();
+    MainMenu1->setGeometry(0, 0, width(), menuHeight);
+    clientArea_->setGeometry(0, menuHeight, width(), height() - menuHeight);
+
+    for (int term = 1; term <= layout_.termCount(); ++term) {
+        TrigTermWidgets& controls = widgets(term);
+        moveToX(controls.coefficient, layout_.x(term, TermPart::Coefficient));
+        moveToX(controls.function, layout_.x(term, TermPart::Function));
+        moveToX(controls.functionExponent, layout_.x(term, TermPart::FunctionExponent));
+        moveToX(controls.openBracket, layout_.x(term, TermPart::OpenBracket));
+        moveToX(controls.argument, layout_.x(term, TermPart::Argument));
+        moveToX(controls.xLabel, layout_.x(term, TermPart::XLabel));
+        moveToX(controls.xExponent, layout_.x(term, TermPart::XExponent));
+        moveToX(controls.closeBracket, layout_.x(term, TermPart::CloseBracket));
+        for (int position = 1; position <= static_cast<int>(controls.subTerms.size()); ++position) {
+            const TrigSubTermWidgets& subTerm = controls.subTerms.at(position - 1);
+            moveToX(subTerm.coefficient,
+                    layout_.subTermX(term, position, SubTermPart::Coefficient));
+            if (subTerm.kind == SubTermKind::X) {
+                moveToX(subTerm.xLabel, layout_.subTermX(term, position, SubTermPart::XLabel));
+                moveToX(subTerm.exponent, layout_.subTermX(term, position, SubTermPart::Exponent));
+            }
+        }
+        if (controls.mark) {
+            moveToX(controls.mark, layout_.markX(term));
+            moveToX(controls.sign, layout_.signBoxX(term));
+        }
+    }
+    moveToX(EditC, layout_.freeTermX());
+    moveToX(Label15, layout_.equalsZeroX());
+    for (const CentredControl& centred : centred_) {
+        moveToX(centred.control, centred.baseX + layout_.growth().centredShift());
+    }
+    orderTabChain({lineBoxes()}, {ButtonKoef, ButtonDob, EditK, Ochist, ButtonOK, ButtonClose});
+}
+
+// Every box of the equation line: the terms' boxes, their sub-terms' and
+// sign boxes, and the free term.
+std::vector<QWidget*> TFormTrig::lineBoxes() {
+    std::vector<QWidget*> boxes;
+    for (const TrigTermWidgets& controls : terms_) {
+        boxes.insert(boxes.end(), {controls.coefficient, controls.functionExponent,
+                                   controls.argument, controls.xExponent, controls.sign});
+        for (const TrigSubTermWidgets& subTerm : controls.subTerms) {
+            boxes.insert(boxes.end(), {subTerm.coefficient, subTerm.exponent});
+        }
+    }
+    boxes.push_back(EditC);
+    return boxes;
+}
+
+void TFormTrig::applySteps(const std::vector<CentredStep>& steps) {
+    for (const CentredStep& step : steps) {
+        widener_.apply(step);
+    }
+    placeControls();
+}
+
+// The add-terms panel.
+
+void TFormTrig::ButtonKoefClick() {
+    EditK->show();
+    Label10->show();
+    ButtonKoef->hide();
+    ButtonDob->show();
+}
+
+void TFormTrig::ButtonDobClick() {
+    guarded(runner_, [this] {
+        const double count = Numbers::strToFloat(EditK->text());
+        if (count < 0.0 || count != std::floor(count)) {
+            EditK->clear();
+            runner_.showMessageBox(QMessageBox::Critical, ErrorTitle, BadCount);
+            return;
+        }
+        closePanel();
+        addTerms(Numbers::strToInt(EditK->text()));
+    });
+}
+
+void TFormTrig::N5Click() {
+    closePanel();
+    addTerms(1);
+}
+
+void TFormTrig::closePanel() {
+    EditK->hide();
+    Label10->hide();
+    ButtonDob->hide();
+    ButtonKoef->show();
+}
+
+void TFormTrig::addTerms(int count) {
+    // The record holds no more terms than this, however wide the screen.
+    if (!layout_.canAddTerms(count)) {
+        messages_.show(Message::Error4);
+        EditK->clear();
+        return;
+    }
+    if (!widener_.mayWiden(TrigEquationLayout::TermWidthTested * count)) {
+        EditK->clear();
+        return;
+    }
+    const int before = layout_.termCount();
+    const CentredStep step = layout_.addTerms(count);
+    EditK->clear();
+    for (int term = before + 1; term <= layout_.termCount(); ++term) {
+        createTerm(term, TermNames::added(term));
+        const TrigTermWidgets& controls = widgets(term);
+        for (QWidget* control :
+             {static_cast<QWidget*>(controls.coefficient), static_cast<QWidget*>(controls.function),
+              static_cast<QWidget*>(controls.functionExponent),
+              static_cast<QWidget*>(controls.openBracket), static_cast<QWidget*>(controls.argument),
+              static_cast<QWidget*>(controls.xLabel), static_cast<QWidget*>(controls.xExponent),
+              static_cast<QWidget*>(controls.closeBracket)}) {
+            control->show();
+        }
+    }
+    applySteps({step});
+}
+
+void TFormTrig::removeLastTerm() {
+    if (layout_.addedTermCount() == 0) {
+        return;
+    }
+    const int last = layout_.termCount();
+    destroyTerm(last);
+    applySteps(layout_.removeLastTerm());
+}
+
+void TFormTrig::destroyTerm(int term) {
+    destroyMark(term);
+    destroySubTerms(term);
+    TrigTermWidgets& controls = widgets(term);
+    for (QWidget* control :
+         {static_cast<QWidget*>(controls.coefficient), static_cast<QWidget*>(controls.function),
+          static_cast<QWidget*>(controls.functionExponent),
+          static_cast<QWidget*>(controls.openBracket), static_cast<QWidget*>(controls.argument),
+          static_cast<QWidget*>(controls.xLabel), static_cast<QWidget*>(controls.xExponent),
+          static_cast<QWidget*>(controls.closeBracket),
+          static_cast<QWidget*>(controls.functionMenu), static_cast<QWidget*>(controls.kindMenu)}) {
+        discard(control);
+    }
+    terms_.pop_back();
+}
+
+void TFormTrig::destroySubTerms(int term) {
+    TrigTermWidgets& controls = widgets(term);
+    for (const TrigSubTermWidgets& subTerm : controls.subTerms) {
+        discard(subTerm.coefficient);
+        discard(subTerm.xLabel);
+        discard(subTerm.exponent);
+    }
+    controls.subTerms.clear();
+}
+
+void TFormTrig::destroyMark(int term) {
+    TrigTermWidgets& controls = widgets(term);
+    discard(controls.mark);
+    discard(controls.sign);
+    controls.mark = nullptr;
+    controls.sign = nullptr;
+    checkModulusItem(term);
+}
+
+// "Знак модуля" is checked while the term shows its mark.
+void TFormTrig::checkModulusItem(int term) {
+    TrigTermWidgets& controls = widgets(term);
+    controls.modulusItem->setChecked(controls.mark != nullptr);
+}
+
+// Function labels.
+
+void TFormTrig::Label9MouseDown(const MouseGesture& gesture) {
+    functionLabelMouseDown(FirstTerm, gesture);
+}
+void TFormTrig::Label3MouseDown(const MouseGesture& gesture) {
+    functionLabelMouseDown(SecondTerm, gesture);
+}
+void TFormTrig::Label100MouseDown(int term, const MouseGesture& gesture) {
+    if (ctrlAlone(gesture)) {
+        removeLastTerm();
+        return;
+    }
+    functionLabelMouseDown(term, gesture);
+}
+
+void TFormTrig::functionLabelMouseDown(int term, const MouseGesture& gesture) {
+    if (altAlone(gesture)) {
+        addMark(term);
+    }
+}
+
+void TFormTrig::cos1Click() {
+    chooseFunction(FirstTerm, 0);
+}
+void TFormTrig::tg1Click() {
+    chooseFunction(FirstTerm, 1);
+}
+void TFormTrig::ctg1Click() {
+    chooseFunction(FirstTerm, 2);
+}
+void TFormTrig::cos2Click() {
+    chooseFunction(SecondTerm, 0);
+}
+void TFormTrig::tg2Click() {
+    chooseFunction(SecondTerm, 1);
+}
+void TFormTrig::ctg2Click() {
+    chooseFunction(SecondTerm, 2);
+}
+void TFormTrig::cos3Click(int term) {
+    chooseFunction(term, 0);
+}
+void TFormTrig::tg3Click(int term) {
+    chooseFunction(term, 1);
+}
+void TFormTrig::ctg3Click(int term) {
+    chooseFunction(term, 2);
+}
+
+void TFormTrig::ModulusItemClick(int term) {
+    if (widgets(term).mark) {
+        removeMark(term);
+    } else {
+        addMark(term);
+    }
+    // The item checks itself when chosen; it shows the mark, not the choice.
+    checkModulusItem(term);
+}
+
+void TFormTrig::chooseFunction(int term, int position) {
+    TrigTermWidgets& controls = widgets(term);
+    QAction* item = controls.functionItems.at(position);
+    const QString shown = controls.function->caption();
+    // The menu may have put an accelerator mark into the caption; it is no
+    // part of the function's name.
+    controls.function->setCaption(TrigFunctionName::withoutAccelerator(item->text()));
+    controls.function->resize(FunctionWidth, controls.function->height());
+    item->setText(shown);
+}
+
+void TFormTrig::Label100MouseEnter(GestureLabel& label) {
+    label.setTextColor(HoverColour);
+}
+void TFormTrig::Label100MouseLeave(GestureLabel& label) {
+    label.setTextColor(LineColour);
+}
+void TFormTrig::Label100ContextPopup(GestureLabel& label) {
+    label.setTextColor(LineColour);
+}
+
+// Argument sub-terms.
+
+void TFormTrig::Label2MouseDown(const MouseGesture& gesture) {
+    xLabelMouseDown(FirstTerm, gesture);
+}
+void TFormTrig::Label7MouseDown(const MouseGesture& gesture) {
+    xLabelMouseDown(SecondTerm, gesture);
+}
+void TFormTrig::Label200MouseDown(int term, const MouseGesture& gesture) {
+    xLabelMouseDown(term, gesture);
+}
+void TFormTrig::Label300MouseDown(const MouseGesture& gesture) {
+    xLabelMouseDown(FirstTerm, gesture);
+}
+void TFormTrig::Label400MouseDown(const MouseGesture& gesture) {
+    xLabelMouseDown(SecondTerm, gesture);
+}
+void TFormTrig::Label500MouseDown(int term, const MouseGesture& gesture) {
+    xLabelMouseDown(term, gesture);
+}
+void TFormTrig::PEdit1MouseDown(const MouseGesture& gesture) {
+    freeBoxMouseDown(FirstTerm, gesture);
+}
+void TFormTrig::PEdit2MouseDown(const MouseGesture& gesture) {
+    freeBoxMouseDown(SecondTerm, gesture);
+}
+void TFormTrig::PEdit3MouseDown(int term, const MouseGesture& gesture) {
+    freeBoxMouseDown(term, gesture);
+}
+
+void TFormTrig::LastSubTermItemClick(int term) {
+    removeLastSubTerm(term);
+}
+
+void TFormTrig::xLabelMouseDown(int term, const MouseGesture& gesture) {
+    if (altAlone(gesture)) {
+        removeLastSubTerm(term);
+        return;
+    }
+    if (!ctrlAlone(gesture) || !subTermRoom(term) ||
+        !widener_.mayWiden(TrigEquationLayout::SubTermPitch)) {
+        return;
+    }
+    // "Показательная" and "Логарифм" add nothing.
+    switch (checkedKind(term)) {
+    case ArgumentKind::X:
+        addSubTerm(term, SubTermKind::X);
+        break;
+    case ArgumentKind::FreeCoefficient:
+        addSubTerm(term, SubTermKind::FreeCoefficient);
+        break;
+    case ArgumentKind::Exponential:
+    case ArgumentKind::Logarithm:
+        break;
+    }
+}
+
+void TFormTrig::freeBoxMouseDown(int term, const MouseGesture& gesture) {
+    // The screen test refuses here without a word.
+    if (ctrlAlone(gesture) && subTermRoom(term) &&
+        widener_.fits(TrigEquationLayout::SubTermPitch) && checkedKind(term) == ArgumentKind::X) {
+        addSubTerm(term, SubTermKind::X);
+    }
+}
+
+bool TFormTrig::subTermRoom(int term) {
+    // A term's argument holds no more sub-terms than this, however wide the screen.
+    if (layout_.canAddSubTerm(term)) {
+        return true;
+    }
+    messages_.show(Message::Error4);
+    return false;
+}
+
+void TFormTrig::addSubTerm(int term, SubTermKind kind) {
+    const CentredStep step = layout_.addSubTerm(term, kind);
+    createSubTerm(term, kind);
+    if (kind == SubTermKind::FreeCoefficient) {
+        TrigTermWidgets& controls = widgets(term);
+        controls.kindItems.at(static_cast<int>(ArgumentKind::X))->setChecked(true);
+        controls.kindItems.at(static_cast<int>(ArgumentKind::FreeCoefficient))->setEnabled(false);
+    }
+    enableLastSubTermItem(term);
+    applySteps({step});
+}
+
+void TFormTrig::removeLastSubTerm(int term) {
+    TrigTermWidgets& controls = widgets(term);
+    if (controls.subTerms.empty()) {
+        return;
+    }
+    const TrigSubTermWidgets last = controls.subTerms.back();
+    controls.subTerms.pop_back();
+    discard(last.coefficient);
+    discard(last.xLabel);
+    discard(last.exponent);
+    if (last.kind == SubTermKind::FreeCoefficient) {
+        controls.kindItems.at(static_cast<int>(ArgumentKind::FreeCoefficient))->setEnabled(true);
+    }
+    enableLastSubTermItem(term);
+    applySteps({layout_.removeLastSubTerm(term)});
+}
+
+// "Удалить последнее слагаемое" is offered while the term has a sub-term.
+void TFormTrig::enableLastSubTermItem(int term) {
+    TrigTermWidgets& controls = widgets(term);
+    controls.lastSubTermItem->setEnabled(!controls.subTerms.empty());
+}
+
+// Modulus marks.
+
+void TFormTrig::addMark(int term) {
+    if (layout_.addMark(term)) {
+        createMark(term);
+        placeControls();
+    }
+}
+
+void TFormTrig::Label1000MouseDown(const MouseGesture& gesture) {
+    markMouseDown(FirstTerm, gesture);
+}
+void TFormTrig::Label2000MouseDown(const MouseGesture& gesture) {
+    markMouseDown(SecondTerm, gesture);
+}
+void TFormTrig::Label3000MouseDown(int term, const MouseGesture& gesture) {
+    markMouseDown(term, gesture);
+}
+void TFormTrig::Label2000DblClick() {
+    markDoubleClick(SecondTerm);
+}
+void TFormTrig::Label3000DblClick(int term) {
+    markDoubleClick(term);
+}
+
+void TFormTrig::markMouseDown(int term, const MouseGesture& gesture) {
+    if (gesture.button == Qt::RightButton && !gesture.shift && !gesture.ctrl && !gesture.alt) {
+        removeMark(term);
+    }
+}
+
+void TFormTrig::removeMark(int term) {
+    destroyMark(term);
+    for (int unjoined : layout_.removeMark(term)) {
+        widgets(unjoined).mark->setTextColor(MarkColour);
+    }
+}
+
+void TFormTrig::markDoubleClick(int term) {
+    TrigTermWidgets& controls = widgets(term);
+    switch (layout_.doubleClickMark(term)) {
+    case MarkChange::Joined:
+        controls.mark->setTextColor(JoinedColour);
+        controls.sign->hide();
+        break;
+    case MarkChange::Unjoined:
+        controls.mark->setTextColor(MarkColour);
+        controls.sign->show();
+        break;
+    case MarkChange::None:
+        break;
+    }
+}
+
+void TFormTrig::Label11MouseEnter(int term) {
+    if (layout_.term(term).mark() != MarkState::Joined) {
+        widgets(term).mark->setTextColor(HoverColour);
+    }
+}
+
+void TFormTrig::Label11MouseLeave(int term) {
+    const bool joined = layout_.term(term).mark() == MarkState::Joined;
+    widgets(term).mark->setTextColor(joined ? JoinedColour : MarkColour);
+}
+
+void TFormTrig::Label11Click(int term) {
+    if (layout_.term(term).mark() != MarkState::Joined) {
+        QLineEdit* sign = widgets(term).sign;
+        sign->setVisible(!sign->isVisible());
+    }
+}
+
+// Commit, cancel and clearing.
+
+std::vector<TrigTermTexts> TFormTrig::termTexts() {
+    std::vector<TrigTermTexts> texts;
+    for (int term = 1; term <= layout_.termCount(); ++term) {
+        const TrigTermWidgets& controls = widgets(term);
+        TrigTermTexts termTexts;
+        termTexts.coefficient = controls.coefficient->text();
+        termTexts.functionExponent = controls.functionExponent->text();
+        termTexts.function = controls.function->caption();
+        termTexts.argument = controls.argument->text();
+        termTexts.xExponent = controls.xExponent->text();
+        for (const TrigSubTermWidgets& subTerm : controls.subTerms) {
+            termTexts.subTerms.push_back({subTerm.kind, subTerm.coefficient->text(),
+                                          subTerm.exponent ? subTerm.exponent->text() : QString()});
+        }
+        termTexts.mark = layout_.term(term).mark();
+        if (controls.sign) {
+            termTexts.sign = controls.sign->text();
+        }
+        texts.push_back(termTexts);
+    }
+    return texts;
+}
+
+void TFormTrig::ButtonOKClick() {
+    const std::vector<TrigTermTexts> texts = termTexts();
+    const std::vector<int> badSigns = TrigCommit::badSigns(texts);
+    for (std::size_t shown = 0; shown < badSigns.size(); ++shown) {
+        runner_.showMessageBox(QMessageBox::Critical, ErrorTitle, BadSign);
+    }
+    if (!badSigns.empty()) {
+        return;
+    }
+    closePanel();
+    guarded(runner_, [this, &texts] {
+        TrigCommit::read(texts, EditC->text()).writeTo(equation_);
+        if (Ochist->isChecked()) {
+            clearBoxes();
+        }
+        accept();
+    });
+}
+
+void TFormTrig::ButtonCloseClick() {
+    closePanel();
+    if (Ochist->isChecked()) {
+        clearBoxes();
+    }
+    reject();
+}
+
+void TFormTrig::N7Click() {
+    clearBoxes();
+}
+
+void TFormTrig::N6Click() {
+    for (int term = layout_.termCount(); term > TrigEquationLayout::FixedTermCount; --term) {
+        destroyTerm(term);
+    }
+    destroyMark(FirstTerm);
+    destroyMark(SecondTerm);
+    applySteps(layout_.removeAddedTerms());
+}
+
+void TFormTrig::clearBoxes() {
+    EditC->clear();
+    for (const TrigTermWidgets& controls : terms_) {
+        for (QLineEdit* box : {controls.coefficient, controls.functionExponent, controls.argument,
+                               controls.xExponent, controls.sign}) {
+            if (box) {
+                box->clear();
+            }
+        }
+        for (const TrigSubTermWidgets& subTerm : controls.subTerms) {
+            subTerm.coefficient->clear();
+            if (subTerm.exponent) {
+                subTerm.exponent->clear();
+            }
+        }
+    }
+}

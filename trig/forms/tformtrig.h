@@ -1,0 +1,160 @@
+#pragma once
+
+#include "equationdialog/dialogwidener.h"
+#include "equationdialog/model/centredstep.h"
+#include "trig/forms/trigtermwidgets.h"
+#include "trig/input/argumentkind.h"
+#include "trig/input/trigequationlayout.h"
+#include "trig/input/trigtermtexts.h"
+
+#include <QDialog>
+
+#include <vector>
+
+struct MouseGesture;
+struct TrigEquation;
+class GestureLabel;
+class MessageDialogs;
+class ModalRunner;
+class QCheckBox;
+class QLineEdit;
+class QMenuBar;
+class QPushButton;
+
+// The trigonometric input dialog "Ввод уравнения": the equation
+//   c1·f1^p1(a1·x^e1 ...) + c2·f2^p2(a2·x^e2 ...) + added terms + C = 0
+// composed with the mouse, each term with its function, its argument
+// sub-terms and its modulus mark. Only OK writes TrigEquation; everything
+// else edits the dialog, which keeps its contents from one showing to the next.
+class TFormTrig : public QDialog {
+    Q_OBJECT
+public:
+    TFormTrig(TrigEquation& equation, ModalRunner& runner, MessageDialogs& messages,
+              QWidget* parent = nullptr);
+
+    // The add-terms panel, and the menu "Меню".
+    void ButtonKoefClick();
+    void ButtonDobClick();
+    void N5Click();
+    void N6Click();
+    void N7Click();
+    void ButtonOKClick();
+    void ButtonCloseClick();
+
+    // Function labels: Alt adds a modulus mark; Ctrl on an added term's label
+    // removes the last added term, whichever was clicked.
+    void Label9MouseDown(const MouseGesture& gesture);
+    void Label3MouseDown(const MouseGesture& gesture);
+    void Label100MouseDown(int term, const MouseGesture& gesture);
+    // A term's "X" labels: Ctrl adds a sub-term of the checked kind, Alt
+    // removes the last one.
+    void Label2MouseDown(const MouseGesture& gesture);
+    void Label7MouseDown(const MouseGesture& gesture);
+    void Label200MouseDown(int term, const MouseGesture& gesture);
+    void Label300MouseDown(const MouseGesture& gesture);
+    void Label400MouseDown(const MouseGesture& gesture);
+    void Label500MouseDown(int term, const MouseGesture& gesture);
+    // Free-coefficient boxes: Ctrl adds an X sub-term at the end of the term.
+    void PEdit1MouseDown(const MouseGesture& gesture);
+    void PEdit2MouseDown(const MouseGesture& gesture);
+    void PEdit3MouseDown(int term, const MouseGesture& gesture);
+    // The function menus, bound to positions 0, 1, 2 whatever they show.
+    void cos1Click();
+    void tg1Click();
+    void ctg1Click();
+    void cos2Click();
+    void tg2Click();
+    void ctg2Click();
+    void cos3Click(int term);
+    void tg3Click(int term);
+    void ctg3Click(int term);
+    // The Alt gestures' second way, for desktops whose window manager takes
+    // Alt + click: "Знак модуля" in a function menu adds the term's mark or
+    // removes it, "Удалить последнее слагаемое" in an argument-kind menu
+    // removes the term's last sub-term.
+    void ModulusItemClick(int term);
+    void LastSubTermItemClick(int term);
+    // Modulus marks: a right click removes, a click shows or hides the sign
+    // box, a double click joins to the mark before or unjoins.
+    void Label1000MouseDown(const MouseGesture& gesture);
+    void Label2000MouseDown(const MouseGesture& gesture);
+    void Label3000MouseDown(int term, const MouseGesture& gesture);
+    void Label2000DblClick();
+    void Label3000DblClick(int term);
+    void Label11MouseEnter(int term);
+    void Label11MouseLeave(int term);
+    void Label11Click(int term);
+    // Every function and "X" label is red under the pointer, blue again when
+    // the pointer leaves or its menu opens.
+    void Label100MouseEnter(GestureLabel& label);
+    void Label100MouseLeave(GestureLabel& label);
+    void Label100ContextPopup(GestureLabel& label);
+
+private:
+    struct CentredControl {
+        QWidget* control;
+        int baseX;
+    };
+    struct TermNames;
+
+    void createMenu();
+    void createTerm(int term, const TermNames& names);
+    void createFunctionMenu(int term, const TermNames& names);
+    void createKindMenu(int term, const TermNames& names);
+    void createSubTerm(int term, SubTermKind kind);
+    void createMark(int term);
+    void createControls();
+    void connectTerm(int term);
+
+    TrigTermWidgets& widgets(int term) { return terms_.at(term - 1); }
+    ArgumentKind checkedKind(int term);
+    void placeControls();
+    std::vector<QWidget*> lineBoxes();
+    void applySteps(const std::vector<CentredStep>& steps);
+
+    void functionLabelMouseDown(int term, const MouseGesture& gesture);
+    void xLabelMouseDown(int term, const MouseGesture& gesture);
+    void freeBoxMouseDown(int term, const MouseGesture& gesture);
+    void markMouseDown(int term, const MouseGesture& gesture);
+    void markDoubleClick(int term);
+    void chooseFunction(int term, int position);
+
+    void addTerms(int count);
+    void removeLastTerm();
+    bool subTermRoom(int term);
+    void addSubTerm(int term, SubTermKind kind);
+    void removeLastSubTerm(int term);
+    void enableLastSubTermItem(int term);
+    void addMark(int term);
+    void removeMark(int term);
+    void destroySubTerms(int term);
+    void destroyMark(int term);
+    void checkModulusItem(int term);
+    void destroyTerm(int term);
+
+    std::vector<TrigTermTexts> termTexts();
+    void closePanel();
+    void clearBoxes();
+
+    TrigEquation& equation_;
+    ModalRunner& runner_;
+    MessageDialogs& messages_;
+    TrigEquationLayout layout_;
+    DialogWidener widener_;
+    // The fixed terms first, the added terms after them, in line order.
+    std::vector<TrigTermWidgets> terms_;
+    std::vector<CentredControl> centred_;
+
+    QMenuBar* MainMenu1 = nullptr;
+    QWidget* clientArea_ = nullptr;
+    GestureLabel* Label1 = nullptr;
+    QLineEdit* EditC = nullptr;
+    GestureLabel* Label15 = nullptr;
+    QPushButton* ButtonKoef = nullptr;
+    QLineEdit* EditK = nullptr;
+    GestureLabel* Label10 = nullptr;
+    QPushButton* ButtonDob = nullptr;
+    QCheckBox* Ochist = nullptr;
+    QPushButton* ButtonOK = nullptr;
+    QPushButton* ButtonClose = nullptr;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "field/coordinatefield.h"
+#include "trig/model/periodoutcome.h"
+#include "trig/model/trigworkspace.h"
+
+#include <QString>
+
+// The period between two roots of the last solve, measured on the picture.
+//
+// The two numbers are positions in the roots list, so a run of the graph's
+// colour on the axis row that gave no listed root is not counted. A root is
+// measured at the last column of its run, and only while the picture still
+// has that run in the colour of the latest graph: after the field was
+// cleared the roots asked for are not there, and the period says so instead
+// of reusing columns of an earlier measurement.
+namespace PeriodTool {
+
+// Runs the tests in their order on the texts of the two boxes and, when they
+// pass, writes both columns and their distance into the workspace's tool
+// state. A text that is no whole number throws InputError after the test for
+// empty boxes, before the others.
+PeriodOutcome measure(const QString& first, const QString& second, TrigWorkspace& workspace,
+                      const CoordinateField& field);
+
+} // namespace PeriodTool

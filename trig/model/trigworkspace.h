@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/color.h"
+#include "trig/model/trigequation.h"
+#include "trig/model/trigplothistory.h"
+#include "trig/model/trigrootbrackets.h"
+#include "trig/model/trigroots.h"
+#include "trig/model/trigtoolstate.h"
+
+// Everything the trigonometric tab keeps for the whole run: the committed
+// equation, the graphs drawn, the colour of the next graph, and what the last
+// solve found on the axis row (the period tool reads it). The program's
+// state object owns one; forms and algorithms get it by reference.
+struct TrigWorkspace {
+    // What the colour dialog's start-up pass leaves for the next graph.
+    static constexpr ColorRef StartColor = rgbColor(10, 10, 10);
+
+    TrigEquation Equation;
+    TrigPlotHistory PlotHistory;
+    ColorRef TrigGraphColor = StartColor;
+    // Set by the colour dialog's OK for this field; until then graphs are red.
+    bool TrigColorChosen = false;
+
+    // Rewritten by every solve that gets past its colour test.
+    TrigRootBrackets Brackets;
+    TrigRoots Roots;
+
+    // The period and distance tools' clicks and measurements.
+    TrigToolState Tools;
+};
