@@ -1,10 +1,13 @@
 #include "app/program.h"
 
 #include "algebra/input/tformurav.h"
+#include "algebra/solver/algebraicequationtext.h"
 #include "algebra/solver/algebraicsolver.h"
 #include "algebra/solver/graphpainter.h"
 #include "algebra/solver/tformkorni.h"
 #include "app/fields/fieldrebuild.h"
+#include "app/pointerreadout.h"
+#include "platform/widgets/gesturelabel.h"
 #include "platform/widgets/modalrunner.h"
 #include "settings/tformcolor.h"
 #include "settings/tformmasch.h"
@@ -15,8 +18,11 @@
 #include "trig/solver/tformperiod.h"
 #include "trig/solver/tformras.h"
 #include "trig/solver/tformresult.h"
+#include "trig/solver/trigequationtext.h"
 #include "trig/solver/trigfieldtools.h"
 #include "trig/solver/trigsolver.h"
+
+#include <QLabel>
 
 Program::Program(ProgramState& state, ModalRunner& runner)
     : state_(state), runner_(runner), messages_(runner) {
@@ -104,4 +110,41 @@ void Program::wireMainWindow() {
         state_.ColorTarget = target;
         runner_.run(*formColor_);
     };
+    actions.algebraicPointText = [this](const QPoint& pixel) {
+        return PointerReadout::algebraic(pixel, formGlav_->algebraicField(), state_.algebraicScale);
+    };
+    actions.trigPointText = [this](const QPoint& pixel) {
+        return PointerReadout::trig(pixel, formGlav_->trigField(), state_.trigScale);
+    };
+    actions.fieldReport = [this](int target) {
+        return target == TFormGlav::TrigTarget ? trigReport() : algebraicReport();
+    };
+}
+
+FieldReport Program::algebraicReport() const {
+    FieldReport report;
+    const AlgebraicEquation& equation = state_.algebra.Equation;
+    if (equation.EquationGiven || equation.rawTermCount() > 0) {
+        report.equation = AlgebraicEquationText::of(equation);
+    }
+    if (algebraicSolver_->hasRootsToShow()) {
+        for (int k = 1; k <= formKorni_->RootLabelCount(); ++k) {
+            // A line without a root stays empty in the dialog and is left out here.
+            if (const QString text = formKorni_->rootLabel(k)->text(); !text.isEmpty()) {
+                report.roots << text;
+            }
+        }
+    }
+    return report;
+}
+
+FieldReport Program::trigReport() const {
+    FieldReport report;
+    if (state_.trig.Equation.EquationReady) {
+        report.equation = TrigEquationText::of(state_.trig.Equation);
+    }
+    for (int r = 1; r <= formkor1_->rootLabelCount(); ++r) {
+        report.roots << formkor1_->rootLabel(r).text();
+    }
+    return report;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/fieldreport.h"
 #include "app/fields/coordinatefield.h"
 #include "platform/widgets/gesture.h"
 
@@ -14,6 +15,7 @@ class QCheckBox;
 class QPushButton;
 class QStatusBar;
 class QTabWidget;
+class TFormSprav;
 
 // What the buttons and menu items of the main window start in the other
 // windows; the program fills it in as it creates them.
@@ -31,6 +33,12 @@ struct MainWindowActions {
     std::function<void()> openScale;
     std::function<void()> openSettings;
     std::function<void(const MouseGesture&)> trigFieldMouseDown;
+    // The status bar's text for the point under the pointer on each field.
+    using PointText = std::function<QString(const QPoint& pixel)>;
+    PointText algebraicPointText;
+    PointText trigPointText;
+    // What "Печать..." lists under the field of ColorTarget 1 or 2.
+    std::function<FieldReport(int target)> fieldReport;
 };
 
 // The main window "Kurvinel v3.2. Pro": the algebraic and the trigonometric
@@ -43,6 +51,7 @@ public:
     static constexpr int TrigTarget = 2;
 
     explicit TFormGlav(ModalRunner& runner, QWidget* parent = nullptr);
+    ~TFormGlav() override;
 
     CoordinateField& algebraicField() { return algebraicField_; }
     CoordinateField& trigField() { return trigField_; }
@@ -68,6 +77,10 @@ public:
     void N6MaschClick();
     void N6Click();
     void N8Click();
+    // "Печать...": the field of the tab in front with its equation and roots.
+    void NPrintClick();
+    // "Справка" (F1): the help window, beside the main window.
+    void NHelpClick();
 
 private:
     void createAlgebraicPage();
@@ -77,6 +90,11 @@ private:
     void perform(const std::function<void()>& action);
     void showHintBeforeInput();
     void openColorFor(int target);
+    // The point under the pointer of a field in the status bar, or nothing.
+    void connectPointerReadout(ImageView* view,
+                               MainWindowActions::PointText MainWindowActions::*text);
+    // Enter presses the main window's button that has the focus, as Space does.
+    void pressButtonsWithEnter();
 
     ModalRunner& runner_;
     MainWindowActions actions_;
@@ -97,4 +115,5 @@ private:
     QPushButton* ButtonKor1 = nullptr;
     QPushButton* Butto = nullptr;
     QCheckBox* Box1 = nullptr;
+    TFormSprav* FormSprav = nullptr;
 };
