@@ -22,15 +22,22 @@ function(kurvinel_library name)
     target_link_libraries(${name} PUBLIC ${ARG_LINKS})
 endfunction()
 
-# A Qt Test executable run by ctest under the offscreen platform with a
-# 1024 x 768 screen: kurvinel_test(NAME SOURCES ... LINKS ...).
+# A run of a Qt Test executable under the offscreen platform with a 1024 x 768
+# screen, with the further environment entries given:
+# kurvinel_register_test(NAME EXECUTABLE [VARIABLE=VALUE ...]).
+function(kurvinel_register_test name executable)
+    add_test(NAME ${name} COMMAND ${executable})
+    set_tests_properties(${name} PROPERTIES
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${PROJECT_SOURCE_DIR}/tests/screen1024.json;ASAN_OPTIONS=detect_leaks=0;${ARGN}"
+        TIMEOUT 300)
+endfunction()
+
+# A Qt Test executable run by ctest in the suite's locale (KURVINEL_SUITE_ENVIRONMENT):
+# kurvinel_test(NAME SOURCES ... LINKS ...).
 function(kurvinel_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_compile_options(${name} PRIVATE ${KURVINEL_WARNING_FLAGS})
     target_link_libraries(${name} PRIVATE Qt6::Test kv_testsupport ${ARG_LINKS})
-    add_test(NAME ${name} COMMAND ${name})
-    set_tests_properties(${name} PROPERTIES
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${PROJECT_SOURCE_DIR}/tests/screen1024.json;LANG=ru_RU.UTF-8;ASAN_OPTIONS=detect_leaks=0"
-        TIMEOUT 300)
+    kurvinel_register_test(${name} ${name} ${KURVINEL_SUITE_ENVIRONMENT})
 endfunction()

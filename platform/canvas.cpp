@@ -32,6 +32,16 @@ long long minorOffset(long long i, long long d, long long n) {
     return static_cast<long long>(floorDiv(Wide(2) * i * d + n, Wide(2) * n));
 }
 
+// The canvas's text: every pixel either the text's colour or the brush's, so
+// the searches read exactly what was written, and glyphs at their plain
+// advances, so a text's width is the same wherever it stands.
+QFont exactFont(const CanvasFont& font) {
+    QFont exact = Fonts::mapped(font.name, font.size, font.bold);
+    exact.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::PreferMatch));
+    exact.setKerning(false);
+    return exact;
+}
+
 } // namespace
 
 Canvas::Canvas(QImage& image) : image_(image) {}
@@ -120,7 +130,7 @@ void Canvas::lineTo(int x, int y) {
 }
 
 void Canvas::textOut(int x, int y, const QString& text) {
-    const QFont font = Fonts::mapped(font_.name, font_.size, font_.bold);
+    const QFont font = exactFont(font_);
     const QString shown = Fonts::displayed(font_.name, text);
     const QFontMetrics metrics(font);
     QPainter painter(&image_);
@@ -134,12 +144,12 @@ void Canvas::textOut(int x, int y, const QString& text) {
 }
 
 int Canvas::textWidth(const QString& text) const {
-    const QFontMetrics metrics(Fonts::mapped(font_.name, font_.size, font_.bold));
+    const QFontMetrics metrics(exactFont(font_));
     return metrics.horizontalAdvance(Fonts::displayed(font_.name, text));
 }
 
 int Canvas::textHeight(const QString&) const {
-    return QFontMetrics(Fonts::mapped(font_.name, font_.size, font_.bold)).height();
+    return QFontMetrics(exactFont(font_)).height();
 }
 
 ColorRef Canvas::pixel(int x, int y) const {

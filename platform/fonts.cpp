@@ -33,8 +33,8 @@ QFont Fonts::mapped(const QString& family, int pointSize, bool bold) {
     }
     font.setPixelSize(qRound(pointSize * ScreenDotsPerInch / PointsPerInch));
     font.setBold(bold);
-    font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::PreferMatch));
-    font.setKerning(false);
+    font.setStyleStrategy(QFont::PreferDefault);
+    font.setKerning(true);
     return font;
 }
 

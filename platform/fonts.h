@@ -12,7 +12,8 @@ inline const QString Symbol = QStringLiteral("Symbol");
 inline const QString TimesNewRoman = QStringLiteral("Times New Roman");
 inline const QString MsSansSerif = QStringLiteral("MS Sans Serif");
 
-// A font of the given family, point size and weight, without antialiasing.
+// A font of the given family, point size and weight, drawn as the desktop
+// draws text (antialiased, with kerning); the canvas makes its own copy exact.
 // Point sizes are taken at 96 dots per inch so text has the same pixel size
 // on every screen and in every image.
 QFont mapped(const QString& family, int pointSize, bool bold = false);

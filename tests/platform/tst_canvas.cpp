@@ -4,6 +4,8 @@
 
 #include <QSet>
 
+#include <cstdlib>
+
 namespace {
 
 QImage whiteImage(int width, int height) {
@@ -35,7 +37,10 @@ private slots:
     void pixelReturnsTheColourWritten();
     void fillRectExcludesRightAndBottomEdges();
     void wideLineCoversTwoRows();
+    void textIsNotAntialiased_data();
     void textIsNotAntialiased();
+    void textIsNotKerned_data();
+    void textIsNotKerned();
     void symbolFontShowsPAsPi();
     void ellipseIsFilled();
 };
@@ -161,16 +166,53 @@ void TestCanvas::wideLineCoversTwoRows() {
     QCOMPARE(rows, 2);
 }
 
+void TestCanvas::textIsNotAntialiased_data() {
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("bold");
+    QTest::newRow("Arial 12 bold") << Fonts::Arial << 12 << true;
+    QTest::newRow("Arial 8") << Fonts::Arial << 8 << false;
+    QTest::newRow("Times New Roman 14 bold") << Fonts::TimesNewRoman << 14 << true;
+    QTest::newRow("Symbol 14 bold") << Fonts::Symbol << 14 << true;
+    QTest::newRow("MS Sans Serif 8") << Fonts::MsSansSerif << 8 << false;
+}
+
 void TestCanvas::textIsNotAntialiased() {
-    QImage image = whiteImage(120, 40);
+    QFETCH(QString, family);
+    QFETCH(int, size);
+    QFETCH(bool, bold);
+    QImage image = whiteImage(160, 40);
     Canvas canvas(image);
     canvas.setBrushColor(rgbColor(200, 220, 240));
+    canvas.font().name = family;
     canvas.font().color = rgbColor(10, 20, 30);
-    canvas.font().size = 12;
-    canvas.font().bold = true;
-    canvas.textOut(5, 5, QStringLiteral("0,5x -11"));
+    canvas.font().size = size;
+    canvas.font().bold = bold;
+    canvas.textOut(5, 5, QStringLiteral("0,5x -11 ыв 3p"));
     const QSet<QRgb> colours = coloursIn(image);
     QCOMPARE(colours, (QSet<QRgb>{0xFFFFFF, 0xC8DCF0, 0x0A141E}));
+}
+
+// Pairs that a kerned font draws a few pixels closer than their letters' own
+// advances; on the canvas they keep them, up to the rounding of one pixel.
+void TestCanvas::textIsNotKerned_data() {
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("pair");
+    QTest::newRow("AV in Arial") << Fonts::Arial << "AV";
+    QTest::newRow("To in Arial") << Fonts::Arial << "To";
+    QTest::newRow("AV in Times New Roman") << Fonts::TimesNewRoman << "AV";
+}
+
+void TestCanvas::textIsNotKerned() {
+    QFETCH(QString, family);
+    QFETCH(QString, pair);
+    QImage image = whiteImage(10, 10);
+    Canvas canvas(image);
+    canvas.font().name = family;
+    canvas.font().size = 24;
+    const int letters = canvas.textWidth(pair.left(1)) + canvas.textWidth(pair.mid(1));
+    QVERIFY2(std::abs(canvas.textWidth(pair) - letters) <= 1,
+             qPrintable(QStringLiteral("%1 against %2").arg(canvas.textWidth(pair)).arg(letters)));
 }
 
 void TestCanvas::symbolFontShowsPAsPi() {

@@ -3,6 +3,9 @@
 #include "platform/widgets/gesturelabel.h"
 #include "tests/support/testmain.h"
 
+#include <QFontMetrics>
+#include <QImage>
+#include <QSet>
 #include <QSignalSpy>
 
 namespace {
@@ -44,6 +47,8 @@ private slots:
     void labelReportsGestures() { checkGestures<GestureLabel>(); }
     void editReportsGestures() { checkGestures<GestureEdit>(); }
     void symbolCaptionKeepsItsLogicalText();
+    void labelTextIsSmoothAndKerned_data();
+    void labelTextIsSmoothAndKerned();
 };
 
 void TestGestureWidgets::symbolCaptionKeepsItsLogicalText() {
@@ -54,6 +59,54 @@ void TestGestureWidgets::symbolCaptionKeepsItsLogicalText() {
     QCOMPARE(label.text(), QStringLiteral("-2π"));
     label.setProgramFont(Fonts::Arial, 10);
     QCOMPARE(label.text(), QStringLiteral("-2p"));
+}
+
+void TestGestureWidgets::labelTextIsSmoothAndKerned_data() {
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("bold");
+    QTest::newRow("MS Sans Serif 8") << Fonts::MsSansSerif << 8 << false;
+    QTest::newRow("Arial 10") << Fonts::Arial << 10 << false;
+    QTest::newRow("Times New Roman 16 bold") << Fonts::TimesNewRoman << 16 << true;
+    QTest::newRow("Symbol 14 bold") << Fonts::Symbol << 14 << true;
+}
+
+// A control's text looks like any other program's: its edges shade into the
+// background, and pairs such as "AV" stand closer than their letters' advances.
+void TestGestureWidgets::labelTextIsSmoothAndKerned() {
+    QFETCH(QString, family);
+    QFETCH(int, size);
+    QFETCH(bool, bold);
+    QWidget window;
+    auto* label = new GestureLabel(&window);
+    label->setProgramFont(family, size, bold);
+    label->setCaption(QStringLiteral("Подписывать AV"));
+    label->setTextColor(Qt::black);
+    label->setAutoFillBackground(true);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    label->setPalette(palette);
+    label->setGeometry(0, 0, 200, 40);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    const QFont font = label->font();
+    QVERIFY(!(font.styleStrategy() & QFont::NoAntialias));
+    QVERIFY(font.kerning());
+    const QImage shown = label->grab().toImage();
+    QSet<QRgb> colours;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            colours.insert(shown.pixel(x, y) & 0xFFFFFF);
+        }
+    }
+    QVERIFY2(colours.size() > 2, "the text has no shaded edge pixels");
+    // Kerning shows in whole pixels at a large size of the same family.
+    label->setProgramFont(family, 24, bold);
+    const QFontMetrics metrics(label->font());
+    QVERIFY(metrics.horizontalAdvance(QStringLiteral("AV")) <
+            metrics.horizontalAdvance(QStringLiteral("A")) +
+                metrics.horizontalAdvance(QStringLiteral("V")) - 1);
 }
 
 KURVINEL_TEST_MAIN(TestGestureWidgets)

@@ -1,7 +1,11 @@
 #include "platform/numbers.h"
 #include "tests/support/testmain.h"
 
+#include <QLocale>
+
+#include <clocale>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 class TestNumbers : public QObject {
@@ -22,7 +26,47 @@ private slots:
     void strToFloatRefuses_data();
     void strToFloatRefuses();
     void followsTheLocaleSeparator();
+    void separatorIsTheProgramLocales();
+    void digitsIgnoreTheCLibraryLocale_data();
+    void digitsIgnoreTheCLibraryLocale();
 };
+
+namespace {
+
+// The tables are written as in Russian: ',' stands for the separator of the
+// run's program locale and '.' for the other one, so every run checks the same
+// digits.
+QString inRun(QString text) {
+    const QChar separator = RunLocale::separator();
+    const QChar other = separator == QLatin1Char(',') ? QLatin1Char('.') : QLatin1Char(',');
+    for (QChar& letter : text) {
+        if (letter == QLatin1Char(',')) {
+            letter = separator;
+        } else if (letter == QLatin1Char('.')) {
+            letter = other;
+        }
+    }
+    return text;
+}
+
+// The C library in another locale for the scope, as the start of a program
+// or a library it loads may put it.
+class CLocaleScope {
+public:
+    explicit CLocaleScope(const char* name) : previous_(std::setlocale(LC_ALL, nullptr)) {
+        entered_ = std::setlocale(LC_ALL, name) != nullptr;
+    }
+    ~CLocaleScope() { std::setlocale(LC_ALL, previous_.constData()); }
+    CLocaleScope(const CLocaleScope&) = delete;
+    CLocaleScope& operator=(const CLocaleScope&) = delete;
+    bool entered() const { return entered_; }
+
+private:
+    QByteArray previous_;
+    bool entered_ = false;
+};
+
+} // namespace
 
 void TestNumbers::floatToStr_data() {
     QTest::addColumn<double>("value");
@@ -50,9 +94,9 @@ void TestNumbers::floatToStr_data() {
 void TestNumbers::floatToStr() {
     QFETCH(double, value);
     QFETCH(QString, text);
-    QCOMPARE(Numbers::floatToStr(value), text);
+    QCOMPARE(Numbers::floatToStr(value), inRun(text));
     // Every text shown reads back as a number (the roots are stored that way).
-    QVERIFY(std::isfinite(Numbers::strToFloat(text)));
+    QVERIFY(std::isfinite(Numbers::strToFloat(inRun(text))));
 }
 
 void TestNumbers::roundHalfEven_data() {
@@ -92,7 +136,7 @@ void TestNumbers::roundToPlaces() {
     QFETCH(double, value);
     QFETCH(int, places);
     QFETCH(QString, text);
-    QCOMPARE(Numbers::floatToStr(Numbers::roundToPlaces(value, places)), text);
+    QCOMPARE(Numbers::floatToStr(Numbers::roundToPlaces(value, places)), inRun(text));
 }
 
 void TestNumbers::strToInt_data() {
@@ -152,13 +196,13 @@ void TestNumbers::strToFloat_data() {
 void TestNumbers::strToFloat() {
     QFETCH(QString, text);
     QFETCH(double, value);
-    QCOMPARE(Numbers::strToFloat(text), value);
+    QCOMPARE(Numbers::strToFloat(inRun(text)), value);
 }
 
 void TestNumbers::strToFloatRefuses_data() {
     QTest::addColumn<QString>("text");
     QTest::newRow("empty") << "";
-    QTest::newRow("point under a decimal comma") << "2.5";
+    QTest::newRow("the other separator") << "2.5";
     QTest::newRow("blank") << " 2";
     QTest::newRow("inner blank") << "2 5";
     QTest::newRow("letters") << "abc";
@@ -170,10 +214,11 @@ void TestNumbers::strToFloatRefuses_data() {
 
 void TestNumbers::strToFloatRefuses() {
     QFETCH(QString, text);
-    QVERIFY_THROWS_EXCEPTION(InputError, Numbers::strToFloat(text));
+    QVERIFY_THROWS_EXCEPTION(InputError, Numbers::strToFloat(inRun(text)));
 }
 
 void TestNumbers::followsTheLocaleSeparator() {
+    const QLocale ofTheRun;
     QLocale::setDefault(QLocale::c());
     const double point = Numbers::strToFloat(QStringLiteral("2.5"));
     const QString half = Numbers::floatToStr(0.5);
@@ -184,10 +229,63 @@ void TestNumbers::followsTheLocaleSeparator() {
         commaRefused = true;
     }
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    const double comma = Numbers::strToFloat(QStringLiteral("2,5"));
+    QLocale::setDefault(ofTheRun);
     QCOMPARE(point, 2.5);
     QCOMPARE(half, QStringLiteral("0.5"));
     QVERIFY(commaRefused);
-    QCOMPARE(Numbers::strToFloat(QStringLiteral("2,5")), 2.5);
+    QCOMPARE(comma, 2.5);
+}
+
+void TestNumbers::separatorIsTheProgramLocales() {
+    QCOMPARE(Numbers::decimalSeparator(), RunLocale::separator());
+}
+
+void TestNumbers::digitsIgnoreTheCLibraryLocale_data() {
+    QTest::addColumn<QByteArray>("cLocale");
+    QTest::addColumn<QByteArray>("cPoint");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("readBack");
+    const struct {
+        const char* locale;
+        const char* point;
+    } cLocales[] = {{"ru_RU.UTF-8", ","}, {"de_DE.UTF-8", ","}, {"en_US.UTF-8", "."}};
+    for (const auto& c : cLocales) {
+        QTest::addRow("%s third", c.locale)
+            << QByteArray(c.locale) << QByteArray(c.point) << 1.0 / 3.0 << "0,333333333333333"
+            << 0.333333333333333;
+        QTest::addRow("%s root of two", c.locale)
+            << QByteArray(c.locale) << QByteArray(c.point) << std::sqrt(2.0) << "1,4142135623731"
+            << 1.4142135623731;
+        QTest::addRow("%s negative root", c.locale)
+            << QByteArray(c.locale) << QByteArray(c.point) << -1.8794 << "-1,8794" << -1.8794;
+        QTest::addRow("%s large", c.locale)
+            << QByteArray(c.locale) << QByteArray(c.point) << 1.5e20 << "1,5E20" << 1.5e20;
+        QTest::addRow("%s small", c.locale)
+            << QByteArray(c.locale) << QByteArray(c.point) << -0.0000015 << "-1,5E-6" << -1.5e-6;
+        QTest::addRow("%s largest double", c.locale)
+            << QByteArray(c.locale) << QByteArray(c.point) << std::numeric_limits<double>::max()
+            << "1,79769313486231E308" << 1.79769313486231e308;
+    }
+}
+
+// Whatever locale the C library is in (the application puts it into the
+// environment's at start), the texts keep one separator, the program's, and
+// read back to the same number.
+void TestNumbers::digitsIgnoreTheCLibraryLocale() {
+    QFETCH(QByteArray, cLocale);
+    QFETCH(QByteArray, cPoint);
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    QFETCH(double, readBack);
+    const CLocaleScope scope(cLocale.constData());
+    QVERIFY2(scope.entered(), cLocale.constData());
+    QCOMPARE(QByteArray(std::localeconv()->decimal_point), cPoint);
+    const QString shown = Numbers::floatToStr(value);
+    QCOMPARE(shown, inRun(text));
+    QCOMPARE(shown.count(RunLocale::separator()), 1);
+    QCOMPARE(Numbers::strToFloat(shown), readBack);
 }
 
 KURVINEL_TEST_MAIN(TestNumbers)

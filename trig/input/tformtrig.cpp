@@ -84,6 +84,9 @@ const QColor HoverColour(255, 0, 0);
 const QColor MarkColour(0, 128, 0);
 const QColor JoinedColour(128, 0, 0);
 
+const QString ModulusCaption = QStringLiteral("Знак модуля");
+const QString LastSubTermCaption = QStringLiteral("Удалить последнее слагаемое");
+
 const QString BadCount = QStringLiteral("Некорректно введено количество корней");
 const QString BadSign = QStringLiteral("Некорректно введен знак модуля");
 const QString ErrorTitle = QStringLiteral("Ошибка");
@@ -281,6 +284,10 @@ void TFormTrig::createFunctionMenu(int term, const TermNames& names) {
         item->setObjectName(names.items.at(position));
         controls.functionItems.at(position) = item;
     }
+    controls.functionMenu->addSeparator();
+    controls.modulusItem = controls.functionMenu->addAction(ModulusCaption);
+    controls.modulusItem->setObjectName(QStringLiteral("ModulusItem"));
+    controls.modulusItem->setCheckable(true);
 }
 
 void TFormTrig::createKindMenu(int term, const TermNames& names) {
@@ -302,6 +309,11 @@ void TFormTrig::createKindMenu(int term, const TermNames& names) {
         controls.kindItems.at(kind) = item;
     }
     controls.kindItems.at(static_cast<int>(ArgumentKind::X))->setChecked(true);
+    // No radio item: choosing it leaves the checked kind as it is.
+    controls.kindMenu->addSeparator();
+    controls.lastSubTermItem = controls.kindMenu->addAction(LastSubTermCaption);
+    controls.lastSubTermItem->setObjectName(QStringLiteral("LastSubTermItem"));
+    controls.lastSubTermItem->setEnabled(false);
 }
 
 void TFormTrig::connectTerm(int term) {
@@ -335,6 +347,11 @@ void TFormTrig::connectTerm(int term) {
         connect(controls.functionItems[2], &QAction::triggered, this,
                 [this, term] { ctg3Click(term); });
     }
+
+    connect(controls.modulusItem, &QAction::triggered, this,
+            [this, term] { ModulusItemClick(term); });
+    connect(controls.lastSubTermItem, &QAction::triggered, this,
+            [this, term] { LastSubTermItemClick(term); });
 
     for (GestureLabel* label : {function, xLabel}) {
         QMenu* menu = label == function ? functionMenu : kindMenu;
@@ -491,6 +508,7 @@ void TFormTrig::createMark(int term) {
     connect(mark, &GestureLabel::entered, this, [this, term] { Label11MouseEnter(term); });
     connect(mark, &GestureLabel::left, this, [this, term] { Label11MouseLeave(term); });
     connect(mark, &GestureLabel::clicked, this, [this, term] { Label11Click(term); });
+    checkModulusItem(term);
 }
 
 ArgumentKind TFormTrig::checkedKind(int term) {
@@ -666,6 +684,13 @@ void TFormTrig::destroyMark(int term) {
     discard(controls.sign);
     controls.mark = nullptr;
     controls.sign = nullptr;
+    checkModulusItem(term);
+}
+
+// "Знак модуля" is checked while the term shows its mark.
+void TFormTrig::checkModulusItem(int term) {
+    TrigTermWidgets& controls = widgets(term);
+    controls.modulusItem->setChecked(controls.mark != nullptr);
 }
 
 // Function labels.
@@ -716,6 +741,16 @@ void TFormTrig::tg3Click(int term) {
 }
 void TFormTrig::ctg3Click(int term) {
     chooseFunction(term, 2);
+}
+
+void TFormTrig::ModulusItemClick(int term) {
+    if (widgets(term).mark) {
+        removeMark(term);
+    } else {
+        addMark(term);
+    }
+    // The item checks itself when chosen; it shows the mark, not the choice.
+    checkModulusItem(term);
 }
 
 void TFormTrig::chooseFunction(int term, int position) {
@@ -769,6 +804,10 @@ void TFormTrig::PEdit3MouseDown(int term, const MouseGesture& gesture) {
     freeBoxMouseDown(term, gesture);
 }
 
+void TFormTrig::LastSubTermItemClick(int term) {
+    removeLastSubTerm(term);
+}
+
 void TFormTrig::xLabelMouseDown(int term, const MouseGesture& gesture) {
     if (altAlone(gesture)) {
         removeLastSubTerm(term);
@@ -817,6 +856,7 @@ void TFormTrig::addSubTerm(int term, SubTermKind kind) {
         controls.kindItems.at(static_cast<int>(ArgumentKind::X))->setChecked(true);
         controls.kindItems.at(static_cast<int>(ArgumentKind::FreeCoefficient))->setEnabled(false);
     }
+    enableLastSubTermItem(term);
     applySteps({step});
 }
 
@@ -833,7 +873,14 @@ void TFormTrig::removeLastSubTerm(int term) {
     if (last.kind == SubTermKind::FreeCoefficient) {
         controls.kindItems.at(static_cast<int>(ArgumentKind::FreeCoefficient))->setEnabled(true);
     }
+    enableLastSubTermItem(term);
     applySteps({layout_.removeLastSubTerm(term)});
+}
+
+// "Удалить последнее слагаемое" is offered while the term has a sub-term.
+void TFormTrig::enableLastSubTermItem(int term) {
+    TrigTermWidgets& controls = widgets(term);
+    controls.lastSubTermItem->setEnabled(!controls.subTerms.empty());
 }
 
 // Modulus marks.

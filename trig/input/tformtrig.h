@@ -68,6 +68,12 @@ public:
     void cos3Click(int term);
     void tg3Click(int term);
     void ctg3Click(int term);
+    // The Alt gestures' second way, for desktops whose window manager takes
+    // Alt + click: "Знак модуля" in a function menu adds the term's mark or
+    // removes it, "Удалить последнее слагаемое" in an argument-kind menu
+    // removes the term's last sub-term.
+    void ModulusItemClick(int term);
+    void LastSubTermItemClick(int term);
     // Modulus marks: a right click removes, a click shows or hides the sign
     // box, a double click joins to the mark before or unjoins.
     void Label1000MouseDown(const MouseGesture& gesture);
@@ -118,10 +124,12 @@ private:
     bool subTermRoom(int term);
     void addSubTerm(int term, SubTermKind kind);
     void removeLastSubTerm(int term);
+    void enableLastSubTermItem(int term);
     void addMark(int term);
     void removeMark(int term);
     void destroySubTerms(int term);
     void destroyMark(int term);
+    void checkModulusItem(int term);
     void destroyTerm(int term);
 
     std::vector<TrigTermTexts> termTexts();

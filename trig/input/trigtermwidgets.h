@@ -37,9 +37,13 @@ struct TrigTermWidgets {
     // The three functions the label does not show, by position.
     QMenu* functionMenu = nullptr;
     std::array<QAction*, FunctionItemCount> functionItems{};
+    // After the functions: "Знак модуля", checked while the term has a mark.
+    QAction* modulusItem = nullptr;
     // Shared by the term's "X" labels and its free-coefficient box.
     QMenu* kindMenu = nullptr;
     std::array<QAction*, ArgumentKindCount> kindItems{};
+    // After the kinds: "Удалить последнее слагаемое", enabled while there is one.
+    QAction* lastSubTermItem = nullptr;
 
     std::vector<TrigSubTermWidgets> subTerms;
 

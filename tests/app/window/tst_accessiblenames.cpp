@@ -1,6 +1,5 @@
 #include "algebra/input/tformurav.h"
 #include "algebra/solver/tformkorni.h"
-#include "app/program.h"
 #include "platform/widgets/gesture.h"
 #include "platform/widgets/gesturelabel.h"
 #include "platform/widgets/modalrunner.h"
@@ -9,6 +8,7 @@
 #include "settings/tformpodpis.h"
 #include "settings/tformtoch.h"
 #include "tests/algebra/solver/equationcommit.h"
+#include "tests/app/window/programbench.h"
 #include "tests/support/dialogscript.h"
 #include "tests/support/testmain.h"
 #include "tests/trig/solver/trigterms.h"
@@ -72,13 +72,7 @@ QStringList nameless(const QWidget& window) {
     return found;
 }
 
-struct Bench {
-    ProgramState state;
-    ModalRunner runner;
-    Program program{state, runner};
-    DialogScript script{runner};
-    TFormGlav& window = program.FormGlav();
-
+struct Bench : ProgramBench {
     void click(const char* button) {
         window.findChild<QAbstractButton*>(QString::fromLatin1(button))->click();
     }

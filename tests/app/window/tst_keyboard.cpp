@@ -1,10 +1,10 @@
 #include "algebra/solver/tformkorni.h"
-#include "app/program.h"
 #include "platform/widgets/modalrunner.h"
 #include "settings/tformcolor.h"
 #include "settings/tformmasch.h"
 #include "settings/tformpodpis.h"
 #include "settings/tformtoch.h"
+#include "tests/app/window/programbench.h"
 #include "tests/support/dialogscript.h"
 #include "tests/support/testmain.h"
 #include "trig/solver/tformkor1.h"
@@ -28,13 +28,7 @@ namespace {
 const QString Hint =
     QStringLiteral("Рекомендуем дождаться разъяснений автора или появления справки по программе");
 
-struct Bench {
-    ProgramState state;
-    ModalRunner runner;
-    Program program{state, runner};
-    DialogScript script{runner};
-    TFormGlav& window = program.FormGlav();
-
+struct Bench : ProgramBench {
     QStringList shownNames() const {
         QStringList names;
         for (const ModalRunner::Shown& shown : runner.shown()) {

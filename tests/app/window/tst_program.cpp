@@ -1,8 +1,8 @@
 #include "algebra/solver/tformkorni.h"
-#include "app/program.h"
 #include "platform/widgets/gesturelabel.h"
 #include "platform/widgets/modalrunner.h"
 #include "tests/algebra/solver/equationcommit.h"
+#include "tests/app/window/programbench.h"
 #include "tests/support/dialogscript.h"
 #include "tests/support/testmain.h"
 #include "tests/trig/solver/trigterms.h"
@@ -15,13 +15,7 @@
 
 namespace {
 
-struct Bench {
-    ProgramState state;
-    ModalRunner runner;
-    Program program{state, runner};
-    DialogScript script{runner};
-    TFormGlav& window = program.FormGlav();
-
+struct Bench : ProgramBench {
     void click(const char* button) {
         window.findChild<QAbstractButton*>(QString::fromLatin1(button))->click();
     }

@@ -1,5 +1,5 @@
-#include "app/program.h"
 #include "platform/widgets/modalrunner.h"
+#include "tests/app/window/programbench.h"
 #include "tests/support/dialogscript.h"
 #include "tests/support/testmain.h"
 
@@ -45,13 +45,7 @@ QStringList entries(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
-struct Bench {
-    ProgramState state;
-    ModalRunner runner;
-    Program program{state, runner};
-    DialogScript script{runner};
-    TFormGlav& window = program.FormGlav();
-
+struct Bench : ProgramBench {
     template <typename Control> Control* control(const char* name) {
         auto* found = window.findChild<Control*>(QString::fromLatin1(name));
         if (!found) {

@@ -87,25 +87,37 @@ QLineEdit* TrigDialogProbe::sign(int term) const {
     return named<QLineEdit>(numbered("EditSign", term));
 }
 
+QMenu* TrigDialogProbe::functionMenu(int term) const {
+    return named<QMenu>(term == 1   ? QStringLiteral("PopupMenu1")
+                        : term == 2 ? QStringLiteral("PopupMenu2")
+                                    : numbered("PopupFunction", term));
+}
+
+QMenu* TrigDialogProbe::kindMenu(int term) const {
+    return named<QMenu>(term == 1   ? QStringLiteral("PopupMenu3")
+                        : term == 2 ? QStringLiteral("PopupMenu4")
+                                    : numbered("PopupKind", term));
+}
+
+QAction* TrigDialogProbe::functionMenuItem(int term, const QString& name) const {
+    QMenu* menu = functionMenu(term);
+    return menu ? menu->findChild<QAction*>(name) : nullptr;
+}
+
+QAction* TrigDialogProbe::kindMenuItem(int term, const QString& name) const {
+    QMenu* menu = kindMenu(term);
+    return menu ? menu->findChild<QAction*>(name) : nullptr;
+}
+
 QAction* TrigDialogProbe::functionItem(int term, int position) const {
     static const std::array<const char*, 3> stems = {"cos", "tg", "ctg"};
-    const QString menuName = term == 1   ? QStringLiteral("PopupMenu1")
-                             : term == 2 ? QStringLiteral("PopupMenu2")
-                                         : numbered("PopupFunction", term);
-    auto* menu = named<QMenu>(menuName);
-    const QString item = numbered(stems.at(position), std::min(term, 3));
-    return menu ? menu->findChild<QAction*>(item) : nullptr;
+    return functionMenuItem(term, numbered(stems.at(position), std::min(term, 3)));
 }
 
 QAction* TrigDialogProbe::kindItem(int term, ArgumentKind kind) const {
     static const std::array<const char*, ArgumentKindCount> items = {
         "KindX", "KindFree", "KindExponential", "KindLogarithm"};
-    const QString menuName = term == 1   ? QStringLiteral("PopupMenu3")
-                             : term == 2 ? QStringLiteral("PopupMenu4")
-                                         : numbered("PopupKind", term);
-    auto* menu = named<QMenu>(menuName);
-    return menu ? menu->findChild<QAction*>(QString::fromLatin1(items.at(static_cast<int>(kind))))
-                : nullptr;
+    return kindMenuItem(term, QString::fromLatin1(items.at(static_cast<int>(kind))));
 }
 
 QColor textColour(const QWidget& label) {
@@ -144,4 +156,24 @@ void Gesture::contextMenu(QWidget* control) {
     if (QWidget* popup = QApplication::activePopupWidget()) {
         popup->close();
     }
+}
+
+QString Gesture::chooseFromMenu(QWidget* control, const QString& item) {
+    const QPoint inside(1, 1);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, inside, control->mapToGlobal(inside));
+    QApplication::sendEvent(control, &event);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QAction* action = menu ? menu->findChild<QAction*>(item) : nullptr;
+    if (!action || !menu->actions().contains(action)) {
+        if (menu) {
+            menu->close();
+        }
+        return QString();
+    }
+    const QString name = menu->objectName();
+    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
+    if (menu->isVisible()) {
+        menu->close();
+    }
+    return name;
 }

@@ -13,6 +13,7 @@
 class GestureLabel;
 class QAction;
 class QLineEdit;
+class QMenu;
 class QWidget;
 
 // Finds the controls of the trigonometric input dialog by their names, as a
@@ -39,8 +40,13 @@ public:
     std::vector<SubTerm> subTerms(int term) const;
     GestureLabel* mark(int term) const;
     QLineEdit* sign(int term) const;
+    QMenu* functionMenu(int term) const;
+    QMenu* kindMenu(int term) const;
     QAction* functionItem(int term, int position) const;
     QAction* kindItem(int term, ArgumentKind kind) const;
+    // An item of the term's menu by its name, or nullptr.
+    QAction* functionMenuItem(int term, const QString& name) const;
+    QAction* kindMenuItem(int term, const QString& name) const;
 
     template <typename Control = QWidget> Control* named(const QString& name) const {
         return form_.findChild<Control*>(name);
@@ -65,4 +71,8 @@ void enter(QWidget* control);
 void leave(QWidget* control);
 // The context menu gesture; the menu it opens is closed again at once.
 void contextMenu(QWidget* control);
+// The context menu gesture, then a click on the item of the given name in the
+// menu that opens (a disabled item takes the click and does nothing). The
+// menu's name, empty when none opened or it has no such item.
+QString chooseFromMenu(QWidget* control, const QString& item);
 } // namespace Gesture

@@ -3,6 +3,7 @@
 #include "tests/trig/input/trigbench.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QList>
@@ -130,6 +131,39 @@ void prepare(TrigBench& bench, Setup setup) {
     }
 }
 
+// How the user makes what Alt + click makes: with Alt, or through the menu that
+// a right click on the same control opens.
+enum class Way { Alt, Menu };
+
+const QString ModulusItem = QStringLiteral("ModulusItem");
+const QString LastSubTermItem = QStringLiteral("LastSubTermItem");
+
+// Alt + click on an "X" label, or "Удалить последнее слагаемое" in its menu.
+void removeLastSubTerm(Way way, QWidget* xLabel) {
+    if (way == Way::Alt) {
+        Gesture::altClick(xLabel);
+    } else {
+        QVERIFY(!Gesture::chooseFromMenu(xLabel, LastSubTermItem).isEmpty());
+    }
+}
+
+// The captions of a menu, a separator as "-", a checked item after "*", a
+// disabled one in brackets.
+QStringList menuShown(const QMenu* menu) {
+    QStringList captions;
+    for (const QAction* item : menu->actions()) {
+        QString caption = item->isSeparator() ? QStringLiteral("-") : item->text();
+        if (item->isChecked()) {
+            caption.prepend(QLatin1Char('*'));
+        }
+        if (!item->isEnabled()) {
+            caption = QLatin1Char('[') + caption + QLatin1Char(']');
+        }
+        captions << caption;
+    }
+    return captions;
+}
+
 // Marks on terms 1, 2 and 3 (the first added term), 2 and 3 joined.
 void markJoinedRun(TrigBench& bench) {
     menuItem(bench, "N5");
@@ -143,6 +177,7 @@ void markJoinedRun(TrigBench& bench) {
 } // namespace
 
 Q_DECLARE_METATYPE(Setup)
+Q_DECLARE_METATYPE(Way)
 Q_DECLARE_METATYPE(ArgumentKind)
 
 class TestTFormTrig : public QObject {
@@ -166,17 +201,24 @@ private slots:
     void acceleratorMarkIsNoPartOfTheName_data();
     void acceleratorMarkIsNoPartOfTheName();
     void freeCoefficientThenAnXSubTermAfterIt();
+    void removingTheFreeCoefficientEnablesItsItem_data();
     void removingTheFreeCoefficientEnablesItsItem();
     void freeBoxAddsAnXSubTermAtTheEndOfItsTerm();
     void inertKindsAddNothing_data();
     void inertKindsAddNothing();
     void subTermRefusedAtTheScreenLimit_data();
     void subTermRefusedAtTheScreenLimit();
-    void altClickRemovesTheLastSubTermWhicheverLabel();
+    void removingTheLastSubTermWhicheverLabel_data();
+    void removingTheLastSubTermWhicheverLabel();
+    void lastSubTermItemKeepsTheCheckedKind();
+    void menusOfferTheAltGestures();
     void labelsAreRedUnderThePointer_data();
     void labelsAreRedUnderThePointer();
 
     void altClickAddsOneMarkOverTheFunction();
+    void modulusItemAddsAndRemovesTheMark_data();
+    void modulusItemAddsAndRemovesTheMark();
+    void modulusItemFollowsEveryWayOfTheMark();
     void clickShowsAndHidesTheSignBox();
     void doubleClickJoinsToTheMarkBefore();
     void markColoursUnderThePointer_data();
@@ -249,6 +291,11 @@ void TestTFormTrig::freshDialogHasItsMenuFontsAndPanel() {
     QVERIFY(function.bold());
     QCOMPARE(function.family(), QStringLiteral("Liberation Serif"));
     QCOMPARE(function.pixelSize(), 21);
+    // Drawn as any desktop program's text: antialiased and kerned.
+    for (const QFont& font : {function, bench.form.font(), bench.probe.named("Ochist")->font()}) {
+        QVERIFY(!(font.styleStrategy() & QFont::NoAntialias));
+        QVERIFY(font.kerning());
+    }
     QCOMPARE(label(bench, "Label4")->font().pixelSize(), 20);
     QCOMPARE(label(bench, "Label7")->font().pixelSize(), 19);
     for (const char* name : {"Label9", "Label2", "Label3", "Label7", "Label6"}) {
@@ -620,14 +667,25 @@ void TestTFormTrig::freeCoefficientThenAnXSubTermAfterIt() {
     QVERIFY(bench.messagesShown().isEmpty());
 }
 
+void TestTFormTrig::removingTheFreeCoefficientEnablesItsItem_data() {
+    QTest::addColumn<Way>("way");
+    QTest::addColumn<QString>("control");
+    QTest::newRow("Alt + click on Label7") << Way::Alt << "Label7";
+    QTest::newRow("the menu of Label7") << Way::Menu << "Label7";
+    // The free-coefficient box shares its term's argument-kind menu.
+    QTest::newRow("the menu of the free-coefficient box") << Way::Menu << "EditFree2";
+}
+
 void TestTFormTrig::removingTheFreeCoefficientEnablesItsItem() {
+    QFETCH(Way, way);
+    QFETCH(QString, control);
     TrigBench bench;
     bench.open([&] {
         Gesture::ctrlClick(label(bench, "Label7"));
         chooseKind(bench, 2, ArgumentKind::FreeCoefficient);
         Gesture::ctrlClick(label(bench, "Label7"));
         QVERIFY(!bench.probe.kindItem(2, ArgumentKind::FreeCoefficient)->isEnabled());
-        Gesture::altClick(label(bench, "Label7"));
+        removeLastSubTerm(way, bench.probe.named(control));
         QCOMPARE(bench.probe.subTerms(2).size(), std::size_t{1});
         QCOMPARE(bench.probe.subTerms(2).front().kind, SubTermKind::X);
         QVERIFY(!bench.probe.named(QStringLiteral("EditFree2")));
@@ -739,18 +797,25 @@ void TestTFormTrig::subTermRefusedAtTheScreenLimit() {
     }
 }
 
-void TestTFormTrig::altClickRemovesTheLastSubTermWhicheverLabel() {
+void TestTFormTrig::removingTheLastSubTermWhicheverLabel_data() {
+    QTest::addColumn<Way>("way");
+    QTest::newRow("Alt + click") << Way::Alt;
+    QTest::newRow("the argument-kind menu") << Way::Menu;
+}
+
+void TestTFormTrig::removingTheLastSubTermWhicheverLabel() {
+    QFETCH(Way, way);
     TrigBench bench;
     bench.open([&] {
         menuItem(bench, "N5");
         GestureLabel* xLabel = bench.probe.label(3, TermPart::XLabel);
-        Gesture::altClick(xLabel);
+        removeLastSubTerm(way, xLabel);
         QCOMPARE(bench.form.width(), RestWidth + 190);
         Gesture::ctrlClick(xLabel);
         Gesture::ctrlClick(xLabel);
         Gesture::ctrlClick(xLabel);
         QCOMPARE(bench.form.width(), RestWidth + 190 + 225);
-        Gesture::altClick(bench.probe.subTerms(3).front().xLabel);
+        removeLastSubTerm(way, bench.probe.subTerms(3).front().xLabel);
         auto subTerms = bench.probe.subTerms(3);
         QCOMPARE(subTerms.size(), std::size_t{2});
         QCOMPARE(subTerms.back().coefficient->objectName(), QStringLiteral("EditSubTerm3_2"));
@@ -759,12 +824,77 @@ void TestTFormTrig::altClickRemovesTheLastSubTermWhicheverLabel() {
         QCOMPARE(bench.probe.part(3, TermPart::CloseBracket)->x(), 578 + 150);
         QCOMPARE(edit(bench, "EditC")->x(), 590 + 150);
         // The clicked label is the last one's own.
-        Gesture::altClick(bench.probe.subTerms(3).back().xLabel);
-        Gesture::altClick(xLabel);
+        removeLastSubTerm(way, bench.probe.subTerms(3).back().xLabel);
+        removeLastSubTerm(way, xLabel);
         QVERIFY(bench.probe.subTerms(3).empty());
-        Gesture::altClick(xLabel);
+        removeLastSubTerm(way, xLabel);
         QCOMPARE(bench.form.width(), RestWidth + 190);
         QCOMPARE(bench.form.x(), RestLeft - 95);
+    });
+}
+
+void TestTFormTrig::lastSubTermItemKeepsTheCheckedKind() {
+    TrigBench bench;
+    bench.open([&] {
+        Gesture::ctrlClick(label(bench, "Label2"));
+        Gesture::ctrlClick(label(bench, "Label2"));
+        chooseKind(bench, 1, ArgumentKind::Logarithm);
+        QAction* item = bench.probe.kindMenuItem(1, LastSubTermItem);
+        QVERIFY(item->isEnabled());
+        QVERIFY(!item->isCheckable());
+        QCOMPARE(Gesture::chooseFromMenu(bench.probe.subTerms(1).back().xLabel, LastSubTermItem),
+                 bench.probe.kindMenu(1)->objectName());
+        QCOMPARE(bench.probe.subTerms(1).size(), std::size_t{1});
+        QCOMPARE(bench.form.width(), RestWidth + 75);
+        QCOMPARE(menuShown(bench.probe.kindMenu(1)),
+                 (QStringList{"X", "Свободный коэффициент", "Показательная", "*Логарифм", "-",
+                              "Удалить последнее слагаемое"}));
+        // Nothing left to remove: the item is offered no more and does nothing.
+        removeLastSubTerm(Way::Menu, label(bench, "Label2"));
+        QVERIFY(bench.probe.subTerms(1).empty());
+        QVERIFY(!item->isEnabled());
+        removeLastSubTerm(Way::Menu, label(bench, "Label2"));
+        QCOMPARE(bench.form.width(), RestWidth);
+        QCOMPARE(bench.form.x(), RestLeft);
+        QCOMPARE(edit(bench, "EditC")->x(), 400);
+    });
+    QVERIFY(bench.messagesShown().isEmpty());
+}
+
+void TestTFormTrig::menusOfferTheAltGestures() {
+    TrigBench bench;
+    bench.open([&] {
+        menuItem(bench, "N5");
+        QCOMPARE(menuShown(bench.probe.functionMenu(1)),
+                 (QStringList{"cos", "tg", "ctg", "-", "Знак модуля"}));
+        QCOMPARE(menuShown(bench.probe.functionMenu(2)),
+                 (QStringList{"sin", "tg", "ctg", "-", "Знак модуля"}));
+        QCOMPARE(menuShown(bench.probe.functionMenu(3)),
+                 (QStringList{"cos", "tg", "ctg", "-", "Знак модуля"}));
+        for (int term = 1; term <= 3; ++term) {
+            QCOMPARE(menuShown(bench.probe.kindMenu(term)),
+                     (QStringList{"*X", "Свободный коэффициент", "Показательная", "Логарифм", "-",
+                                  "[Удалить последнее слагаемое]"}));
+            // The radio group holds the four kinds alone.
+            QCOMPARE(bench.probe.kindItem(term, ArgumentKind::X)->actionGroup()->actions().size(),
+                     ArgumentKindCount);
+            QVERIFY(!bench.probe.kindMenuItem(term, LastSubTermItem)->actionGroup());
+        }
+        // Choosing functions swaps the three names and leaves the mark's item in place.
+        bench.probe.functionItem(3, 2)->trigger();
+        bench.probe.functionItem(3, 0)->trigger();
+        Gesture::chooseFromMenu(bench.probe.label(3, TermPart::Function), ModulusItem);
+        QCOMPARE(menuShown(bench.probe.functionMenu(3)),
+                 (QStringList{"ctg", "tg", "sin", "-", "*Знак модуля"}));
+        QCOMPARE(bench.probe.label(3, TermPart::Function)->caption(), QStringLiteral("cos"));
+        // A caption read past an accelerator mark, after the item's own.
+        QAction* tg = bench.probe.functionItem(3, 1);
+        tg->setText(QStringLiteral("t&g"));
+        QCOMPARE(Gesture::chooseFromMenu(bench.probe.label(3, TermPart::Function),
+                                         QStringLiteral("tg3")),
+                 bench.probe.functionMenu(3)->objectName());
+        QCOMPARE(bench.probe.label(3, TermPart::Function)->caption(), QStringLiteral("tg"));
+        QVERIFY(bench.probe.mark(3));
     });
 }
 
@@ -830,6 +960,105 @@ void TestTFormTrig::altClickAddsOneMarkOverTheFunction() {
         QCOMPARE(bench.probe.mark(3)->pos(), QPoint(438, 45));
         QCOMPARE(bench.probe.sign(3)->pos(), QPoint(442, 42));
         QCOMPARE(bench.probe.addedTermCount(), 1);
+    });
+}
+
+void TestTFormTrig::modulusItemAddsAndRemovesTheMark_data() {
+    QTest::addColumn<int>("term");
+    QTest::addColumn<QPoint>("mark");
+    QTest::addColumn<QPoint>("sign");
+    QTest::newRow("Label9") << 1 << QPoint(54, 45) << QPoint(58, 42);
+    QTest::newRow("Label3") << 2 << QPoint(248, 45) << QPoint(252, 42);
+    QTest::newRow("an added term") << 3 << QPoint(438, 45) << QPoint(442, 42);
+    QTest::newRow("the second added term") << 4 << QPoint(628, 45) << QPoint(632, 42);
+}
+
+// The same mark as Alt + click gives, and a second choice takes it away as a
+// right click on the mark does.
+void TestTFormTrig::modulusItemAddsAndRemovesTheMark() {
+    QFETCH(int, term);
+    QFETCH(QPoint, mark);
+    QFETCH(QPoint, sign);
+    TrigBench bench;
+    bench.open([&] {
+        addTermsByPanel(bench, "2");
+        GestureLabel* function = bench.probe.label(term, TermPart::Function);
+        QAction* item = bench.probe.functionMenuItem(term, ModulusItem);
+        QVERIFY(!item->isChecked());
+        Gesture::enter(function);
+        QCOMPARE(Gesture::chooseFromMenu(function, ModulusItem),
+                 bench.probe.functionMenu(term)->objectName());
+        QVERIFY(bench.probe.mark(term));
+        QCOMPARE(
+            bench.form
+                .findChildren<GestureLabel*>(QStringLiteral("LabelMark") + QString::number(term))
+                .size(),
+            1);
+        QCOMPARE(bench.probe.mark(term)->geometry(), QRect(mark, QSize(24, 26)));
+        QCOMPARE(textColour(*bench.probe.mark(term)), Green);
+        QCOMPARE(bench.probe.sign(term)->pos(), sign);
+        QVERIFY(bench.probe.sign(term)->isHidden());
+        QVERIFY(item->isChecked());
+        // Only the chosen term is marked, and the line keeps its shape.
+        for (int other = 1; other <= 4; ++other) {
+            QCOMPARE(bench.probe.mark(other) != nullptr, other == term);
+        }
+        QCOMPARE(bench.form.width(), RestWidth + 2 * 190);
+        QCOMPARE(bench.probe.addedTermCount(), 2);
+        // The label does not stay red when its menu opens.
+        QCOMPARE(textColour(*function), Blue);
+
+        Gesture::chooseFromMenu(function, ModulusItem);
+        QVERIFY(!bench.probe.mark(term));
+        QVERIFY(!bench.probe.sign(term));
+        QVERIFY(!item->isChecked());
+        QCOMPARE(bench.probe.addedTermCount(), 2);
+        Gesture::chooseFromMenu(function, ModulusItem);
+        Gesture::click(bench.probe.mark(term));
+        type(bench.probe.sign(term), "-");
+        button(bench, "ButtonOK")->click();
+    });
+    QVERIFY(bench.messagesShown().isEmpty());
+    for (int other = 1; other <= 4; ++other) {
+        QCOMPARE(bench.equation.ModulusSign.at(other), other == term ? 10 : 0);
+    }
+}
+
+// The item is checked while the term shows a mark, whichever way it came or went.
+void TestTFormTrig::modulusItemFollowsEveryWayOfTheMark() {
+    TrigBench bench;
+    bench.open([&] {
+        addTermsByPanel(bench, "2");
+        const auto checked = [&bench](int term) {
+            return bench.probe.functionMenuItem(term, ModulusItem)->isChecked();
+        };
+        for (int term = 1; term <= 4; ++term) {
+            Gesture::altClick(bench.probe.label(term, TermPart::Function));
+            QVERIFY(checked(term));
+        }
+        Gesture::rightClick(bench.probe.mark(2));
+        QVERIFY(!checked(2));
+        QVERIFY(checked(1));
+        // A joined mark is removed by the item as by a right click: the run falls apart.
+        Gesture::doubleClick(bench.probe.mark(4));
+        QCOMPARE(textColour(*bench.probe.mark(4)), Maroon);
+        Gesture::chooseFromMenu(bench.probe.label(3, TermPart::Function), ModulusItem);
+        QVERIFY(!bench.probe.mark(3));
+        QCOMPARE(textColour(*bench.probe.mark(4)), Green);
+        QVERIFY(checked(4));
+        // Removing the last term takes its menu along; the others keep theirs.
+        Gesture::ctrlClick(bench.probe.label(3, TermPart::Function));
+        QCOMPARE(bench.probe.addedTermCount(), 1);
+        QVERIFY(!bench.probe.mark(4));
+        menuItem(bench, "N6");
+        QVERIFY(!checked(1));
+        Gesture::chooseFromMenu(label(bench, "Label9"), ModulusItem);
+        QVERIFY(bench.probe.mark(1));
+        QVERIFY(checked(1));
+        // Alt + click on a marked term changes nothing, the item stays checked.
+        Gesture::altClick(label(bench, "Label9"));
+        QVERIFY(checked(1));
+        QCOMPARE(bench.form.findChildren<GestureLabel*>(QStringLiteral("LabelMark1")).size(), 1);
     });
 }
 
@@ -901,18 +1130,28 @@ void TestTFormTrig::markColoursUnderThePointer() {
 void TestTFormTrig::removingAMarkWalksThroughJoinedMarks_data() {
     QTest::addColumn<int>("removed");
     QTest::addColumn<QList<int>>("signs");
-    QTest::newRow("the first of the run") << 1 << QList<int>{0, 11, 11};
-    QTest::newRow("the middle of the run") << 2 << QList<int>{11, 0, 11};
+    QTest::addColumn<bool>("byMenu");
+    QTest::newRow("the first of the run") << 1 << QList<int>{0, 11, 11} << false;
+    QTest::newRow("the middle of the run") << 2 << QList<int>{11, 0, 11} << false;
+    QTest::newRow("the first of the run, by its function menu")
+        << 1 << QList<int>{0, 11, 11} << true;
+    QTest::newRow("the middle of the run, by its function menu")
+        << 2 << QList<int>{11, 0, 11} << true;
 }
 
 void TestTFormTrig::removingAMarkWalksThroughJoinedMarks() {
     QFETCH(int, removed);
     QFETCH(QList<int>, signs);
+    QFETCH(bool, byMenu);
     TrigBench bench;
     bench.open([&] {
         markJoinedRun(bench);
         QCOMPARE(textColour(*bench.probe.mark(3)), Maroon);
-        Gesture::rightClick(bench.probe.mark(removed));
+        if (byMenu) {
+            Gesture::chooseFromMenu(bench.probe.label(removed, TermPart::Function), ModulusItem);
+        } else {
+            Gesture::rightClick(bench.probe.mark(removed));
+        }
         QVERIFY(!bench.probe.mark(removed));
         QVERIFY(!bench.probe.sign(removed));
         for (int term = 1; term <= 3; ++term) {

@@ -1,0 +1,93 @@
+#include "app/qttranslations.h"
+#include "platform/widgets/modalrunner.h"
+#include "tests/app/window/programbench.h"
+#include "tests/support/dialogscript.h"
+#include "tests/support/testmain.h"
+#include "tests/trig/solver/trigterms.h"
+
+#include <QAbstractButton>
+#include <QContextMenuEvent>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+
+// Qt's own parts of the program's windows (the standard save dialog, the edit
+// boxes' context menu) speak the program's language, Russian.
+class TestQtTranslations : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void saveDialogButtons();
+    void editBoxContextMenu();
+};
+
+namespace {
+
+// A caption as the user reads it: without the mnemonic mark and the shortcut.
+QString read(QString caption) {
+    return caption.remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0);
+}
+
+// The items of the context menu a right click on the box opens.
+QStringList contextMenuOf(QLineEdit& box) {
+    const QPoint inside(4, box.height() / 2);
+    QContextMenuEvent click(QContextMenuEvent::Mouse, inside, box.mapToGlobal(inside));
+    QApplication::sendEvent(&box, &click);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) {
+        return {};
+    }
+    QStringList items;
+    for (const QAction* item : menu->actions()) {
+        if (!item->isSeparator()) {
+            items << read(item->text());
+        }
+    }
+    menu->close();
+    return items;
+}
+
+} // namespace
+
+void TestQtTranslations::initTestCase() {
+    QVERIFY(installQtTranslations(*qApp));
+}
+
+void TestQtTranslations::saveDialogButtons() {
+    ProgramBench bench;
+    QStringList buttons;
+    bench.script.expect(QStringLiteral("SavePictureDialog1"), [&buttons](QDialog& dialog) {
+        auto* box = dialog.findChild<QDialogButtonBox*>();
+        if (box) {
+            for (const QAbstractButton* button : box->buttons()) {
+                buttons << read(button->text());
+            }
+        }
+        dialog.reject();
+    });
+    bench.window.findChild<QAction*>(QStringLiteral("N4"))->trigger();
+    QVERIFY(bench.script.finished());
+    QCOMPARE(buttons, (QStringList{"Сохранить", "Отмена"}));
+}
+
+void TestQtTranslations::editBoxContextMenu() {
+    ProgramBench bench;
+    TrigTerms::write(bench.state.trig.Equation, {TrigTerms::Term{}, TrigTerms::Empty}, 0.0);
+    QStringList items;
+    bench.script.expect(QStringLiteral("FormToch"), [&items](QDialog& dialog) {
+        auto* digits = dialog.findChild<QLineEdit*>(QStringLiteral("Edit10"));
+        if (digits) {
+            digits->setText(QStringLiteral("2"));
+            items = contextMenuOf(*digits);
+        }
+        Act::closeWindow(dialog);
+    });
+    bench.window.findChild<QAbstractButton*>(QStringLiteral("PDJXPButton1"))->click();
+    QVERIFY(bench.script.finished());
+    QCOMPARE(items, (QStringList{"Отменить действие", "Повторить действие", "Вырезать",
+                                 "Копировать", "Вставить", "Удалить", "Выделить всё"}));
+}
+
+KURVINEL_TEST_MAIN(TestQtTranslations)
+#include "tst_qttranslations.moc"
