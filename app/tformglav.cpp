@@ -370,10 +370,9 @@ void TFormGlav::NPrintClick() {
     const bool trig = TabbedNotebook1->currentWidget() == ImageTrig->parentWidget();
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("Kurvinel"));
-    QPrintDialog PrintDialog1(&printer, this);
-    PrintDialog1.setObjectName(QStringLiteral("PrintDialog1"));
-    PrintDialog1.setWindowTitle(QStringLiteral("Печать поля"));
-    if (runner_.run(PrintDialog1) != QDialog::Accepted) {
+    const bool chosen =
+        printerChoice_ ? printerChoice_(printer) : choosePrinterInTheDialog(printer);
+    if (!chosen) {
         return;
     }
     const int target = trig ? TrigTarget : AlgebraicTarget;
@@ -383,6 +382,13 @@ void TFormGlav::NPrintClick() {
         runner_.showError(QStringLiteral("Не удалось напечатать поле. Проверьте принтер или, при "
                                          "печати в файл, что в его папку можно записывать."));
     }
+}
+
+bool TFormGlav::choosePrinterInTheDialog(QPrinter& printer) {
+    QPrintDialog PrintDialog1(&printer, this);
+    PrintDialog1.setObjectName(QStringLiteral("PrintDialog1"));
+    PrintDialog1.setWindowTitle(QStringLiteral("Печать поля"));
+    return runner_.run(PrintDialog1) == QDialog::Accepted;
 }
 
 void TFormGlav::NHelpClick() {

@@ -7,11 +7,13 @@
 #include <QMainWindow>
 
 #include <functional>
+#include <utility>
 
 class ImageView;
 class ModalRunner;
 class QAction;
 class QCheckBox;
+class QPrinter;
 class QPushButton;
 class QStatusBar;
 class QTabWidget;
@@ -50,12 +52,17 @@ public:
     static constexpr int AlgebraicTarget = 1;
     static constexpr int TrigTarget = 2;
 
+    // Lets the user choose where "Печать..." prints; false when the print is cancelled.
+    using PrinterChoice = std::function<bool(QPrinter& printer)>;
+
     explicit TFormGlav(ModalRunner& runner, QWidget* parent = nullptr);
     ~TFormGlav() override;
 
     CoordinateField& algebraicField() { return algebraicField_; }
     CoordinateField& trigField() { return trigField_; }
     MainWindowActions& actions() { return actions_; }
+    // In place of the print dialog, e.g. a file chosen beforehand.
+    void setPrinterChoice(PrinterChoice choice) { printerChoice_ = std::move(choice); }
     bool randomAlgebraicColor() const;
     bool randomTrigColor() const;
     // Shows what has been drawn on the fields since they were last shown.
@@ -95,9 +102,12 @@ private:
                                MainWindowActions::PointText MainWindowActions::*text);
     // Enter presses the main window's button that has the focus, as Space does.
     void pressButtonsWithEnter();
+    // Qt's print dialog, shown modally.
+    bool choosePrinterInTheDialog(QPrinter& printer);
 
     ModalRunner& runner_;
     MainWindowActions actions_;
+    PrinterChoice printerChoice_;
     CoordinateField algebraicField_;
     CoordinateField trigField_;
 
