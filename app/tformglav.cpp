@@ -106,9 +106,13 @@ TFormGlav::TFormGlav(ModalRunner& runner, QWidget* parent)
     createMenu();
     resize(WindowWidth, WindowHeight);
     centreOnScreen(*this);
+    // A graph drawn before "Точность" or a message box is seen while it is open.
+    runner_.setBeforeShowing([this] { refreshFields(); });
 }
 
-TFormGlav::~TFormGlav() = default;
+TFormGlav::~TFormGlav() {
+    runner_.setBeforeShowing({});
+}
 
 void TFormGlav::connectPointerReadout(ImageView* view,
                                       MainWindowActions::PointText MainWindowActions::*text) {
