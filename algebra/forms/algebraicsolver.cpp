@@ -75,8 +75,12 @@ void AlgebraicSolver::ButtonChislClick() {
     ButtonChisClick();
 }
 
+bool AlgebraicSolver::hasRootsToShow() const {
+    return workspace_.Intervals.IntervalCount != 0 && !workspace_.RootsCleared;
+}
+
 void AlgebraicSolver::ButtonKorniClick() {
-    if (workspace_.Intervals.IntervalCount != 0 && !workspace_.RootsCleared) {
+    if (hasRootsToShow()) {
         runner_.run(formKorni_);
     } else {
         messages_.show(Message::Error2);

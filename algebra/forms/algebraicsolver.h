@@ -34,6 +34,8 @@ public:
     // "Решить уравнение": plot, search and refinement, each to its end.
     void ButtonChislClick();
     void ButtonKorniClick();
+    // Whether the roots button shows the roots dialog rather than "no roots".
+    bool hasRootsToShow() const;
     void N2NewPoleClick();
 
 private:
