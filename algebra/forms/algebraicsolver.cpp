@@ -1,10 +1,10 @@
 #include "algebra/forms/algebraicsolver.h"
 
 #include "algebra/model/algebraicplot.h"
-#include "algebra/model/randomgraphcolor.h"
 #include "algebra/model/rootrefinement.h"
 #include "algebra/model/rootsearch.h"
 #include "field/fieldrebuild.h"
+#include "roots/graphcolordraw.h"
 
 #include <optional>
 
@@ -26,8 +26,9 @@ QString AlgebraicSolver::historyFullText() {
 
 void AlgebraicSolver::ButtonGraClick() {
     const std::optional<ColorRef> random =
-        randomColorTicked_() ? std::optional<ColorRef>(RandomGraphColor::fromClock())
-                             : std::nullopt;
+        randomColorTicked_()
+            ? std::optional<ColorRef>(GraphColorDraw::fromClock(GraphColorDraw::Order::BlueFirst))
+            : std::nullopt;
     switch (AlgebraicPlot::plot(workspace_, field_, scale_, random)) {
     case PlotOutcome::NoEquation:
         messages_.show(Message::Error5);

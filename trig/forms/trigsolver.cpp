@@ -2,6 +2,7 @@
 
 #include "messages/messagedialogs.h"
 #include "platform/widgets/modalrunner.h"
+#include "roots/graphcolordraw.h"
 #include "trig/forms/tformkor1.h"
 #include "trig/model/trigsolve.h"
 
@@ -17,7 +18,8 @@ TrigSolver::TrigSolver(ModalRunner& runner, MessageDialogs& messages, TrigWorksp
 
 void TrigSolver::PDJXPButton1Click() {
     const std::optional<ColorRef> drawn =
-        randomColor_() ? std::optional(TrigSolve::randomColorFromClock()) : std::nullopt;
+        randomColor_() ? std::optional(GraphColorDraw::fromClock(GraphColorDraw::Order::RedFirst))
+                       : std::nullopt;
     const TrigSolveStart start = TrigSolve::begin(workspace_, field_, drawn);
     if (start != TrigSolveStart::Ready) {
         showRefusal(start);
