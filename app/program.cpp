@@ -84,7 +84,7 @@ void Program::redrawWithNewSettings() {
     field.canvas().setPenWidth(2);
     const PlotHistory& history = state_.algebra.History;
     for (int record = 1; record <= history.GraphCount; ++record) {
-        GraphPainter::drawStoredGraph(field, state_.algebraicScale, history.record(record));
+        GraphPainter::drawStoredGraph(field, state_.algebraicScale, history.Records.at(record));
     }
     formGlav_->refreshFields();
 }

@@ -111,8 +111,8 @@ void TestProgram::settingsOkRedrawsTheStoredGraphsTwoPixelsWide() {
         bench.click("ButtonChisl");
     }
     QCOMPARE(bench.state.algebra.History.GraphCount, 2);
-    const ColorRef first = bench.state.algebra.History.record(1).Color;
-    const ColorRef second = bench.state.algebra.History.record(2).Color;
+    const ColorRef first = bench.state.algebra.History.Records.at(1).Color;
+    const ColorRef second = bench.state.algebra.History.Records.at(2).Color;
     CoordinateField& trig = bench.window.trigField();
     trig.canvas().setPenColor(Colors::Red);
     trig.line(0, 100, 640, 100);
