@@ -17,4 +17,7 @@ public:
     // balls are then left unspecified. Points without a value are poles and
     // powers outside their domain.
     virtual Domain enclose(arb_t value, arb_t slope, const arb_t x, slong precision) const = 0;
+    // What one enclosure costs, in ball multiplications roughly: the unit of
+    // the isolation's work budget.
+    virtual long cost() const = 0;
 };

@@ -9,9 +9,6 @@ namespace {
 constexpr slong StartPrecision = 64;
 // Pieces narrower than this share of max(1, |x|) are no longer split.
 constexpr slong PieceBits = 40;
-// Beyond this many evaluations in one isolation (a function that vanishes on
-// a whole stretch) the rest of the range is given up.
-constexpr long EvaluationBudget = 400000;
 
 bool narrowEnough(const Dyadic& lo, const Dyadic& hi, slong bits) {
     Dyadic width;
@@ -48,7 +45,13 @@ int signOf(const arb_t value) {
 
 } // namespace
 
-BallIsolator::BallIsolator(const BallFunction& function) : function_(function) {}
+BallIsolator::BallIsolator(const BallFunction& function, long workBudget)
+    : function_(function), evaluationBudget_(std::max(1L, workBudget / function.cost())) {}
+
+bool BallIsolator::spend(long count) const {
+    evaluations_ += count;
+    return evaluations_ <= evaluationBudget_;
+}
 
 std::optional<int> BallIsolator::signAt(const Dyadic& x, bool ofSlope) const {
     ArbBall point;
@@ -56,6 +59,7 @@ std::optional<int> BallIsolator::signAt(const Dyadic& x, bool ofSlope) const {
     ArbBall value;
     ArbBall slope;
     for (slong precision = StartPrecision; precision <= MaxPrecision; precision *= 2) {
+        spend(1);
         if (function_.enclose(value.get(), ofSlope ? slope.get() : nullptr, point.get(),
                               precision) != BallFunction::Domain::Everywhere) {
             return std::nullopt;
@@ -80,17 +84,17 @@ void BallIsolator::addPoint(const Dyadic& x, std::vector<Bracket>& roots) const 
 void BallIsolator::collectPieces(const Dyadic& lo, const Dyadic& hi, std::vector<Bracket>& roots,
                                  std::vector<Piece>& pieces) const {
     std::vector<Piece> stack{{lo, hi, true}};
-    long evaluations = 0;
     ArbBall x;
     ArbBall value;
     ArbBall slope;
-    while (!stack.empty() && evaluations < EvaluationBudget) {
+    while (!stack.empty() && spend(1)) {
         const Piece piece = stack.back();
         stack.pop_back();
-        ++evaluations;
         arb_set_interval_arf(x.get(), piece.lo.get(), piece.hi.get(), MaxPrecision);
+        // Narrow pieces get more bits, so that rounding does not hide where
+        // terms cancel.
         const BallFunction::Domain domain =
-            function_.enclose(value.get(), slope.get(), x.get(), StartPrecision);
+            function_.enclose(value.get(), slope.get(), x.get(), precisionFor(piece.lo, piece.hi));
         if (domain == BallFunction::Domain::Nowhere) {
             continue;
         }
@@ -102,7 +106,6 @@ void BallIsolator::collectPieces(const Dyadic& lo, const Dyadic& hi, std::vector
             // Monotone: at most one root, shown by the signs at the ends.
             const auto left = signAt(piece.lo, false);
             const auto right = signAt(piece.hi, false);
-            evaluations += 2;
             if (left && *left == 0) {
                 addPoint(piece.lo, roots);
             } else if (right && *right == 0) {
@@ -151,6 +154,9 @@ void BallIsolator::resolveRun(const Dyadic& lo, const Dyadic& hi,
     }
     Bracket touching{lo, hi, Kind::Touching, *slopeLeft};
     while (touching.kind != Kind::Point && !narrowEnough(touching.lo, touching.hi, MaxPrecision)) {
+        if (!spend(1)) {
+            return;
+        }
         refine(touching);
     }
     ArbBall x;
@@ -163,13 +169,13 @@ void BallIsolator::resolveRun(const Dyadic& lo, const Dyadic& hi,
     }
 }
 
-std::vector<BallIsolator::Bracket> BallIsolator::isolate(const Dyadic& lo,
-                                                          const Dyadic& hi) const {
+std::vector<BallIsolator::Bracket> BallIsolator::isolate(const Dyadic& lo, const Dyadic& hi) const {
+    evaluations_ = 0;
     std::vector<Bracket> roots;
     std::vector<Piece> pieces;
     collectPieces(lo, hi, roots, pieces);
     // Runs of neighbouring undecided pieces where f has a value throughout.
-    for (std::size_t first = 0; first < pieces.size();) {
+    for (std::size_t first = 0; first < pieces.size() && spend(0);) {
         if (!pieces[first].defined) {
             ++first;
             continue;
@@ -204,9 +210,9 @@ bool BallIsolator::refine(Bracket& bracket) const {
     int sign = 0;
     for (slong precision = precisionFor(bracket.lo, bracket.hi);; precision *= 2) {
         precision = std::min(precision, MaxPrecision);
-        const bool defined = function_.enclose(value.get(), ofSlope ? slope.get() : nullptr,
-                                               point.get(),
-                                               precision) == BallFunction::Domain::Everywhere;
+        const bool defined =
+            function_.enclose(value.get(), ofSlope ? slope.get() : nullptr, point.get(),
+                              precision) == BallFunction::Domain::Everywhere;
         sign = defined ? signOf(ofSlope ? slope.get() : value.get()) : 0;
         if (sign != 0 || precision == MaxPrecision) {
             break;

@@ -37,7 +37,11 @@ public:
     // from 0, the value counts as 0.
     static constexpr slong MaxPrecision = 384;
 
-    explicit BallIsolator(const BallFunction& function);
+    // Isolation gives up the rest of the range once its evaluations have
+    // cost workBudget (in the units of BallFunction::cost) (a function that
+    // vanishes on a whole stretch, or oscillates without end), keeping what
+    // it found left of that.
+    BallIsolator(const BallFunction& function, long workBudget);
 
     // The roots in [lo, hi], left to right.
     std::vector<Bracket> isolate(const Dyadic& lo, const Dyadic& hi) const;
@@ -67,5 +71,10 @@ private:
     void resolveRun(const Dyadic& lo, const Dyadic& hi, std::vector<Bracket>& roots) const;
     void addPoint(const Dyadic& x, std::vector<Bracket>& roots) const;
 
+    // Counts one evaluation against the budget; false once it is spent.
+    bool spend(long count) const;
+
     const BallFunction& function_;
+    long evaluationBudget_;
+    mutable long evaluations_ = 0;
 };

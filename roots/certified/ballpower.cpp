@@ -60,6 +60,15 @@ void BallPower::atPoint(arb_t result, const arf_t point, const Fraction& exponen
     }
 }
 
+long BallPower::cost() const {
+    // Two ends each, by repeated squaring or by a logarithm and an exponential.
+    constexpr long FractionalCost = 40;
+    if (!whole_) {
+        return FractionalCost;
+    }
+    return 4 * (1 + static_cast<long>(fmpz_bits(fmpq_numref(exponent_.get()))));
+}
+
 BallFunction::Domain BallPower::value(arb_t result, const arb_t base, slong precision) const {
     using Domain = BallFunction::Domain;
     if (!arb_is_finite(base)) {

@@ -25,6 +25,8 @@ public:
     void slope(arb_t result, const arb_t base, slong precision) const;
 
     const Fraction& exponent() const { return exponent_; }
+    // Ball multiplications for value() and slope() together, roughly.
+    long cost() const;
 
 private:
     // The power at one exact point, which must have a value.

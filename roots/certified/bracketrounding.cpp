@@ -32,6 +32,17 @@ double BracketRounding::piMultiple(BallIsolator::Bracket& bracket) const {
     return decide(bracket, true);
 }
 
+double BracketRounding::nearestDouble(BallIsolator::Bracket& bracket) const {
+    while (true) {
+        const double lo = arf_get_d(bracket.lo.get(), ARF_RND_NEAR);
+        const double hi = arf_get_d(bracket.hi.get(), ARF_RND_NEAR);
+        if (lo == hi || BallIsolator::isExhausted(bracket)) {
+            return lo;
+        }
+        isolator_.refine(bracket);
+    }
+}
+
 double BracketRounding::decide(BallIsolator::Bracket& bracket, bool overPi) const {
     Fraction lo;
     Fraction hi;

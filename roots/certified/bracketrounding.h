@@ -14,6 +14,8 @@ public:
 
     double root(BallIsolator::Bracket& bracket) const;
     double piMultiple(BallIsolator::Bracket& bracket) const;
+    // The double nearest to the bracketed root.
+    double nearestDouble(BallIsolator::Bracket& bracket) const;
 
 private:
     double decide(BallIsolator::Bracket& bracket, bool overPi) const;

@@ -2,8 +2,10 @@
 
 #include <flint/fmpz.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace {
@@ -12,7 +14,8 @@ namespace {
 Fraction scaledByPowerOfTen(const Fraction& x, long power) {
     fmpz_t ten;
     fmpz_init(ten);
-    fmpz_ui_pow_ui(ten, 10, static_cast<ulong>(std::labs(power)));
+    fmpz_set_ui(ten, 10);
+    fmpz_pow_ui(ten, ten, static_cast<ulong>(std::labs(power)));
     Fraction result;
     if (power >= 0) {
         fmpq_mul_fmpz(result.get(), x.get(), ten);
@@ -52,25 +55,45 @@ void roundHalfEven(fmpz_t result, const Fraction& y) {
     }
 }
 
+// The double nearest to digits · 10^power. Beyond the largest double it is
+// the largest (the number format writes that in digits towards zero); below
+// the smallest, the smallest with the sign, so that no rounding other than 0
+// shows as 0.
 double nearestDouble(const fmpz_t digits, long power) {
+    if (fmpz_is_zero(digits)) {
+        return 0.0;
+    }
     char* text = fmpz_get_str(nullptr, 10, digits);
     const std::string decimal = std::string(text) + "e" + std::to_string(power);
     flint_free(text);
+    const bool negative = decimal.front() == '-';
+    const char* begin = decimal.data() + (negative ? 1 : 0);
     double value = 0.0;
-    std::from_chars(decimal.data(), decimal.data() + decimal.size(), value);
-    return value;
+    const auto [end, error] = std::from_chars(begin, decimal.data() + decimal.size(), value);
+    if (error == std::errc::result_out_of_range || value == 0.0 || std::isinf(value)) {
+        value = power > 0 ? std::numeric_limits<double>::max()
+                          : std::numeric_limits<double>::denorm_min();
+    }
+    return negative ? -value : value;
 }
 
 } // namespace
 
-DecimalRounding::DecimalRounding(int places) : places_(places) {}
+DecimalRounding::DecimalRounding(int places) : places_(std::clamp(places, 0, MaxPlaces)) {}
+
+DecimalRounding DecimalRounding::significantDigits() {
+    DecimalRounding rounding(0);
+    rounding.unbounded_ = true;
+    return rounding;
+}
 
 long DecimalRounding::lastDigitPower(const Fraction& x) const {
-    const long byPlaces = -places_;
     if (x.sign() == 0) {
-        return byPlaces;
+        // 0 is its own rounding: any digit position keeps it.
+        return -places_;
     }
-    return std::max(byPlaces, decimalExponent(x) - (SignificantDigits - 1));
+    const long bySignificance = decimalExponent(x) - (SignificantDigits - 1);
+    return unbounded_ ? bySignificance : std::max<long>(-places_, bySignificance);
 }
 
 DecimalRounding::Rounded DecimalRounding::of(const Fraction& x) const {
@@ -86,7 +109,7 @@ DecimalRounding::Rounded DecimalRounding::of(const Fraction& x) const {
 }
 
 std::optional<DecimalRounding::Rounded> DecimalRounding::common(const Fraction& lo,
-                                                                 const Fraction& hi) const {
+                                                                const Fraction& hi) const {
     // The rounding never decreases as x grows, so equal ends decide it.
     Rounded low = of(lo);
     if (low.exact == of(hi).exact) {

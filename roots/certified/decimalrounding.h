@@ -18,8 +18,13 @@ public:
     };
 
     static constexpr int SignificantDigits = 15;
+    static constexpr int MaxPlaces = 15;
 
+    // Rounding to places from 0 to MaxPlaces; others are taken as the nearest.
     explicit DecimalRounding(int places);
+    // Rounding to 15 significant digits alone, as the general format writes
+    // a number.
+    static DecimalRounding significantDigits();
 
     // The rounding of the exact number x.
     Rounded of(const Fraction& x) const;
@@ -34,5 +39,7 @@ private:
     // The power of ten of the last kept digit for x.
     long lastDigitPower(const Fraction& x) const;
 
+    // Places are not counted when unbounded.
     int places_;
+    bool unbounded_ = false;
 };

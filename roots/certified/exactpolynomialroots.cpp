@@ -114,8 +114,7 @@ Fraction ExactPolynomialRoots::xOf(const Fraction& t) const {
     return x;
 }
 
-std::vector<ExactPolynomialRoots::Root>
-ExactPolynomialRoots::isolate(const Fraction& bound) const {
+std::vector<ExactPolynomialRoots::Root> ExactPolynomialRoots::isolate(const Fraction& bound) const {
     std::vector<Root> roots;
     if (fmpz_poly_degree(squareFree_) < 1) {
         return roots;
@@ -281,8 +280,7 @@ std::vector<double> ExactPolynomialRoots::rounded(const Fraction& lo, const Frac
                 break;
             }
             const auto halfway = rounding.halfwayWithin(xLo, xHi);
-            if (halfway && !(checked && *checked == *halfway) && xLo < *halfway &&
-                *halfway < xHi) {
+            if (halfway && !(checked && *checked == *halfway) && xLo < *halfway && *halfway < xHi) {
                 if (isRootAt(root, *halfway)) {
                     result.push_back(rounding.of(*halfway).shown);
                     break;

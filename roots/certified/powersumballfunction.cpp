@@ -2,12 +2,20 @@
 
 #include "roots/certified/arbball.h"
 
-PowerSumBallFunction::PowerSumBallFunction(
-    const std::vector<std::pair<Fraction, Fraction>>& terms, const Fraction& freeTerm)
+PowerSumBallFunction::PowerSumBallFunction(const std::vector<std::pair<Fraction, Fraction>>& terms,
+                                           const Fraction& freeTerm)
     : freeTerm_(freeTerm) {
     for (const auto& [coefficient, exponent] : terms) {
         terms_.push_back({coefficient, BallPower(exponent, BallPower::NegativeBase::NoValue)});
     }
+}
+
+long PowerSumBallFunction::cost() const {
+    long total = 1;
+    for (const Term& term : terms_) {
+        total += 2 + term.power.cost();
+    }
+    return total;
 }
 
 BallFunction::Domain PowerSumBallFunction::enclose(arb_t value, arb_t slope, const arb_t x,

@@ -16,6 +16,7 @@ public:
                          const Fraction& freeTerm);
 
     Domain enclose(arb_t value, arb_t slope, const arb_t x, slong precision) const override;
+    long cost() const override;
 
 private:
     struct Term {

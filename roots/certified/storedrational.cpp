@@ -2,9 +2,13 @@
 
 #include <flint/fmpz.h>
 
+#include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <optional>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -94,69 +98,99 @@ Fraction simplestBetween(const End& lo, const End& hi) {
     return result;
 }
 
+bool isAbove(const Fraction& x, const End& hi) {
+    const int order = fmpq_cmp(x.get(), hi.value.get());
+    return order > 0 || (order == 0 && !hi.included);
+}
+
+// The smallest multiple of power in the interval (which may lie beyond it).
+Fraction firstMultipleIn(const End& lo, const fmpz_t power) {
+    Fraction scaled;
+    fmpq_div_fmpz(scaled.get(), lo.value.get(), power);
+    fmpz_t count;
+    fmpz_init(count);
+    fmpz_cdiv_q(count, fmpq_numref(scaled.get()), fmpq_denref(scaled.get()));
+    Fraction multiple = Fraction::whole(count);
+    fmpz_clear(count);
+    fmpq_mul_fmpz(multiple.get(), multiple.get(), power);
+    if (multiple == lo.value && !lo.included) {
+        fmpq_add_fmpz(multiple.get(), multiple.get(), power);
+    }
+    return multiple;
+}
+
 // Among the whole numbers of the interval, one with the most trailing
 // decimal zeros, the nearest to the double's own value.
 Fraction roundestWholeIn(const End& lo, const End& hi, const Fraction& own) {
+    // The largest power of ten with a multiple in the interval: the interval
+    // then holds fewer than ten of its multiples.
     fmpz_t power;
-    fmpz_t first;
-    fmpz_t best;
+    fmpz_t larger;
     fmpz_init_set_ui(power, 1);
-    fmpz_init(first);
-    fmpz_init(best);
-    Fraction candidate;
-    Fraction bestDistance;
-    bool found = false;
+    fmpz_init(larger);
     while (true) {
-        // The smallest multiple of power in the interval.
-        Fraction scaled;
-        fmpq_div_fmpz(scaled.get(), lo.value.get(), power);
-        fmpz_cdiv_q(first, fmpq_numref(scaled.get()), fmpq_denref(scaled.get()));
-        candidate = Fraction::whole(first);
-        fmpq_mul_fmpz(candidate.get(), candidate.get(), power);
-        if (candidate == lo.value && !lo.included) {
-            fmpq_add_fmpz(candidate.get(), candidate.get(), power);
-        }
-        const int order = fmpq_cmp(candidate.get(), hi.value.get());
-        if (order > 0 || (order == 0 && !hi.included)) {
+        fmpz_mul_ui(larger, power, 10);
+        if (isAbove(firstMultipleIn(lo, larger), hi)) {
             break;
         }
-        // Walk the multiples in the interval for the one nearest to own.
-        found = false;
-        while (true) {
-            const int upper = fmpq_cmp(candidate.get(), hi.value.get());
-            if (upper > 0 || (upper == 0 && !hi.included)) {
-                break;
-            }
-            Fraction distance;
-            fmpq_sub(distance.get(), candidate.get(), own.get());
-            fmpq_abs(distance.get(), distance.get());
-            if (!found || distance < bestDistance) {
-                bestDistance = distance;
-                fmpz_set(best, fmpq_numref(candidate.get()));
-                found = true;
-            }
-            fmpq_add_fmpz(candidate.get(), candidate.get(), power);
-        }
-        fmpz_mul_ui(power, power, 10);
+        fmpz_swap(power, larger);
     }
-    Fraction result;
-    result = Fraction::whole(best);
+    Fraction best;
+    Fraction bestDistance;
+    bool found = false;
+    for (Fraction candidate = firstMultipleIn(lo, power); !isAbove(candidate, hi);
+         fmpq_add_fmpz(candidate.get(), candidate.get(), power)) {
+        Fraction distance;
+        fmpq_sub(distance.get(), candidate.get(), own.get());
+        fmpq_abs(distance.get(), distance.get());
+        if (!found || distance < bestDistance) {
+            best = candidate;
+            bestDistance = distance;
+            found = true;
+        }
+    }
     fmpz_clear(power);
-    fmpz_clear(first);
-    fmpz_clear(best);
+    fmpz_clear(larger);
+    return best;
+}
+
+// The decimal of at most 15 significant digits that rounds to the double, if
+// there is one (there is at most one).
+std::optional<Fraction> shortDecimal(double magnitude) {
+    constexpr int DecimalDigits = 15;
+    char text[32];
+    const auto written = std::to_chars(text, text + sizeof text, magnitude,
+                                       std::chars_format::scientific, DecimalDigits - 1);
+    double back = 0.0;
+    const auto read = std::from_chars(text, written.ptr, back);
+    if (read.ec != std::errc() || back != magnitude) {
+        return std::nullopt;
+    }
+    const std::string decimal(text, written.ptr);
+    const auto ePos = decimal.find('e');
+    std::string digits = decimal.substr(0, 1) + decimal.substr(2, ePos - 2);
+    const long power =
+        std::strtol(decimal.c_str() + ePos + 1, nullptr, 10) - static_cast<long>(digits.size() - 1);
+    fmpz_t number;
+    fmpz_t ten;
+    fmpz_init(number);
+    fmpz_init_set_ui(ten, 10);
+    fmpz_set_str(number, digits.c_str(), 10);
+    fmpz_pow_ui(ten, ten, static_cast<ulong>(std::labs(power)));
+    Fraction result = Fraction::whole(number);
+    if (power >= 0) {
+        fmpq_mul_fmpz(result.get(), result.get(), ten);
+    } else {
+        fmpq_div_fmpz(result.get(), result.get(), ten);
+    }
+    fmpz_clear(number);
+    fmpz_clear(ten);
     return result;
 }
 
-} // namespace
-
-Fraction StoredRational::fromDouble(double value) {
-    if (!std::isfinite(value)) {
-        throw std::domain_error("a stored number is not finite");
-    }
-    if (value == 0.0) {
-        return Fraction();
-    }
-    const double magnitude = std::fabs(value);
+// The simplest rational in the double's rounding interval: the fraction of
+// two integers typed, or for a whole number beyond 2^53 the roundest one.
+Fraction simplestFor(double magnitude) {
     const Fraction own = exactly(magnitude);
     // Round-to-nearest-even gives the halfway points to the double with an
     // even last mantissa bit.
@@ -184,7 +218,21 @@ Fraction StoredRational::fromDouble(double value) {
     fmpz_init(whole);
     const bool hasWhole = smallestWholeIn(whole, lo, hi);
     fmpz_clear(whole);
-    Fraction result = hasWhole ? roundestWholeIn(lo, hi, own) : simplestBetween(lo, hi);
+    return hasWhole ? roundestWholeIn(lo, hi, own) : simplestBetween(lo, hi);
+}
+
+} // namespace
+
+Fraction StoredRational::fromDouble(double value) {
+    if (!std::isfinite(value)) {
+        throw std::domain_error("a stored number is not finite");
+    }
+    if (value == 0.0) {
+        return Fraction();
+    }
+    const double magnitude = std::fabs(value);
+    const std::optional<Fraction> decimal = shortDecimal(magnitude);
+    Fraction result = decimal ? *decimal : simplestFor(magnitude);
     if (value < 0) {
         fmpq_neg(result.get(), result.get());
     }

@@ -38,8 +38,9 @@ TrigSumBallFunction::TrigSumBallFunction(const TrigSum& sum)
     for (int index = 0; index < count;) {
         Run run;
         int last = index;
-        const auto modulus = std::find_if(sum.moduli.begin(), sum.moduli.end(),
-                                          [&](const TrigSum::Modulus& m) { return m.first == index; });
+        const auto modulus =
+            std::find_if(sum.moduli.begin(), sum.moduli.end(),
+                         [&](const TrigSum::Modulus& m) { return m.first == index; });
         if (modulus != sum.moduli.end()) {
             run.modulus = true;
             run.negative = modulus->negative;
@@ -50,8 +51,10 @@ TrigSumBallFunction::TrigSumBallFunction(const TrigSum& sum)
             if (stored.coefficient == 0.0) {
                 continue;
             }
-            Term term{StoredRational::fromDouble(stored.coefficient), stored.function,
-                      powerOf(stored.power), {}};
+            Term term{StoredRational::fromDouble(stored.coefficient),
+                      stored.function,
+                      powerOf(stored.power),
+                      {}};
             for (const TrigSum::ArgumentItem& item : stored.argument) {
                 term.argument.push_back(
                     {StoredRational::fromDouble(item.coefficient), powerOf(item.exponent)});
@@ -61,6 +64,21 @@ TrigSumBallFunction::TrigSumBallFunction(const TrigSum& sum)
         runs_.push_back(std::move(run));
         index = last + 1;
     }
+}
+
+long TrigSumBallFunction::cost() const {
+    // sin and cos together cost about as much as this many multiplications.
+    constexpr long FunctionCost = 20;
+    long total = 1;
+    for (const Run& run : runs_) {
+        for (const Term& term : run.terms) {
+            total += FunctionCost + term.power.cost();
+            for (const Item& item : term.argument) {
+                total += 2 + item.power.cost();
+            }
+        }
+    }
+    return total;
 }
 
 BallFunction::Domain TrigSumBallFunction::termValue(arb_t value, arb_t slope, const Term& term,
@@ -151,9 +169,8 @@ BallFunction::Domain TrigSumBallFunction::enclose(arb_t value, arb_t slope, cons
         arb_zero(runValue.get());
         arb_zero(runSlope.get());
         for (const Term& term : run.terms) {
-            const Domain termDomain = termValue(termValue_.get(),
-                                                slope != nullptr ? termSlope.get() : nullptr,
-                                                term, x, precision);
+            const Domain termDomain = termValue(
+                termValue_.get(), slope != nullptr ? termSlope.get() : nullptr, term, x, precision);
             domain = worse(domain, termDomain);
             if (domain == Domain::Nowhere) {
                 return domain;
