@@ -3,11 +3,10 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <array>
 #include <cfenv>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
 #include <string>
 
@@ -18,6 +17,10 @@ namespace {
 
 constexpr int SignificantDigits = 15;
 constexpr int SmallestFixedExponent = -5; // 0.00001 is still written in fixed notation
+// The largest double is a whole number of this many decimal digits.
+constexpr int LargestWholeDigits = std::numeric_limits<double>::max_exponent10 + 1;
+// "d." + the digits after the point + "e+308", with room to spare.
+constexpr std::size_t ScientificBufferSize = LargestWholeDigits + 16;
 
 QString notAnInteger(const QString& text) {
     return QStringLiteral("«%1» не является целым числом").arg(text);
@@ -34,18 +37,32 @@ struct Decimal {
     int exponent = 0;
 };
 
+// Scientific digits of a non-negative value, "d.ddd…e±x", with the given number
+// of digits after the point. The C++ conversions read no locale and no rounding
+// mode, so the digits are the same on every system.
+std::string scientific(double value, int precision) {
+    std::array<char, ScientificBufferSize> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                      std::chars_format::scientific, precision);
+    return std::string(buffer.data(), result.ptr);
+}
+
+bool readsBack(const std::string& text) {
+    double read = 0.0;
+    return std::from_chars(text.data(), text.data() + text.size(), read).ec == std::errc();
+}
+
 Decimal toDecimal(double value) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*e", SignificantDigits - 1, std::fabs(value));
-    if (std::isinf(std::strtod(buffer, nullptr))) {
+    std::string text = scientific(std::fabs(value), SignificantDigits - 1);
+    if (!readsBack(text)) {
         // Next to the largest double the nearest 15 digits lie beyond it; the
-        // digits towards zero keep the text a number that reads back.
-        const int previous = std::fegetround();
-        std::fesetround(FE_TOWARDZERO);
-        std::snprintf(buffer, sizeof buffer, "%.*e", SignificantDigits - 1, std::fabs(value));
-        std::fesetround(previous);
+        // digits towards zero keep the text a number that reads back. Such a
+        // value is a whole number of LargestWholeDigits digits, all of them
+        // exact, so cutting them is rounding towards zero.
+        text = scientific(std::fabs(value), LargestWholeDigits - 1);
+        const auto ePos = text.find('e');
+        text.erase(SignificantDigits + 1, ePos - SignificantDigits - 1);
     }
-    const std::string text(buffer);
     const auto ePos = text.find('e');
     Decimal decimal;
     for (std::size_t i = 0; i < ePos; ++i) {
@@ -53,7 +70,11 @@ Decimal toDecimal(double value) {
             decimal.digits += text[i];
         }
     }
-    decimal.exponent = std::stoi(text.substr(ePos + 1));
+    const char* exponent = text.data() + ePos + 1;
+    if (*exponent == '+') {
+        ++exponent;
+    }
+    std::from_chars(exponent, text.data() + text.size(), decimal.exponent);
     while (decimal.digits.size() > 1 && decimal.digits.back() == '0') {
         decimal.digits.pop_back();
     }

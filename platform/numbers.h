@@ -15,8 +15,10 @@ private:
     QString message_;
 };
 
-// Conversions of the user's texts and of reals to text, with the system
-// locale's decimal separator (a comma on a Russian system).
+// Conversions of the user's texts and of reals to text, with the decimal
+// separator of the program's locale (a comma in Russian). That separator is
+// the only thing the locale decides: the digits never depend on the C
+// library's locale or rounding mode.
 namespace Numbers {
 
 // A whole 32-bit number: optional sign and decimal digits, nothing else.
@@ -33,7 +35,7 @@ double roundHalfEven(double value);
 // The nearest multiple of 10^-places, halves to the even multiple.
 double roundToPlaces(double value, int places);
 
-// The locale's decimal separator.
+// The decimal separator of the program's locale (QLocale).
 QChar decimalSeparator();
 
 } // namespace Numbers
