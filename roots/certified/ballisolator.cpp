@@ -10,9 +10,8 @@ constexpr slong StartPrecision = 64;
 // Pieces narrower than this share of max(1, |x|) are no longer split.
 constexpr slong PieceBits = 40;
 
-bool narrowEnough(const Dyadic& lo, const Dyadic& hi, slong bits) {
-    Dyadic width;
-    arf_sub(width.get(), hi.get(), lo.get(), ARF_PREC_EXACT, ARF_RND_DOWN);
+// 2^-bits of max(1, |lo|, |hi|).
+Dyadic shareOfSize(const Dyadic& lo, const Dyadic& hi, slong bits) {
     Dyadic scale;
     arf_abs(scale.get(), lo.get());
     if (arf_cmpabs(hi.get(), lo.get()) > 0) {
@@ -22,7 +21,13 @@ bool narrowEnough(const Dyadic& lo, const Dyadic& hi, slong bits) {
         arf_one(scale.get());
     }
     arf_mul_2exp_si(scale.get(), scale.get(), -bits);
-    return arf_cmp(width.get(), scale.get()) < 0;
+    return scale;
+}
+
+bool narrowEnough(const Dyadic& lo, const Dyadic& hi, slong bits) {
+    Dyadic width;
+    arf_sub(width.get(), hi.get(), lo.get(), ARF_PREC_EXACT, ARF_RND_DOWN);
+    return width < shareOfSize(lo, hi, bits);
 }
 
 // Enough bits to tell apart points of a bracket of this width around x.
@@ -152,15 +157,23 @@ void BallIsolator::resolveRun(const Dyadic& lo, const Dyadic& hi,
     if (!slopeLeft || !slopeRight || *slopeLeft == 0 || *slopeLeft == *slopeRight) {
         return;
     }
+    // Narrowed on f' down to the highest precision; enclosing keeps the last
+    // bracket that surely holds the point where f' vanishes, also when the
+    // last halving could only end on a point near it.
     Bracket touching{lo, hi, Kind::Touching, *slopeLeft};
+    Bracket enclosing = touching;
     while (touching.kind != Kind::Point && !narrowEnough(touching.lo, touching.hi, MaxPrecision)) {
         if (!spend(1)) {
             return;
         }
+        enclosing = touching;
         refine(touching);
     }
+    if (touching.kind != Kind::Point) {
+        enclosing = touching;
+    }
     ArbBall x;
-    arb_set_interval_arf(x.get(), touching.lo.get(), touching.hi.get(), MaxPrecision);
+    arb_set_interval_arf(x.get(), enclosing.lo.get(), enclosing.hi.get(), MaxPrecision);
     ArbBall value;
     if (function_.enclose(value.get(), nullptr, x.get(), MaxPrecision) ==
             BallFunction::Domain::Everywhere &&
@@ -195,6 +208,14 @@ std::vector<BallIsolator::Bracket> BallIsolator::isolate(const Dyadic& lo, const
 
 bool BallIsolator::isExhausted(const Bracket& bracket) {
     return bracket.kind == Kind::Point || narrowEnough(bracket.lo, bracket.hi, ExhaustedBits);
+}
+
+BallIsolator::Bracket BallIsolator::exhaustionSpan(const Bracket& bracket) {
+    const Dyadic margin = shareOfSize(bracket.lo, bracket.hi, ExhaustedBits);
+    Bracket span = bracket;
+    arf_sub(span.lo.get(), bracket.lo.get(), margin.get(), ARF_PREC_EXACT, ARF_RND_DOWN);
+    arf_add(span.hi.get(), bracket.hi.get(), margin.get(), ARF_PREC_EXACT, ARF_RND_DOWN);
+    return span;
 }
 
 bool BallIsolator::refine(Bracket& bracket) const {

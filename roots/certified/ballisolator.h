@@ -52,6 +52,10 @@ public:
     // Whether the bracket is a point or narrower than 2^-ExhaustedBits of
     // max(1, |x|): narrower still, the working precision could not follow.
     static bool isExhausted(const Bracket& bracket);
+    // Where the root of an exhausted bracket may lie: the bracket widened by
+    // 2^-ExhaustedBits of max(1, |x|) on each side (a point is only where
+    // the function cannot be told from 0).
+    static Bracket exhaustionSpan(const Bracket& bracket);
 
     static constexpr slong ExhaustedBits = MaxPrecision - 64;
 

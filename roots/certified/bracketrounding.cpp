@@ -4,8 +4,13 @@
 
 namespace {
 
-// Rational bounds of the bracket's numbers divided by π.
-void boundsOverPi(Fraction& lo, Fraction& hi, const BallIsolator::Bracket& bracket) {
+// Rational bounds of the bracket's numbers, divided by π when overPi.
+void bounds(Fraction& lo, Fraction& hi, const BallIsolator::Bracket& bracket, bool overPi) {
+    if (!overPi) {
+        lo = bracket.lo.toFraction();
+        hi = bracket.hi.toFraction();
+        return;
+    }
     constexpr slong Precision = BallIsolator::MaxPrecision + 64;
     ArbBall x;
     arb_set_interval_arf(x.get(), bracket.lo.get(), bracket.hi.get(), Precision);
@@ -46,20 +51,22 @@ double BracketRounding::nearestDouble(BallIsolator::Bracket& bracket) const {
 double BracketRounding::decide(BallIsolator::Bracket& bracket, bool overPi) const {
     Fraction lo;
     Fraction hi;
-    while (true) {
-        if (overPi) {
-            boundsOverPi(lo, hi, bracket);
-        } else {
-            lo = bracket.lo.toFraction();
-            hi = bracket.hi.toFraction();
-        }
+    while (!BallIsolator::isExhausted(bracket)) {
+        bounds(lo, hi, bracket, overPi);
         if (const auto decided = rounding_.common(lo, hi)) {
             return decided->shown;
         }
-        if (BallIsolator::isExhausted(bracket)) {
-            const auto halfway = rounding_.halfwayWithin(lo, hi);
-            return rounding_.of(halfway ? *halfway : lo).shown;
-        }
         isolator_.refine(bracket);
     }
+    // The root is known no closer than the exhausted bracket's span: a root
+    // that may be 0 or a halfway point is taken to be that point.
+    bounds(lo, hi, BallIsolator::exhaustionSpan(bracket), overPi);
+    if (lo.sign() <= 0 && hi.sign() >= 0) {
+        return rounding_.of(Fraction()).shown;
+    }
+    if (const auto decided = rounding_.common(lo, hi)) {
+        return decided->shown;
+    }
+    const auto halfway = rounding_.halfwayWithin(lo, hi);
+    return rounding_.of(halfway ? *halfway : lo).shown;
 }

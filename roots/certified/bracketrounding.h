@@ -5,9 +5,9 @@
 
 // The rounding of a root that the ball isolation brackets, or of the root's
 // multiple of π: the bracket is narrowed until every number it can still
-// hold rounds alike. A root still held exactly on a halfway point once the
-// bracket is exhausted (2^-320 of its size) is taken to be that point, and
-// rounds to even.
+// hold rounds alike. A root still within 2^-320 of its size of 0 or of a
+// halfway point once the bracket is exhausted is taken to be that point (a
+// halfway point rounds to even).
 class BracketRounding {
 public:
     BracketRounding(const BallIsolator& isolator, const DecimalRounding& rounding);

@@ -1,9 +1,10 @@
 #include "roots/certified/certifiedalgebraicroots.h"
 
+#include "roots/certified/arbball.h"
 #include "roots/certified/ballisolator.h"
+#include "roots/certified/bracketrange.h"
 #include "roots/certified/bracketrounding.h"
 #include "roots/certified/decimalrounding.h"
-#include "roots/certified/dyadic.h"
 #include "roots/certified/exactpolynomialroots.h"
 #include "roots/certified/powersumballfunction.h"
 #include "roots/certified/storedrational.h"
@@ -24,6 +25,7 @@ namespace {
 constexpr slong MaxExactDegree = 256;
 // The work of one isolation by balls, in ball multiplications.
 constexpr long WorkBudget = 4000000;
+constexpr slong EndPrecision = BallIsolator::MaxPrecision + 64;
 
 struct Term {
     Fraction coefficient;
@@ -158,7 +160,7 @@ std::vector<double> exactRoots(const Polynomial& polynomial, const Fraction& lo,
     return result;
 }
 
-std::vector<double> ballRoots(const MergedSum& sum, double left, double right,
+std::vector<double> ballRoots(const MergedSum& sum, const Fraction& lo, const Fraction& hi,
                               const DecimalRounding& rounding) {
     std::vector<std::pair<Fraction, Fraction>> terms;
     for (const Term& term : sum.terms) {
@@ -168,13 +170,20 @@ std::vector<double> ballRoots(const MergedSum& sum, double left, double right,
     const BallIsolator isolator(function, WorkBudget);
     const BracketRounding bracketRounding(isolator, rounding);
     // A fractional power has a value for x >= 0 only.
-    const double from = sum.hasFractionalExponent() ? std::max(left, 0.0) : left;
+    const Fraction from = sum.hasFractionalExponent() && lo.sign() < 0 ? Fraction() : lo;
     std::vector<double> result;
-    if (right < from) {
+    if (hi < from) {
         return result;
     }
-    for (BallIsolator::Bracket& bracket : isolator.isolate(Dyadic(from), Dyadic(right))) {
-        result.push_back(bracketRounding.root(bracket));
+    ArbBall loBall;
+    ArbBall hiBall;
+    arb_set_fmpq(loBall.get(), from.get(), EndPrecision);
+    arb_set_fmpq(hiBall.get(), hi.get(), EndPrecision);
+    const BracketRange range(loBall.get(), hiBall.get());
+    for (BallIsolator::Bracket& bracket : isolator.isolate(range.outerLo(), range.outerHi())) {
+        if (range.holds(bracket, isolator)) {
+            result.push_back(bracketRounding.root(bracket));
+        }
     }
     return result;
 }
@@ -191,10 +200,11 @@ std::vector<double> CertifiedAlgebraicRoots::solve(const PowerSum& equation, dou
         return {};
     }
     const DecimalRounding rounding(places);
+    const Fraction lo = StoredRational::fromDouble(left);
+    const Fraction hi = StoredRational::fromDouble(right);
     Polynomial polynomial;
     if (asPolynomial(polynomial, sum)) {
-        return exactRoots(polynomial, Dyadic(left).toFraction(), Dyadic(right).toFraction(),
-                          rounding);
+        return exactRoots(polynomial, lo, hi, rounding);
     }
-    return ballRoots(sum, left, right, rounding);
+    return ballRoots(sum, lo, hi, rounding);
 }
