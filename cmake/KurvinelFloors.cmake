@@ -8,6 +8,7 @@ set(KURVINEL_FLOORS
     field
     messages
     roots
+    roots/certified
     notation
     equationdialog/model
     equationdialog

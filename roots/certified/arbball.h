@@ -1,0 +1,25 @@
+#pragma once
+
+#include <arb.h>
+
+// A real ball (Arb's arb_t): a midpoint and a radius that enclose a number,
+// owned by value.
+class ArbBall {
+public:
+    ArbBall() { arb_init(value_); }
+    ArbBall(const ArbBall& other) {
+        arb_init(value_);
+        arb_set(value_, other.value_);
+    }
+    ArbBall& operator=(const ArbBall& other) {
+        arb_set(value_, other.value_);
+        return *this;
+    }
+    ~ArbBall() { arb_clear(value_); }
+
+    arb_ptr get() { return value_; }
+    arb_srcptr get() const { return value_; }
+
+private:
+    arb_t value_;
+};

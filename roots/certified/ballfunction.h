@@ -1,0 +1,23 @@
+#pragma once
+
+#include <arb.h>
+
+// A real function given by ball enclosures, as the certified isolation needs
+// it: over a ball x, an enclosure of f on every point of x and of its slope.
+class BallFunction {
+public:
+    // Where in a ball a function has a real value.
+    enum class Domain { Everywhere, Partly, Nowhere };
+
+    virtual ~BallFunction() = default;
+
+    // Encloses f over every point of x and, when slope is not null, f' too
+    // (an unbounded ball where the slope is infinite), when f has a value
+    // everywhere in x. Otherwise says whether some points of x have one; the
+    // balls are then left unspecified. Points without a value are poles and
+    // powers outside their domain.
+    virtual Domain enclose(arb_t value, arb_t slope, const arb_t x, slong precision) const = 0;
+    // What one enclosure costs, in ball multiplications roughly: the unit of
+    // the isolation's work budget.
+    virtual long cost() const = 0;
+};

@@ -1,0 +1,210 @@
+#include "roots/certified/certifiedalgebraicroots.h"
+
+#include "roots/certified/arbball.h"
+#include "roots/certified/ballisolator.h"
+#include "roots/certified/bracketrange.h"
+#include "roots/certified/bracketrounding.h"
+#include "roots/certified/decimalrounding.h"
+#include "roots/certified/exactpolynomialroots.h"
+#include "roots/certified/powersumballfunction.h"
+#include "roots/certified/storedrational.h"
+
+#include <flint/fmpz.h>
+#include <flint/fmpz_poly.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <utility>
+
+namespace {
+
+// Beyond this degree of the polynomial in t = x^(1/L) the exact isolation
+// costs more than isolating by balls.
+constexpr slong MaxExactDegree = 256;
+// The work of one isolation by balls, in ball multiplications.
+constexpr long WorkBudget = 4000000;
+constexpr slong EndPrecision = BallIsolator::MaxPrecision + 64;
+
+struct Term {
+    Fraction coefficient;
+    Fraction exponent;
+};
+
+// The equation as typed with the terms of equal exponents added up exactly:
+// terms in x with non-zero coefficients, and the constant.
+struct MergedSum {
+    std::vector<Term> terms;
+    Fraction constant;
+
+    bool hasFractionalExponent() const {
+        return std::any_of(terms.begin(), terms.end(),
+                           [](const Term& term) { return !term.exponent.isWhole(); });
+    }
+};
+
+bool isFinite(const PowerSum& equation) {
+    return std::isfinite(equation.freeTerm) &&
+           std::all_of(equation.terms.begin(), equation.terms.end(), [](const PowerSum::Term& t) {
+               return std::isfinite(t.coefficient) && std::isfinite(t.exponent);
+           });
+}
+
+MergedSum merge(const PowerSum& equation) {
+    MergedSum merged;
+    merged.constant = StoredRational::fromDouble(equation.freeTerm);
+    std::map<Fraction, Fraction> byExponent;
+    for (const PowerSum::Term& term : equation.terms) {
+        const Fraction exponent = StoredRational::fromDouble(term.exponent);
+        Fraction& sum = exponent.sign() == 0 ? merged.constant : byExponent[exponent];
+        fmpq_add(sum.get(), sum.get(), StoredRational::fromDouble(term.coefficient).get());
+    }
+    for (const auto& [exponent, coefficient] : byExponent) {
+        if (coefficient.sign() != 0) {
+            merged.terms.push_back({coefficient, exponent});
+        }
+    }
+    return merged;
+}
+
+// Σ c·x^e + c0 as an integer polynomial Q(t), t = x^(1/L), divided by the
+// lowest power of t: x^(1/L) turns every exponent whole, and the lowest power
+// (negative for 1/x) carries no root but x = 0, which has a value only when
+// every exponent is positive.
+struct Polynomial {
+    fmpz_poly_t q;
+    ulong power = 1;
+    bool rootAtZero = false;
+
+    Polynomial() { fmpz_poly_init(q); }
+    ~Polynomial() { fmpz_poly_clear(q); }
+    Polynomial(const Polynomial&) = delete;
+    Polynomial& operator=(const Polynomial&) = delete;
+};
+
+// The common denominator of the exponents, while it stays small.
+std::optional<ulong> exponentDenominator(const MergedSum& sum) {
+    fmpz_t common;
+    fmpz_init_set_ui(common, 1);
+    bool small = true;
+    for (const Term& term : sum.terms) {
+        fmpz_lcm(common, common, fmpq_denref(term.exponent.get()));
+        if (fmpz_cmp_si(common, MaxExactDegree) > 0) {
+            small = false;
+            break;
+        }
+    }
+    const ulong result = fmpz_get_ui(common);
+    fmpz_clear(common);
+    return small ? std::optional<ulong>(result) : std::nullopt;
+}
+
+bool asPolynomial(Polynomial& polynomial, const MergedSum& sum) {
+    const auto denominator = exponentDenominator(sum);
+    if (!denominator) {
+        return false;
+    }
+    // (coefficient, L·exponent) of every term, the constant as exponent 0.
+    std::vector<std::pair<const Fraction*, Fraction>> scaled;
+    for (const Term& term : sum.terms) {
+        Fraction exponent;
+        fmpq_mul_ui(exponent.get(), term.exponent.get(), *denominator);
+        scaled.emplace_back(&term.coefficient, std::move(exponent));
+    }
+    if (sum.constant.sign() != 0) {
+        scaled.emplace_back(&sum.constant, Fraction());
+    }
+    const auto [lowest, highest] =
+        std::minmax_element(scaled.begin(), scaled.end(),
+                            [](const auto& a, const auto& b) { return a.second < b.second; });
+    Fraction span;
+    fmpq_sub(span.get(), highest->second.get(), lowest->second.get());
+    if (Fraction(MaxExactDegree, 1) < span) {
+        return false;
+    }
+    const fmpz* shift = fmpq_numref(lowest->second.get());
+    // One common denominator for the coefficients makes them whole.
+    fmpz_t common;
+    fmpz_init_set_ui(common, 1);
+    for (const auto& entry : scaled) {
+        fmpz_lcm(common, common, fmpq_denref(entry.first->get()));
+    }
+    fmpz_t whole;
+    fmpz_t degree;
+    fmpz_init(whole);
+    fmpz_init(degree);
+    for (const auto& [coefficient, exponent] : scaled) {
+        fmpz_divexact(whole, common, fmpq_denref(coefficient->get()));
+        fmpz_mul(whole, whole, fmpq_numref(coefficient->get()));
+        fmpz_sub(degree, fmpq_numref(exponent.get()), shift);
+        fmpz_poly_set_coeff_fmpz(polynomial.q, fmpz_get_si(degree), whole);
+    }
+    polynomial.power = *denominator;
+    polynomial.rootAtZero = fmpz_sgn(shift) > 0;
+    fmpz_clear(whole);
+    fmpz_clear(degree);
+    fmpz_clear(common);
+    return true;
+}
+
+std::vector<double> exactRoots(const Polynomial& polynomial, const Fraction& lo, const Fraction& hi,
+                               const DecimalRounding& rounding) {
+    const ExactPolynomialRoots roots(polynomial.q, polynomial.power);
+    std::vector<double> result = roots.rounded(lo, hi, rounding);
+    if (polynomial.rootAtZero && lo.sign() <= 0 && hi.sign() >= 0) {
+        // Q(0) is not 0, so no other root sits there.
+        result.push_back(rounding.of(Fraction()).shown);
+        std::sort(result.begin(), result.end());
+    }
+    return result;
+}
+
+std::vector<double> ballRoots(const MergedSum& sum, const Fraction& lo, const Fraction& hi,
+                              const DecimalRounding& rounding) {
+    std::vector<std::pair<Fraction, Fraction>> terms;
+    for (const Term& term : sum.terms) {
+        terms.emplace_back(term.coefficient, term.exponent);
+    }
+    const PowerSumBallFunction function(terms, sum.constant);
+    const BallIsolator isolator(function, WorkBudget);
+    const BracketRounding bracketRounding(isolator, rounding);
+    // A fractional power has a value for x >= 0 only.
+    const Fraction from = sum.hasFractionalExponent() && lo.sign() < 0 ? Fraction() : lo;
+    std::vector<double> result;
+    if (hi < from) {
+        return result;
+    }
+    ArbBall loBall;
+    ArbBall hiBall;
+    arb_set_fmpq(loBall.get(), from.get(), EndPrecision);
+    arb_set_fmpq(hiBall.get(), hi.get(), EndPrecision);
+    const BracketRange range(loBall.get(), hiBall.get());
+    for (BallIsolator::Bracket& bracket : isolator.isolate(range.outerLo(), range.outerHi())) {
+        if (range.holds(bracket, isolator)) {
+            result.push_back(bracketRounding.root(bracket));
+        }
+    }
+    return result;
+}
+
+} // namespace
+
+std::vector<double> CertifiedAlgebraicRoots::solve(const PowerSum& equation, double left,
+                                                   double right, int places) {
+    if (!isFinite(equation) || !std::isfinite(left) || !std::isfinite(right) || right < left) {
+        return {};
+    }
+    const MergedSum sum = merge(equation);
+    if (sum.terms.empty()) {
+        return {};
+    }
+    const DecimalRounding rounding(places);
+    const Fraction lo = StoredRational::fromDouble(left);
+    const Fraction hi = StoredRational::fromDouble(right);
+    Polynomial polynomial;
+    if (asPolynomial(polynomial, sum)) {
+        return exactRoots(polynomial, lo, hi, rounding);
+    }
+    return ballRoots(sum, lo, hi, rounding);
+}

@@ -1,0 +1,75 @@
+#include "roots/certified/certifiedtrigroots.h"
+
+#include "roots/certified/arbball.h"
+#include "roots/certified/ballisolator.h"
+#include "roots/certified/bracketrange.h"
+#include "roots/certified/bracketrounding.h"
+#include "roots/certified/decimalrounding.h"
+#include "roots/certified/trigsumballfunction.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The work of one isolation, in ball multiplications.
+constexpr long WorkBudget = 4000000;
+constexpr slong ReachPrecision = BallIsolator::MaxPrecision + 64;
+
+bool isFinite(const TrigSum& equation) {
+    if (!std::isfinite(equation.freeTerm)) {
+        return false;
+    }
+    return std::all_of(equation.terms.begin(), equation.terms.end(), [](const TrigSum::Term& t) {
+        return std::isfinite(t.coefficient) && std::isfinite(t.power) &&
+               std::all_of(
+                   t.argument.begin(), t.argument.end(), [](const TrigSum::ArgumentItem& item) {
+                       return std::isfinite(item.coefficient) && std::isfinite(item.exponent);
+                   });
+    });
+}
+
+// The range -Reach·π … Reach·π.
+BracketRange reach() {
+    ArbBall hi;
+    arb_const_pi(hi.get(), ReachPrecision);
+    ArbBall multiple;
+    arb_set_d(multiple.get(), CertifiedTrigRoots::Reach);
+    arb_mul(hi.get(), hi.get(), multiple.get(), ReachPrecision);
+    ArbBall lo;
+    arb_neg(lo.get(), hi.get());
+    return BracketRange(lo.get(), hi.get());
+}
+
+} // namespace
+
+std::vector<CertifiedTrigRoot> CertifiedTrigRoots::solve(const TrigSum& equation, int places) {
+    std::vector<CertifiedTrigRoot> roots;
+    const bool anyTerm =
+        std::any_of(equation.terms.begin(), equation.terms.end(),
+                    [](const TrigSum::Term& term) { return term.coefficient != 0.0; });
+    if (!anyTerm || !isFinite(equation)) {
+        return roots;
+    }
+    const TrigSumBallFunction function(equation);
+    const BallIsolator isolator(function, WorkBudget);
+    const BracketRange range = reach();
+    const DecimalRounding byPlaces(places);
+    const DecimalRounding bySignificance = DecimalRounding::significantDigits();
+    const BracketRounding caption(isolator, byPlaces);
+    const BracketRounding fullCaption(isolator, bySignificance);
+    for (BallIsolator::Bracket& bracket : isolator.isolate(range.outerLo(), range.outerHi())) {
+        if (static_cast<int>(roots.size()) == MaxRoots) {
+            break;
+        }
+        if (!range.holds(bracket, isolator)) {
+            continue;
+        }
+        CertifiedTrigRoot root;
+        root.piMultiple = caption.piMultiple(bracket);
+        root.fullPiMultiple = fullCaption.piMultiple(bracket);
+        root.x = caption.nearestDouble(bracket);
+        roots.push_back(root);
+    }
+    return roots;
+}

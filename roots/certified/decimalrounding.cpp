@@ -1,0 +1,140 @@
+#include "roots/certified/decimalrounding.h"
+
+#include <flint/fmpz.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace {
+
+// x * 10^power, exactly.
+Fraction scaledByPowerOfTen(const Fraction& x, long power) {
+    fmpz_t ten;
+    fmpz_init(ten);
+    fmpz_set_ui(ten, 10);
+    fmpz_pow_ui(ten, ten, static_cast<ulong>(std::labs(power)));
+    Fraction result;
+    if (power >= 0) {
+        fmpq_mul_fmpz(result.get(), x.get(), ten);
+    } else {
+        fmpq_div_fmpz(result.get(), x.get(), ten);
+    }
+    fmpz_clear(ten);
+    return result;
+}
+
+// The exponent e with 10^e <= |x| < 10^(e + 1), for x != 0.
+long decimalExponent(const Fraction& x) {
+    Fraction magnitude;
+    fmpq_abs(magnitude.get(), x.get());
+    // A first guess from the sizes of numerator and denominator, then exact steps.
+    const double bits = static_cast<double>(fmpz_bits(fmpq_numref(magnitude.get()))) -
+                        static_cast<double>(fmpz_bits(fmpq_denref(magnitude.get())));
+    long exponent = static_cast<long>(std::floor(bits * std::log10(2.0)));
+    const Fraction one(1, 1);
+    while (scaledByPowerOfTen(magnitude, -exponent) < one) {
+        --exponent;
+    }
+    while (!(scaledByPowerOfTen(magnitude, -exponent - 1) < one)) {
+        ++exponent;
+    }
+    return exponent;
+}
+
+// The nearest whole number to y, halves to the even one.
+void roundHalfEven(fmpz_t result, const Fraction& y) {
+    fmpz_fdiv_q(result, fmpq_numref(y.get()), fmpq_denref(y.get()));
+    Fraction rest;
+    fmpq_sub_fmpz(rest.get(), y.get(), result);
+    const int order = fmpq_cmp(rest.get(), Fraction(1, 2).get());
+    if (order > 0 || (order == 0 && fmpz_is_odd(result))) {
+        fmpz_add_ui(result, result, 1);
+    }
+}
+
+// The double nearest to digits · 10^power. Beyond the largest double it is
+// the largest (the number format writes that in digits towards zero); below
+// the smallest, the smallest with the sign, so that no rounding other than 0
+// shows as 0.
+double nearestDouble(const fmpz_t digits, long power) {
+    if (fmpz_is_zero(digits)) {
+        return 0.0;
+    }
+    char* text = fmpz_get_str(nullptr, 10, digits);
+    const std::string decimal = std::string(text) + "e" + std::to_string(power);
+    flint_free(text);
+    const bool negative = decimal.front() == '-';
+    const char* begin = decimal.data() + (negative ? 1 : 0);
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(begin, decimal.data() + decimal.size(), value);
+    if (error == std::errc::result_out_of_range || value == 0.0 || std::isinf(value)) {
+        value = power > 0 ? std::numeric_limits<double>::max()
+                          : std::numeric_limits<double>::denorm_min();
+    }
+    return negative ? -value : value;
+}
+
+} // namespace
+
+DecimalRounding::DecimalRounding(int places) : places_(std::clamp(places, 0, MaxPlaces)) {}
+
+DecimalRounding DecimalRounding::significantDigits() {
+    DecimalRounding rounding(0);
+    rounding.unbounded_ = true;
+    return rounding;
+}
+
+long DecimalRounding::lastDigitPower(const Fraction& x) const {
+    if (x.sign() == 0) {
+        // 0 is its own rounding: any digit position keeps it.
+        return -places_;
+    }
+    const long bySignificance = decimalExponent(x) - (SignificantDigits - 1);
+    return unbounded_ ? bySignificance : std::max<long>(-places_, bySignificance);
+}
+
+DecimalRounding::Rounded DecimalRounding::of(const Fraction& x) const {
+    const long power = lastDigitPower(x);
+    fmpz_t digits;
+    fmpz_init(digits);
+    roundHalfEven(digits, scaledByPowerOfTen(x, -power));
+    Rounded result;
+    result.exact = scaledByPowerOfTen(Fraction::whole(digits), power);
+    result.shown = nearestDouble(digits, power);
+    fmpz_clear(digits);
+    return result;
+}
+
+std::optional<DecimalRounding::Rounded> DecimalRounding::common(const Fraction& lo,
+                                                                const Fraction& hi) const {
+    // The rounding never decreases as x grows, so equal ends decide it.
+    Rounded low = of(lo);
+    if (low.exact == of(hi).exact) {
+        return low;
+    }
+    return std::nullopt;
+}
+
+std::optional<Fraction> DecimalRounding::halfwayWithin(const Fraction& lo,
+                                                       const Fraction& hi) const {
+    for (const Fraction* end : {&lo, &hi}) {
+        const long power = lastDigitPower(*end);
+        // The first halfway point at or above lo for this digit position.
+        Fraction steps = scaledByPowerOfTen(lo, -power);
+        fmpq_sub(steps.get(), steps.get(), Fraction(1, 2).get());
+        fmpz_t whole;
+        fmpz_init(whole);
+        fmpz_cdiv_q(whole, fmpq_numref(steps.get()), fmpq_denref(steps.get()));
+        Fraction halfway = Fraction::whole(whole);
+        fmpz_clear(whole);
+        fmpq_add(halfway.get(), halfway.get(), Fraction(1, 2).get());
+        halfway = scaledByPowerOfTen(halfway, power);
+        if (halfway <= hi) {
+            return halfway;
+        }
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "roots/certified/fraction.h"
+
+#include <optional>
+
+// The text rounding of the roots list: an exact number rounded to a number
+// of decimal places, and to at most 15 significant digits where that is
+// coarser, halves going to the even last digit. The result is given both
+// exactly and as the double nearest to it, which the program's number
+// format writes back as exactly those digits.
+class DecimalRounding {
+public:
+    // A rounded number: its exact decimal value and the double that shows it.
+    struct Rounded {
+        Fraction exact;
+        double shown = 0.0;
+    };
+
+    static constexpr int SignificantDigits = 15;
+    static constexpr int MaxPlaces = 15;
+
+    // Rounding to places from 0 to MaxPlaces; others are taken as the nearest.
+    explicit DecimalRounding(int places);
+    // Rounding to 15 significant digits alone, as the general format writes
+    // a number.
+    static DecimalRounding significantDigits();
+
+    // The rounding of the exact number x.
+    Rounded of(const Fraction& x) const;
+    // The rounding shared by every number of [lo, hi], if they all share one.
+    std::optional<Rounded> common(const Fraction& lo, const Fraction& hi) const;
+    // A point of [lo, hi] halfway between two neighbouring roundings, if any:
+    // the one place where the rounding of a number inside cannot be told
+    // from a narrow enclosure alone.
+    std::optional<Fraction> halfwayWithin(const Fraction& lo, const Fraction& hi) const;
+
+private:
+    // The power of ten of the last kept digit for x.
+    long lastDigitPower(const Fraction& x) const;
+
+    // Places are not counted when unbounded.
+    int places_;
+    bool unbounded_ = false;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "roots/certified/ballfunction.h"
+#include "roots/certified/ballpower.h"
+#include "roots/certified/fraction.h"
+
+#include <utility>
+#include <vector>
+
+// Σ c·x^e + c0 with exact rational coefficients and exponents, by balls. A
+// fractional power has a value for x >= 0 only (at 0 only when positive), a
+// negative one none at 0.
+class PowerSumBallFunction : public BallFunction {
+public:
+    PowerSumBallFunction(const std::vector<std::pair<Fraction, Fraction>>& terms,
+                         const Fraction& freeTerm);
+
+    Domain enclose(arb_t value, arb_t slope, const arb_t x, slong precision) const override;
+    long cost() const override;
+
+private:
+    struct Term {
+        Fraction coefficient;
+        BallPower power;
+    };
+    std::vector<Term> terms_;
+    Fraction freeTerm_;
+};

@@ -1,0 +1,167 @@
+#include "platform/numbers.h"
+#include "roots/certified/certifiedtrigroots.h"
+#include "tests/support/testmain.h"
+
+#include <QStringList>
+
+Q_DECLARE_METATYPE(TrigSum)
+
+namespace {
+
+using Function = TrigSum::Function;
+using Items = std::vector<TrigSum::ArgumentItem>;
+
+TrigSum::Term term(double coefficient, Function function, double power, Items argument) {
+    return {coefficient, function, power, std::move(argument)};
+}
+
+TrigSum equation(std::vector<TrigSum::Term> terms, double freeTerm,
+                 std::vector<TrigSum::Modulus> moduli = {}) {
+    TrigSum sum;
+    sum.terms = std::move(terms);
+    sum.moduli = std::move(moduli);
+    sum.freeTerm = freeTerm;
+    return sum;
+}
+
+const Items X = {{1, 1}};
+
+QStringList multiples(const std::vector<CertifiedTrigRoot>& roots) {
+    QStringList result;
+    for (const CertifiedTrigRoot& root : roots) {
+        result << Numbers::floatToStr(root.piMultiple);
+    }
+    return result;
+}
+
+QStringList fullMultiples(const std::vector<CertifiedTrigRoot>& roots) {
+    QStringList result;
+    for (const CertifiedTrigRoot& root : roots) {
+        result << Numbers::floatToStr(root.fullPiMultiple);
+    }
+    return result;
+}
+
+} // namespace
+
+// The roots of the equation as typed in −3,5π … 3,5π, each once, left to
+// right, as multiples of π rounded to the places (halves to even). The
+// expected texts come from an independent computation: reference_roots.py
+// beside this test (closed forms for the roots, mpmath at 60 digits, exact
+// fractions for rational multiples of π, Python's decimal rounding).
+class TestCertifiedTrigRoots : public QObject {
+    Q_OBJECT
+private slots:
+    void listsEveryRootOnceWithEveryDigit_data();
+    void listsEveryRootOnceWithEveryDigit();
+    void givesTheRootAndItsMultipleInFull_data();
+    void givesTheRootAndItsMultipleInFull();
+};
+
+void TestCertifiedTrigRoots::listsEveryRootOnceWithEveryDigit_data() {
+    QTest::addColumn<TrigSum>("sum");
+    QTest::addColumn<int>("places");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("sin x − 0,5 at 12 places")
+        << equation({term(1, Function::Sin, 1, X)}, -0.5) << 12
+        << QStringList{"-3,166666666667", "-1,833333333333", "-1,166666666667", "0,166666666667",
+                       "0,833333333333",  "2,166666666667",  "2,833333333333"};
+    QTest::newRow("tg x − 1 at 1 place: the tie 0,25 goes to even")
+        << equation({term(1, Function::Tg, 1, X)}, -1) << 1
+        << QStringList{"-2,8", "-1,8", "-0,8", "0,2", "1,2", "2,2", "3,2"};
+    QTest::newRow("sin² x − 0,0001: close pairs")
+        << equation({term(1, Function::Sin, 2, X)}, -0.0001) << 6
+        << QStringList{"-3,003183", "-2,996817", "-2,003183", "-1,996817", "-1,003183",
+                       "-0,996817", "-0,003183", "0,003183",  "0,996817",  "1,003183",
+                       "1,996817",  "2,003183",  "2,996817",  "3,003183"};
+    QTest::newRow("sin x − 0,995: pairs near the top")
+        << equation({term(1, Function::Sin, 1, X)}, -0.995) << 6
+        << QStringList{"-3,468156", "-1,531844", "-1,468156", "0,468156",
+                       "0,531844",  "2,468156",  "2,531844"};
+    QTest::newRow("tg x − 100: roots next to the poles")
+        << equation({term(1, Function::Tg, 1, X)}, -100) << 6
+        << QStringList{"-2,503183", "-1,503183", "-0,503183", "0,496817",
+                       "1,496817",  "2,496817",  "3,496817"};
+    QTest::newRow("0,005 sin x: a curve along the axis")
+        << equation({term(0.005, Function::Sin, 1, X)}, 0) << 3
+        << QStringList{"-3", "-2", "-1", "0", "1", "2", "3"};
+    QTest::newRow("sin x − 1,0000000005: a near miss lists nothing")
+        << equation({term(1, Function::Sin, 1, X)}, -1.0000000005) << 5 << QStringList{};
+    QTest::newRow("sin x − 1: touching roots, the first on the end of the range")
+        << equation({term(1, Function::Sin, 1, X)}, -1) << 4
+        << QStringList{"-3,5", "-1,5", "0,5", "2,5"};
+    QTest::newRow("cos x: roots on both ends of the range")
+        << equation({term(1, Function::Cos, 1, X)}, 0) << 2
+        << QStringList{"-3,5", "-2,5", "-1,5", "-0,5", "0,5", "1,5", "2,5", "3,5"};
+    QTest::newRow("tg(1,5x + 0,3)³: nothing at the poles")
+        << equation({term(1, Function::Tg, 3, {{1.5, 1}, {0.3, 0}})}, 0) << 6
+        << QStringList{"-3,396995", "-2,730329", "-2,063662", "-1,396995", "-0,730329", "-0,063662",
+                       "0,603005",  "1,269671",  "1,936338",  "2,603005",  "3,269671"};
+    QTest::newRow("|sin x| − 0,5")
+        << equation({term(1, Function::Sin, 1, X)}, -0.5, {{0, 0, false}}) << 4
+        << QStringList{"-3,1667", "-2,8333", "-2,1667", "-1,8333", "-1,1667", "-0,8333", "-0,1667",
+                       "0,1667",  "0,8333",  "1,1667",  "1,8333",  "2,1667",  "2,8333",  "3,1667"};
+    QTest::newRow("−|sin x + cos x| + 1: a negative modulus group")
+        << equation({term(1, Function::Sin, 1, X), term(1, Function::Cos, 1, X)}, 1, {{0, 1, true}})
+        << 3 << QStringList{"-3,5", "-3", "-2,5", "-2", "-1,5", "-1", "-0,5", "0",
+                            "0,5",  "1",  "1,5",  "2",  "2,5",  "3",  "3,5"};
+    QTest::newRow("sin(x^1,5) − 0,5: no value left of 0")
+        << equation({term(1, Function::Sin, 1, {{1, 1.5}})}, -0.5) << 8
+        << QStringList{"0,2067835",  "0,60463861", "1,14325939", "1,36714682",
+                       "1,76797403", "1,95185645", "2,29606243", "2,45869758",
+                       "2,7689382",  "2,91764952", "3,20431915", "3,34291074"};
+    QTest::newRow("sin(3x^0,33): an odd root keeps the sign")
+        << equation({term(1, Function::Sin, 1, {{3, 0.33}})}, 0) << 7
+        << QStringList{"-2,9905772", "-0,3660521", "0", "0,3660521", "2,9905772"};
+    QTest::newRow("all coefficients 0")
+        << equation({term(0, Function::Ctg, 1, X), term(0, Function::Sin, 1, X)}, 0) << 5
+        << QStringList{};
+    QTest::newRow("1E300 sin x − 5E299")
+        << equation({term(1e300, Function::Sin, 1, X)}, -5e299) << 3
+        << QStringList{"-3,167", "-1,833", "-1,167", "0,167", "0,833", "2,167", "2,833"};
+}
+
+void TestCertifiedTrigRoots::listsEveryRootOnceWithEveryDigit() {
+    QFETCH(TrigSum, sum);
+    QFETCH(int, places);
+    QFETCH(QStringList, expected);
+    QCOMPARE(multiples(CertifiedTrigRoots::solve(sum, places)), expected);
+}
+
+void TestCertifiedTrigRoots::givesTheRootAndItsMultipleInFull_data() {
+    QTest::addColumn<TrigSum>("sum");
+    QTest::addColumn<QStringList>("expectedInFull");
+    QTest::addColumn<std::vector<double>>("expectedX");
+
+    QTest::newRow("sin(x − 1E-16): whole multiples only in 15 digits")
+        << equation({term(1, Function::Sin, 1, {{1, 1}, {-1e-16, 0}})}, 0)
+        << QStringList{"-3", "-2", "-1", "3,18309886183791E-17", "1", "2", "3"}
+        << std::vector<double>{-9.42477796076938,  -6.283185307179586, -3.141592653589793, 1e-16,
+                               3.1415926535897936, 6.283185307179586,  9.42477796076938};
+    QTest::newRow("sin x − 0,5") << equation({term(1, Function::Sin, 1, X)}, -0.5)
+                                 << QStringList{"-3,16666666666667", "-1,83333333333333",
+                                                "-1,16666666666667", "0,166666666666667",
+                                                "0,833333333333333", "2,16666666666667",
+                                                "2,83333333333333"}
+                                 << std::vector<double>{-9.94837673636768,   -5.759586531581288,
+                                                        -3.6651914291880923, 0.5235987755982989,
+                                                        2.6179938779914944,  6.806784082777885,
+                                                        8.901179185171081};
+}
+
+void TestCertifiedTrigRoots::givesTheRootAndItsMultipleInFull() {
+    QFETCH(TrigSum, sum);
+    QFETCH(QStringList, expectedInFull);
+    QFETCH(std::vector<double>, expectedX);
+    const std::vector<CertifiedTrigRoot> roots = CertifiedTrigRoots::solve(sum, 2);
+    QCOMPARE(fullMultiples(roots), expectedInFull);
+    std::vector<double> xs;
+    for (const CertifiedTrigRoot& root : roots) {
+        xs.push_back(root.x);
+    }
+    QCOMPARE(xs, expectedX);
+}
+
+KURVINEL_TEST_MAIN(TestCertifiedTrigRoots)
+#include "tst_certifiedtrigroots.moc"
