@@ -1,6 +1,6 @@
-// One full algebraic solve (plot, search, refinement; no dialogs) beside the
-// Evaluate calls alone that it makes. The solve should cost at most three
-// times those calls: everything but the evaluations is pixel work.
+// One full algebraic solve (plot, search, certified roots; no dialogs) of the
+// largest equation the dialog allows, and of school equations of up to five
+// terms: the first should stay within a second, the others within a frame (16 ms).
 
 #include "algebra/model/algebraicplot.h"
 #include "algebra/model/rootrefinement.h"
@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -58,68 +59,83 @@ struct Field {
     void rebuild() { FieldRebuild::rebuildAlgebraic(field, scale, settings, userScale); }
 };
 
-// The x of every Evaluate call of one solve, in order: the plot's columns,
-// then what the refinement asks for.
-std::vector<double> solveCalls(Field& f) {
-    f.rebuild();
-    AlgebraicWorkspace workspace;
-    commitTaylorSine(workspace.Equation);
+// Plot, search and the certified roots in the list's order, as "Решить
+// уравнение" runs them without dialogs.
+std::size_t solve(AlgebraicWorkspace& workspace, Field& f, int digits) {
     AlgebraicPlot::plot(workspace, f.field, f.scale, std::nullopt);
-    std::vector<double> calls;
-    const int reach = (f.scale.TickCountX - 1) * f.scale.TickSpacingX;
-    for (int p = -reach; p <= reach; ++p) {
-        calls.push_back(static_cast<double>(p) / f.scale.TickSpacingX * f.scale.ScaleX);
-    }
     RootSearch::search(workspace, f.field, f.scale);
-    const AlgebraicEquation& equation = workspace.Equation;
-    RootRefinement::rootTexts(
-        equation,
-        [&](double x) {
-            calls.push_back(x);
-            return equation.Evaluate(x);
-        },
-        workspace.Intervals, Digits);
-    return calls;
+    const std::vector<double> roots = RootRefinement::listOrder(
+        RootRefinement::certifiedRoots(workspace.Equation, RootRefinement::viewRange(f.scale),
+                                       digits),
+        workspace.Equation, workspace.Intervals, digits);
+    RootRefinement::recordRoots(workspace, roots);
+    benchmark::DoNotOptimize(roots);
+    return roots.size();
 }
 
+// The largest equation the dialog allows.
 void FullSolve(benchmark::State& state) {
     Field f;
-    int roots = 0;
+    std::size_t roots = 0;
     for (auto _ : state) {
         state.PauseTiming();
         f.rebuild();
         auto workspace = std::make_unique<AlgebraicWorkspace>();
         commitTaylorSine(workspace->Equation);
         state.ResumeTiming();
-
-        AlgebraicPlot::plot(*workspace, f.field, f.scale, std::nullopt);
-        RootSearch::search(*workspace, f.field, f.scale);
-        const QStringList texts =
-            RootRefinement::rootTexts(workspace->Equation, workspace->Intervals, Digits);
-        RootRefinement::recordRoots(*workspace, texts);
-        roots = static_cast<int>(texts.size());
-        benchmark::DoNotOptimize(texts);
+        roots = solve(*workspace, f, Digits);
     }
-    state.counters["roots"] = roots;
+    state.counters["roots"] = static_cast<double>(roots);
 }
 
-void EvaluateCallsAlone(benchmark::State& state) {
+// School equations of up to five terms, at 15 places.
+struct Typical {
+    const char* name;
+    std::vector<std::pair<double, double>> terms;
+};
+
+const std::vector<Typical>& typicalEquations() {
+    static const std::vector<Typical> equations{
+        {"x^2-2", {{1, 2}, {-2, AlgebraicEquation::FreeTermExponent}}},
+        {"x^3-2", {{1, 3}, {-2, AlgebraicEquation::FreeTermExponent}}},
+        {"(x-1)(x-1,01)(x+3)",
+         {{1, 3}, {0.99, 2}, {-5.02, 1}, {3.03, AlgebraicEquation::FreeTermExponent}}},
+        {"0,001x^3-0,004x", {{0.001, 3}, {-0.004, 1}}},
+        {"x^0,5+x^-1-3", {{1, 0.5}, {1, -1}, {-3, AlgebraicEquation::FreeTermExponent}}},
+        {"x^1,37-2x^0,5+0,1x-0,2",
+         {{1, 1.37}, {-2, 0.5}, {0.1, 1}, {-0.2, AlgebraicEquation::FreeTermExponent}}},
+    };
+    return equations;
+}
+
+constexpr int TypicalDigits = 15;
+
+void TypicalSolve(benchmark::State& state) {
+    const Typical& typical = typicalEquations().at(static_cast<std::size_t>(state.range(0)));
+    state.SetLabel(typical.name);
     Field f;
-    const std::vector<double> calls = solveCalls(f);
-    AlgebraicWorkspace workspace;
-    commitTaylorSine(workspace.Equation);
-    workspace.Equation.Normalize();
+    std::size_t roots = 0;
     for (auto _ : state) {
-        double sum = 0.0;
-        for (double x : calls) {
-            sum += workspace.Equation.Evaluate(x);
+        state.PauseTiming();
+        f.rebuild();
+        auto workspace = std::make_unique<AlgebraicWorkspace>();
+        AlgebraicEquation& equation = workspace->Equation;
+        int k = 0;
+        for (const auto& [coefficient, exponent] : typical.terms) {
+            ++k;
+            equation.coefficient(k) = coefficient;
+            equation.exponent(k) = exponent;
         }
-        benchmark::DoNotOptimize(sum);
+        equation.FixedTermCount = k;
+        equation.EquationGiven = true;
+        equation.FreshEquation = true;
+        state.ResumeTiming();
+        roots = solve(*workspace, f, TypicalDigits);
     }
-    state.counters["calls"] = static_cast<double>(calls.size());
+    state.counters["roots"] = static_cast<double>(roots);
 }
 
 } // namespace
 
 BENCHMARK(FullSolve)->Unit(benchmark::kMicrosecond);
-BENCHMARK(EvaluateCallsAlone)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TypicalSolve)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);

@@ -4,6 +4,9 @@
 #include "algebra/model/rootrefinement.h"
 #include "algebra/model/rootsearch.h"
 #include "field/fieldrebuild.h"
+#include "platform/widgets/busywork.h"
+
+#include <utility>
 
 AlgebraicSolver::AlgebraicSolver(ModalRunner& runner, MessageDialogs& messages,
                                  AlgebraicWorkspace& workspace, CoordinateField& field,
@@ -30,14 +33,34 @@ void AlgebraicSolver::showHistoryFull() {
     runner_.showError(historyFullText());
 }
 
+std::vector<double> AlgebraicSolver::certifiedRoots(int places) const {
+    const AlgebraicEquation equation = workspace_.Equation;
+    const RootRefinement::ViewRange view = RootRefinement::viewRange(scale_);
+    return BusyWork::compute([&equation, view, places] {
+        return RootRefinement::certifiedRoots(equation, view, places);
+    });
+}
+
+AlgebraicSolver::Found AlgebraicSolver::rootsAt(int places, std::optional<Found> found) const {
+    if (found && found->places == places) {
+        return std::move(*found);
+    }
+    return Found{places, certifiedRoots(places)};
+}
+
 void AlgebraicSolver::ButtonPoisClick() {
-    if (RootSearch::search(workspace_, field_, scale_) == 0) {
+    RootSearch::search(workspace_, field_, scale_);
+    found_ = rootsAt(settings_.PrecisionDigits, std::nullopt);
+    if (found_->roots.empty()) {
         messages_.show(Message::Error2);
     }
 }
 
 void AlgebraicSolver::ButtonChisClick() {
-    if (workspace_.Intervals.IntervalCount == 0) {
+    // How many roots there are does not depend on the places.
+    Found found = rootsAt(settings_.PrecisionDigits, std::exchange(found_, std::nullopt));
+    if (found.roots.empty()) {
+        workspace_.ListedRootCount = 0;
         RootRefinement::markNoRoots(workspace_);
         messages_.show(Message::Error2);
         return;
@@ -47,12 +70,15 @@ void AlgebraicSolver::ButtonChisClick() {
         askPrecision();
     }
     workspace_.RootsCleared = false;
-    const QStringList texts = RootRefinement::rootTexts(workspace_.Equation, workspace_.Intervals,
-                                                        settings_.PrecisionDigits);
-    for (const QString& text : texts) {
+    found = rootsAt(settings_.PrecisionDigits, std::move(found));
+    const std::vector<double> roots = RootRefinement::listOrder(
+        std::move(found.roots), workspace_.Equation, workspace_.Intervals, found.places);
+    for (const QString& text : RootRefinement::rootTexts(roots)) {
         formKorni_.addRootLabel(text);
     }
-    RootRefinement::recordRoots(workspace_, texts);
+    formKorni_.fitToScreen();
+    workspace_.ListedRootCount = static_cast<int>(roots.size());
+    RootRefinement::recordRoots(workspace_, roots);
 }
 
 void AlgebraicSolver::ButtonChislClick() {
@@ -62,7 +88,7 @@ void AlgebraicSolver::ButtonChislClick() {
 }
 
 bool AlgebraicSolver::hasRootsToShow() const {
-    return workspace_.Intervals.IntervalCount != 0 && !workspace_.RootsCleared;
+    return workspace_.ListedRootCount != 0 && !workspace_.RootsCleared;
 }
 
 void AlgebraicSolver::ButtonKorniClick() {

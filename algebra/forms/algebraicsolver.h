@@ -13,10 +13,15 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
+#include <vector>
 
 // The algebraic tab's solver actions: the plot, the search and the refinement
 // of "Решить уравнение", the roots button and "Алгеб.| Очистить". Each runs
-// its algorithm and shows the dialogs its outcome calls for.
+// its algorithm and shows the dialogs its outcome calls for. Whether the
+// equation has roots in view decides "В данном уравнении корней нет" for the
+// search and the refinement alike, whatever runs of pixels the search found;
+// the certified solve runs off the user-interface thread (BusyWork).
 class AlgebraicSolver : public SolverActions {
 public:
     // randomColorTicked: whether the tab's random-colour box is ticked now.
@@ -40,7 +45,16 @@ public:
     void N2NewPoleClick();
 
 private:
+    // The roots a solve found at the places it was asked for.
+    struct Found {
+        int places = 0;
+        std::vector<double> roots;
+    };
+
     void showHistoryFull() override;
+    std::vector<double> certifiedRoots(int places) const;
+    // The roots at the places, those found before when found at the same places.
+    Found rootsAt(int places, std::optional<Found> found) const;
 
     AlgebraicWorkspace& workspace_;
     CoordinateField& field_;
@@ -48,4 +62,6 @@ private:
     ProgramSettings& settings_;
     const UserScale& userScale_;
     TFormKorni& formKorni_;
+    // Left by the search for the refinement that follows it.
+    std::optional<Found> found_;
 };

@@ -1,14 +1,21 @@
 #include "algebra/forms/tformkorni.h"
 
 #include "platform/fonts.h"
+#include "platform/screen.h"
 
 #include <QLabel>
+
+#include <algorithm>
 
 namespace {
 
 // Line k of the list lies at top RowPitch·k + LineTop.
 constexpr int LineLeft = 40;
 constexpr int LineTop = 16;
+// A dialog taller than the screen less this margin, room for the frame and
+// some desktop, sets its lines in columns this far apart.
+constexpr int ScreenMargin = 80;
+constexpr int ColumnPitch = RootsDialog::RootLabelWidth + 20;
 
 } // namespace
 
@@ -30,6 +37,22 @@ void TFormKorni::addRootLabel(const QString& text) {
     if (k >= 2) {
         grow(0, 1);
     }
+}
+
+void TFormKorni::fitToScreen() {
+    const int fitting =
+        std::max((primaryScreenHeight() - ScreenMargin - RestHeight) / RowPitch + 1, 1);
+    const int lines = RootLabelCount();
+    if (lines <= fitting) {
+        return;
+    }
+    returnToRest();
+    for (int i = 0; i < lines; ++i) {
+        RootLabels.at(static_cast<std::size_t>(i))
+            ->move(LineLeft + ColumnPitch * (i / fitting), RowPitch * (i % fitting + 1) + LineTop);
+    }
+    const int columns = (lines + fitting - 1) / fitting;
+    grow(ColumnPitch * (columns - 1), fitting - 1);
 }
 
 void TFormKorni::removeRootLabels() {

@@ -11,7 +11,9 @@ class QLabel;
 // The roots dialog "Корни уравнения" of the algebraic tab: one red line per
 // root of the last solve under the caption "Корни заданного уравнения:". Each
 // line after the first makes the dialog taller and moves its top up by half
-// as much, so it stays centred, and moves "OK" down.
+// as much, so it stays centred, and moves "OK" down. More lines than the
+// screen's height allows are set in columns side by side, the dialog centred
+// and inside the screen, so that every root can be read.
 class TFormKorni : public RootsDialog {
     Q_OBJECT
 public:
@@ -21,6 +23,8 @@ public:
 
     // Adds the next line of the list with its text (empty for a line without root).
     void addRootLabel(const QString& text);
+    // Sets the lines in columns when the dialog would be taller than the screen allows.
+    void fitToScreen();
     // Removes every line; the dialog returns to its size at rest.
     void removeRootLabels();
     int RootLabelCount() const { return static_cast<int>(RootLabels.size()); }

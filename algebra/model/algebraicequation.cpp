@@ -27,10 +27,11 @@ long double wholePower(long double base, unsigned long n) {
 } // namespace
 
 void AlgebraicEquation::Normalize() {
+    const int n = rawTermCount();
     if (FreshEquation) {
         FreeTerm = 0.0;
+        keepTyped();
     }
-    const int n = rawTermCount();
     for (int i = 1; i <= n; ++i) {
         for (int j = i + 1; j <= n; ++j) {
             if (coefficient(i) != 0 && coefficient(j) != 0 && exponent(i) == exponent(j) &&
@@ -57,6 +58,16 @@ void AlgebraicEquation::Normalize() {
             ++CompactCount;
             compactCoefficient(CompactCount) = coefficient(i);
             compactExponent(CompactCount) = exponent(i);
+        }
+    }
+}
+
+void AlgebraicEquation::keepTyped() {
+    Typed = PowerSum{};
+    for (int i = 1; i <= rawTermCount(); ++i) {
+        if (coefficient(i) != 0) {
+            const double e = exponent(i) == FreeTermExponent ? 0.0 : exponent(i);
+            Typed.terms.push_back({coefficient(i), e});
         }
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "roots/certified/powersum.h"
+
 #include <array>
 #include <span>
 
@@ -30,6 +32,11 @@ struct AlgebraicEquation {
     bool IsCurve = false;
     double Slope = 0.0;
 
+    // The terms exactly as the last fresh normalisation found them typed,
+    // before any merging in doubles, free coefficients as exponent 0: the
+    // equation whose roots are listed.
+    PowerSum Typed;
+
     double& coefficient(int k) { return Coefficients.at(k - 1); }
     double coefficient(int k) const { return Coefficients.at(k - 1); }
     double& exponent(int k) { return Exponents.at(k - 1); }
@@ -43,7 +50,8 @@ struct AlgebraicEquation {
     // Merges terms of equal exponent, folds constant terms into FreeTerm and
     // compacts the rest, rewriting the raw part in place. FreeTerm starts from
     // 0 only for a fresh equation, so normalising the same raw part again
-    // reproduces the same compact terms and free term.
+    // reproduces the same compact terms and free term; a fresh equation's raw
+    // terms are kept in Typed first.
     void Normalize();
     // f(x): the compact terms in order, a term with a negative exponent adding
     // nothing at x = 0, and the free term last. NaN where a term has no real value.
@@ -60,4 +68,7 @@ struct AlgebraicEquation {
     bool hasNegativeExponent() const;
     // IsCurve and Slope from the compact terms, as the plot sets them.
     void updateShape();
+
+private:
+    void keepTyped();
 };

@@ -16,6 +16,8 @@ struct AlgebraicWorkspace {
     ColorRef GraphColor = Colors::Black;
     bool GraphColorChosen = false;
     bool RootsCleared = false;
+    // The number of roots the last solve listed; 0 after a solve that found none.
+    int ListedRootCount = 0;
 
     // The graph the last plot drew, or found already on record (then
     // LastPlotDuplicate is set); 0 before any, and after the table was emptied

@@ -2,44 +2,56 @@
 
 #include "algebra/model/algebraicequation.h"
 #include "algebra/model/algebraicworkspace.h"
+#include "algebra/model/plotrecord.h"
 #include "algebra/model/rootintervals.h"
+#include "records/axisscale.h"
 
 #include <QString>
 #include <QStringList>
 
-#include <functional>
+#include <vector>
 
-// The refinement of "Решить уравнение" without its dialogs: one line of the
-// roots list per interval, by the first method that applies (the root of a
-// straight line, the quadratic formula, bisection in the interval). Every
-// listed root is a true root: where a method has none for a line (a negative
-// discriminant, a constant equation that is not 0, a run of graph pixels with
-// no root in it) the line stays empty, and where the interval's ends do not
-// bracket a root of its run the run of pixels itself is searched.
+// The refinement of "Решить уравнение" without its dialogs: the roots list
+// holds every real root of the equation as typed (AlgebraicEquation::Typed)
+// that lies in the x range the field shows, each once, each the exact root
+// rounded to the asked places, found by certified isolation. The pixel
+// search's runs decide only the order of the list.
 namespace RootRefinement {
 
-// The value of the equation at x as the refinement evaluates it.
-using EquationValue = std::function<double(double)>;
+// The list holds as many roots as the graph's record keeps.
+constexpr int ListCapacity = PlotRecord::RootCapacity;
 
-// The lines of the roots list for the intervals, rounded to the places given.
-QStringList rootTexts(const AlgebraicEquation& equation, const RootIntervals& intervals,
-                      int precisionDigits);
-// The same with every value of the equation taken from value.
-QStringList rootTexts(const AlgebraicEquation& equation, const EquationValue& value,
-                      const RootIntervals& intervals, int precisionDigits);
+// The stretch of x the field shows at its scale and the plot draws: from the
+// leftmost tick to the rightmost, ±(TickCountX − 1)·ScaleX.
+struct ViewRange {
+    double left = 0.0;
+    double right = 0.0;
+};
+ViewRange viewRange(const AxisScale& scale);
 
-// A root as a line shows it: rounded to the places given, halves to even, in
-// the general format; empty for a value that is no number.
-QString rootText(double root, int precisionDigits);
+// Every root of the equation as typed in the range, left to right, rounded to
+// the places (as the doubles whose texts are those roundings).
+std::vector<double> certifiedRoots(const AlgebraicEquation& equation, ViewRange view, int places);
+
+// The certified roots in the order of the list, at most ListCapacity: the
+// order of the runs from left to right and increasing x within a run, roots
+// in no run where they lie, which is left to right; but a quadratic whose two
+// roots lie in two runs lists the root with +√D first. A rounded root counts
+// as lying in a run up to half a unit of its last place beyond the run.
+std::vector<double> listOrder(std::vector<double> roots, const AlgebraicEquation& equation,
+                              const RootIntervals& intervals, int places);
+
+// A root as its line shows it, in the general format; the root is already rounded.
+QString rootText(double root);
+QStringList rootTexts(const std::vector<double>& roots);
 
 // The graph whose roots this solve lists: the one the last plot drew, or 0
 // (nothing drawn yet, or the last plot met a graph already on record, which
 // keeps the roots it has).
 int solvedRecord(const AlgebraicWorkspace& workspace);
-// The solve found no interval: its graph is marked as having no roots.
+// The solve found no root: its graph is marked as having none.
 void markNoRoots(AlgebraicWorkspace& workspace);
-// The roots as the lines show them go with the graph; an empty line stores no
-// number (NaN), which no reader can take for a root.
-void recordRoots(AlgebraicWorkspace& workspace, const QStringList& texts);
+// The listed roots go with the graph.
+void recordRoots(AlgebraicWorkspace& workspace, const std::vector<double>& roots);
 
 } // namespace RootRefinement

@@ -9,10 +9,13 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace {
 
 constexpr double LargestWholeExponent = 2147483647.0;
+// Ticks on each half of the x axis of the default field.
+constexpr double FieldTicks = 11.0;
 // Repeated squaring doubles the share of error with each squaring of the
 // extended-precision base: so much per unit of the exponent, and the final
 // rounding to a double on top.
@@ -84,18 +87,20 @@ void AlgebraicChecks::power(double base, double exponent) {
 
 void AlgebraicChecks::refine(const AlgebraicEquation& equation, const RootIntervals& intervals,
                              int precisionDigits) {
-    const QStringList lines = RootRefinement::rootTexts(equation, intervals, precisionDigits);
-    FuzzCheck::require(lines.size() == intervals.IntervalCount, "one line per interval");
-    for (const QString& line : lines) {
-        if (line.isEmpty()) {
-            continue;
-        }
+    const double reach = FieldTicks * intervals.ScaleX;
+    const std::vector<double> roots = RootRefinement::listOrder(
+        RootRefinement::certifiedRoots(equation, {-reach, reach}, precisionDigits), equation,
+        intervals, precisionDigits);
+    FuzzCheck::require(roots.size() <= static_cast<std::size_t>(RootRefinement::ListCapacity),
+                       "the list holds no more roots than the record");
+    for (double root : roots) {
+        FuzzCheck::require(root >= -reach && root <= reach, "a listed root lies in view");
         bool readsBack = true;
         try {
-            readsBack = std::isfinite(Numbers::strToFloat(line));
+            readsBack = Numbers::strToFloat(RootRefinement::rootText(root)) == root;
         } catch (const InputError&) {
             readsBack = false;
         }
-        FuzzCheck::require(readsBack, "a root line reads back as a number");
+        FuzzCheck::require(readsBack, "a root line reads back as the root");
     }
 }

@@ -17,8 +17,8 @@ void normalize(AlgebraicEquation& equation);
 void evaluate(const AlgebraicEquation& equation, double x);
 void power(double base, double exponent);
 
-// One line per interval, each empty or a number that reads back, as the roots
-// of the record are read back from their lines.
+// The roots listed in view of the default ticks: no more than the list holds,
+// each in view, each line reading back as the root, as the record keeps it.
 void refine(const AlgebraicEquation& equation, const RootIntervals& intervals, int precisionDigits);
 
 } // namespace AlgebraicChecks

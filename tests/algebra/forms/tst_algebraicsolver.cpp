@@ -270,8 +270,11 @@ void TestAlgebraicSolver::graphBeyondTheTableIsRefused() {
     tab.randomTicked = true;
     tab.solve({{1, 2}, {-2, FreeExp}});
 
-    QCOMPARE(tab.shown(), (QStringList{"MessageBox", "FormError2", "FormError2"}));
+    // Nothing drawn, no run on the axis row: the roots are listed all the
+    // same, left to right.
+    QCOMPARE(tab.shown(), QStringList{"MessageBox"});
     QCOMPARE(tab.runner.shown().front().text, AlgebraicSolver::historyFullText());
+    QCOMPARE(tab.lines(), (QStringList{"-1,414", "1,414"}));
     QCOMPARE(ws.History.GraphCount, PlotHistory::Capacity);
     QCOMPARE(ws.History.Records.at(PlotHistory::Capacity).RootCount, 1);
     QCOMPARE(ws.History.Records.at(PlotHistory::Capacity).Roots.at(1), 100.0);

@@ -27,14 +27,17 @@ struct Solving {
                       std::optional<ColorRef> random = {}) {
         commitEquation(workspace.Equation, terms);
         AlgebraicPlot::plot(workspace, field.field, field.scale, random);
-        if (RootSearch::search(workspace, field.field, field.scale) == 0) {
+        RootSearch::search(workspace, field.field, field.scale);
+        const std::vector<double> found = RootRefinement::certifiedRoots(
+            workspace.Equation, RootRefinement::viewRange(field.scale), digits);
+        if (found.empty()) {
             RootRefinement::markNoRoots(workspace);
             return {};
         }
-        const QStringList texts =
-            RootRefinement::rootTexts(workspace.Equation, workspace.Intervals, digits);
-        RootRefinement::recordRoots(workspace, texts);
-        return texts;
+        const std::vector<double> roots =
+            RootRefinement::listOrder(found, workspace.Equation, workspace.Intervals, digits);
+        RootRefinement::recordRoots(workspace, roots);
+        return RootRefinement::rootTexts(roots);
     }
 };
 
@@ -55,8 +58,9 @@ constexpr double FlattestPeakPower = -1.5;
 constexpr double SteepestPeakPower = 3.0;
 constexpr int FewestDigits = 1;
 constexpr int MostDigits = 4;
-// The refined root lies this close to the true one: a true root so near a
-// midway point of the rounding may be listed rounded either way.
+// The equation as typed holds the expanded coefficients, so its roots lie
+// this close to the ones drawn: a root so near a midway point of the rounding
+// may be listed rounded either way.
 constexpr double RoundingSlack = 1e-7;
 
 struct RootedPolynomial {
@@ -126,9 +130,13 @@ RootedPolynomial randomPolynomial(std::mt19937& generator) {
 }
 
 // The listed text is the root correctly rounded to the places.
+QString rounded(double value, int digits) {
+    return Numbers::floatToStr(Numbers::roundToPlaces(value, digits) + 0.0);
+}
+
 bool listsRoot(const QString& text, double root, int digits) {
-    return !text.isEmpty() && (text == RootRefinement::rootText(root - RoundingSlack, digits) ||
-                               text == RootRefinement::rootText(root + RoundingSlack, digits));
+    return text == rounded(root - RoundingSlack, digits) ||
+           text == rounded(root + RoundingSlack, digits);
 }
 
 QList<double> rootsOf(const PlotRecord& record) {
@@ -146,13 +154,16 @@ class TestRootRefinement : public QObject {
 private slots:
     void rootsAsListed_data();
     void rootsAsListed();
-    void everyListedRootIsATrueRoot_data();
-    void everyListedRootIsATrueRoot();
+    void everyRootInViewOnceAndNothingElse_data();
+    void everyRootInViewOnceAndNothingElse();
+    void viewIsTheStretchBetweenTheOutermostTicks_data();
+    void viewIsTheStretchBetweenTheOutermostTicks();
     void randomPolynomialsListTheirRoots();
     void rootText_data();
     void rootText();
+    void listHoldsAtMostTheRecordsRoots();
     void rootsGoWithTheGraph();
-    void noIntervalMarksTheGraph();
+    void noRootMarksTheGraph();
     void reportedEquationKeepsItsRoots();
 };
 
@@ -162,20 +173,34 @@ void TestRootRefinement::rootsAsListed_data() {
     QTest::addColumn<int>("digits");
     QTest::addColumn<QStringList>("expected");
 
-    QTest::newRow("x² − 2 at 3 places, +√D first")
+    QTest::newRow("x² − 2 at 3 places, two runs: +√D first")
         << QList<RawTerm>{{1, 2}, {-2, FreeExp}} << 1 << 3 << QStringList{"1,414", "-1,414"};
+    QTest::newRow("−x² + 2, two runs: +√D first is the left root")
+        << QList<RawTerm>{{-1, 2}, {2, FreeExp}} << 1 << 3 << QStringList{"-1,414", "1,414"};
     QTest::newRow("x² − 4 on zero-width intervals")
         << QList<RawTerm>{{1, 2}, {-4, FreeExp}} << 1 << 3 << QStringList{"2", "-2"};
-    QTest::newRow("x² − 2x + 1, one line")
+    QTest::newRow("x² − 2x + 1, the double root once")
         << QList<RawTerm>{{1, 2}, {-2, 1}, {1, FreeExp}} << 1 << 3 << QStringList{"1"};
     QTest::newRow("2x − 1 at 1 place")
         << QList<RawTerm>{{2, 1}, {-1, FreeExp}} << 1 << 1 << QStringList{"0,5"};
     QTest::newRow("2x − 1 at 5 places")
         << QList<RawTerm>{{2, 1}, {-1, FreeExp}} << 1 << 5 << QStringList{"0,5"};
-    QTest::newRow("2x − 1 at precision 0")
+    QTest::newRow("2x − 1 at precision 0: 0,5 half to even")
         << QList<RawTerm>{{2, 1}, {-1, FreeExp}} << 1 << 0 << QStringList{"0"};
-    QTest::newRow("x³ − 2 at 5 places by bisection")
+    QTest::newRow("2x − 5 to whole, half to even")
+        << QList<RawTerm>{{2, 1}, {-5, FreeExp}} << 1 << 0 << QStringList{"2"};
+    QTest::newRow("2x − 7 to whole, half to even")
+        << QList<RawTerm>{{2, 1}, {-7, FreeExp}} << 1 << 0 << QStringList{"4"};
+    QTest::newRow("2x + 5 to whole")
+        << QList<RawTerm>{{2, 1}, {5, FreeExp}} << 1 << 0 << QStringList{"-2"};
+    QTest::newRow("2x − 0,3 at 1 place: the exact 0,15 to even")
+        << QList<RawTerm>{{2, 1}, {-0.3, FreeExp}} << 1 << 1 << QStringList{"0,2"};
+    QTest::newRow("x³ − 2 at 5 places")
         << QList<RawTerm>{{1, 3}, {-2, FreeExp}} << 1 << 5 << QStringList{"1,25992"};
+    QTest::newRow("x³ − 2 at 12 places")
+        << QList<RawTerm>{{1, 3}, {-2, FreeExp}} << 1 << 12 << QStringList{"1,259921049895"};
+    QTest::newRow("x³ − 2 at 15 places")
+        << QList<RawTerm>{{1, 3}, {-2, FreeExp}} << 1 << 15 << QStringList{"1,25992104989487"};
     QTest::newRow("x³ − 2x, three roots in order")
         << QList<RawTerm>{{1, 3}, {-2, 1}} << 1 << 4 << QStringList{"-1,4142", "0", "1,4142"};
     QTest::newRow("ScaleX 2 and x − 3")
@@ -189,6 +214,12 @@ void TestRootRefinement::rootsAsListed_data() {
     QTest::newRow("(x − 1,5)⁴ touches the axis at 1,5")
         << QList<RawTerm>{{1, 4}, {-6, 3}, {13.5, 2}, {-13.5, 1}, {5.0625, FreeExp}} << 1 << 3
         << QStringList{"1,5"};
+    QTest::newRow("2500x + 1 at 3 places: −0,0004 has no minus")
+        << QList<RawTerm>{{2500, 1}, {1, FreeExp}} << 1 << 3 << QStringList{"0"};
+    QTest::newRow("a tiny root in the E form")
+        << QList<RawTerm>{{1, 3}, {1, 1}, {-0.000001, FreeExp}} << 1 << 12 << QStringList{"1E-6"};
+    QTest::newRow("a tiny root at 15 places")
+        << QList<RawTerm>{{1, 3}, {1, 1}, {-0.000001, FreeExp}} << 1 << 15 << QStringList{"1E-6"};
 }
 
 void TestRootRefinement::rootsAsListed() {
@@ -200,11 +231,10 @@ void TestRootRefinement::rootsAsListed() {
     QCOMPARE(solving.solve(terms, digits), expected);
 }
 
-// Where the method of a line has no root for it, the line stays empty; where
-// a long run of graph pixels would list a number that is no root, the root is
-// looked for in the run itself. With 3 px per unit on Y every |f| < 1/6 lies
-// on the axis row.
-void TestRootRefinement::everyListedRootIsATrueRoot_data() {
+// Every root in view is listed once, whatever the runs of graph pixels: two
+// roots in one run, roots between two columns, roots of a curve that lies
+// along the axis row; and nothing where the graph only comes near the axis.
+void TestRootRefinement::everyRootInViewOnceAndNothingElse_data() {
     QTest::addColumn<QList<RawTerm>>("terms");
     QTest::addColumn<int>("digits");
     QTest::addColumn<QStringList>("expected");
@@ -216,43 +246,58 @@ void TestRootRefinement::everyListedRootIsATrueRoot_data() {
     QTest::newRow("flat crossing of 0,01x³ − 0,5 covers the tick of 4")
         << QList<RawTerm>{{0.01, 3}, {-0.5, FreeExp}} << 3 << QStringList{"3,684"};
     QTest::newRow("x⁴ + 0,1 only comes near the axis")
-        << QList<RawTerm>{{1, 4}, {0.1, FreeExp}} << 3 << QStringList{""};
+        << QList<RawTerm>{{1, 4}, {0.1, FreeExp}} << 3 << QStringList{};
     QTest::newRow("10^−10·(x⁴ + 1) lies on the axis without a root")
-        << QList<RawTerm>{{1e-10, 4}, {1e-10, FreeExp}} << 3 << QStringList{""};
+        << QList<RawTerm>{{1e-10, 4}, {1e-10, FreeExp}} << 3 << QStringList{};
     QTest::newRow("steep touching point 10^6·(x − 1,5)⁴")
         << QList<RawTerm>{{1e6, 4}, {-6e6, 3}, {13.5e6, 2}, {-13.5e6, 1}, {5.0625e6, FreeExp}} << 3
         << QStringList{"1,5"};
     QTest::newRow("x² − 13x + 12: 12 lies off the field")
         << QList<RawTerm>{{1, 2}, {-13, 1}, {12, FreeExp}} << 3 << QStringList{"1"};
-    QTest::newRow("single interval of a quadratic gets its own root")
+    QTest::newRow("x² − 20x − 1: only −0,05 in view")
         << QList<RawTerm>{{1, 2}, {-20, 1}, {-1, FreeExp}} << 2 << QStringList{"-0,05"};
     // −0,1(x² − 1) lies on the axis row from −1,63 to 1,63, covering the tick of 1.
-    QTest::newRow("both roots in the single run: +√D first")
-        << QList<RawTerm>{{-0.1, 2}, {0.1, FreeExp}} << 3 << QStringList{"-1"};
+    QTest::newRow("both roots of a quadratic in one run, left to right")
+        << QList<RawTerm>{{-0.1, 2}, {0.1, FreeExp}} << 3 << QStringList{"-1", "1"};
     // 0,0001(x − 13)(x − 14) lies on the axis row all along the field.
-    QTest::newRow("both roots beyond the run: the nearer one")
-        << QList<RawTerm>{{0.0001, 2}, {-0.0027, 1}, {0.0182, FreeExp}} << 3 << QStringList{"13"};
+    QTest::newRow("both roots beyond the field")
+        << QList<RawTerm>{{0.0001, 2}, {-0.0027, 1}, {0.0182, FreeExp}} << 3 << QStringList{};
     QTest::newRow("negative discriminant: parabola within a pixel of the axis")
-        << QList<RawTerm>{{1, 2}, {0.1, FreeExp}} << 3 << QStringList{""};
+        << QList<RawTerm>{{1, 2}, {0.1, FreeExp}} << 3 << QStringList{};
     QTest::newRow("constant 0,1 drawn on the axis")
-        << QList<RawTerm>{{0.1, FreeExp}} << 3 << QStringList{""};
-    QTest::newRow("constant 0: every x is a root")
-        << QList<RawTerm>{{0, FreeExp}} << 3 << QStringList{"11"};
+        << QList<RawTerm>{{0.1, FreeExp}} << 3 << QStringList{};
+    QTest::newRow("constant 0: no term in x, nothing listed")
+        << QList<RawTerm>{{0, FreeExp}} << 3 << QStringList{};
     QTest::newRow("1/x lies on the axis far out, without a root")
-        << QList<RawTerm>{{1, -1}} << 3 << QStringList{"", ""};
+        << QList<RawTerm>{{1, -1}} << 3 << QStringList{};
     QTest::newRow("x³ − 8,1 covers the tick of 2")
         << QList<RawTerm>{{1, 3}, {-8.1, FreeExp}} << 4 << QStringList{"2,0083"};
-    // 0,012x²(x − 3)(x + 5): the run of the touching point at 0 covers the
-    // tick of 1, and at 0 every term vanishes, so only the exact zero tells the root.
+    // 0,012x²(x − 3)(x + 5): the run of the touching point at 0 covers the tick of 1.
     QTest::newRow("touching point at 0 beside two crossings")
         << QList<RawTerm>{{0.012, 4}, {0.024, 3}, {-0.18, 2}} << 3 << QStringList{"-5", "0", "3"};
     // 100(x − 1,1)(x − 1,5)(x − 1,9): three runs, each with the interval [1, 2].
     QTest::newRow("three runs between the same ticks list their own roots")
         << QList<RawTerm>{{100, 3}, {-450, 2}, {659, 1}, {-313.5, FreeExp}} << 3
         << QStringList{"1,1", "1,5", "1,9"};
+    QTest::newRow("(x − 1)(x − 1,01)(x + 3): a close pair in one run")
+        << QList<RawTerm>{{1, 3}, {0.99, 2}, {-5.02, 1}, {3.03, FreeExp}} << 2
+        << QStringList{"-3", "1", "1,01"};
+    QTest::newRow("10000x² − 400x + 3: both roots between two columns")
+        << QList<RawTerm>{{10000, 2}, {-400, 1}, {3, FreeExp}} << 2 << QStringList{"0,01", "0,03"};
+    QTest::newRow("0,001x³ − 0,004x lies flat along the axis")
+        << QList<RawTerm>{{0.001, 3}, {-0.004, 1}} << 3 << QStringList{"-2", "0", "2"};
+    QTest::newRow("x² + 100000000x − 1: no cancellation")
+        << QList<RawTerm>{{1, 2}, {100000000, 1}, {-1, FreeExp}} << 9 << QStringList{"1E-8"};
+    QTest::newRow("(x − 0,1)² as typed")
+        << QList<RawTerm>{{1, 2}, {-0.2, 1}, {0.01, FreeExp}} << 15 << QStringList{"0,1"};
+    QTest::newRow("(x − 1)²(x + 5) + 10^−9 lists only −5")
+        << QList<RawTerm>{{1, 3}, {3, 2}, {-9, 1}, {5.000000001, FreeExp}} << 3
+        << QStringList{"-5"};
+    QTest::newRow("terms of one exponent added exactly: 0,1x + 0,2x − 0,3")
+        << QList<RawTerm>{{0.1, 1}, {0.2, 1}, {-0.3, FreeExp}} << 15 << QStringList{"1"};
 }
 
-void TestRootRefinement::everyListedRootIsATrueRoot() {
+void TestRootRefinement::everyRootInViewOnceAndNothingElse() {
     QFETCH(QList<RawTerm>, terms);
     QFETCH(int, digits);
     QFETCH(QStringList, expected);
@@ -260,10 +305,48 @@ void TestRootRefinement::everyListedRootIsATrueRoot() {
     QCOMPARE(solving.solve(terms, digits), expected);
 }
 
-// Every root lies in the stretch of some run the search found; a run that
-// holds roots lists one of them correctly rounded (one line per run, so of two
-// roots in one run only one is listed); every listed number is a true root to
-// the places asked.
+// The list and the plot take the same stretch: the x of the leftmost and the
+// rightmost tick, read as the field's labels show them.
+void TestRootRefinement::viewIsTheStretchBetweenTheOutermostTicks_data() {
+    QTest::addColumn<int>("scaleX");
+    QTest::addColumn<QList<RawTerm>>("terms");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("x − 11 at the rightmost tick")
+        << 1 << QList<RawTerm>{{1, 1}, {-11, FreeExp}} << QStringList{"11"};
+    QTest::newRow("x + 11 at the leftmost tick")
+        << 1 << QList<RawTerm>{{1, 1}, {11, FreeExp}} << QStringList{"-11"};
+    QTest::newRow("x − 11,01 beyond it")
+        << 1 << QList<RawTerm>{{1, 1}, {-11.01, FreeExp}} << QStringList{};
+    QTest::newRow("x·∏(x² − k²) keeps 10 on the last column")
+        << 1
+        << QList<RawTerm>{{1, 21},
+                          {-385, 19},
+                          {61446, 17},
+                          {-5293970, 15},
+                          {268880381, 13},
+                          {-8261931405.0, 11},
+                          {151847872396.0, 9},
+                          {-1593719752240.0, 7},
+                          {8689315795776.0, 5},
+                          {-20407635072000.0, 3},
+                          {13168189440000.0, 1}}
+        << QStringList{"-10", "-9", "-8", "-7", "-6", "-5", "-4", "-3", "-2", "-1", "0",
+                       "1",   "2",  "3",  "4",  "5",  "6",  "7",  "8",  "9",  "10"};
+    QTest::newRow("ScaleX 2: x − 22 at the rightmost tick")
+        << 2 << QList<RawTerm>{{1, 1}, {-22, FreeExp}} << QStringList{"22"};
+}
+
+void TestRootRefinement::viewIsTheStretchBetweenTheOutermostTicks() {
+    QFETCH(int, scaleX);
+    QFETCH(QList<RawTerm>, terms);
+    QFETCH(QStringList, expected);
+    Solving solving(scaleX);
+    QCOMPARE(solving.solve(terms, 0), expected);
+}
+
+// Every root drawn lies in view and is listed once, correctly rounded, and
+// nothing else is listed: left to right, or with +√D first for a quadratic.
 void TestRootRefinement::randomPolynomialsListTheirRoots() {
     std::mt19937 generator(PropertySeed);
     std::uniform_int_distribution<int> places(FewestDigits, MostDigits);
@@ -272,86 +355,70 @@ void TestRootRefinement::randomPolynomialsListTheirRoots() {
         const int digits = places(generator);
         const QByteArray what = polynomial.describe(digits).toUtf8();
         Solving solving;
-        const QStringList texts = solving.solve(polynomial.terms(), digits);
-        const RootIntervals& intervals = solving.workspace.Intervals;
-        QCOMPARE(texts.size(), intervals.IntervalCount);
-
-        auto inRunOf = [&](int k, double r) {
-            return r >= intervals.runSpanFrom(k) && r <= intervals.runSpanTo(k);
-        };
-        for (double r : polynomial.roots) {
-            bool found = false;
-            for (int k = 1; k <= intervals.IntervalCount; ++k) {
-                found = found || inRunOf(k, r);
-            }
-            QVERIFY2(found, (what + " misses " + QByteArray::number(r, 'g', 17)).constData());
+        QStringList texts = solving.solve(polynomial.terms(), digits);
+        QList<double> roots = polynomial.roots;
+        std::sort(roots.begin(), roots.end());
+        if (roots.size() == 2 && texts.size() == 2 &&
+            Numbers::strToFloat(texts[0]) > Numbers::strToFloat(texts[1])) {
+            std::swap(texts[0], texts[1]);
         }
-        for (int k = 1; k <= intervals.IntervalCount; ++k) {
-            QList<double> inRun;
-            std::copy_if(polynomial.roots.begin(), polynomial.roots.end(),
-                         std::back_inserter(inRun), [&](double r) { return inRunOf(k, r); });
-            if (!inRun.isEmpty()) {
-                const bool listed = std::any_of(texts.begin(), texts.end(), [&](const QString& t) {
-                    return std::any_of(inRun.begin(), inRun.end(),
-                                       [&](double r) { return listsRoot(t, r, digits); });
-                });
-                QVERIFY2(listed, what.constData());
-            }
-        }
-
-        const double closeness = std::pow(10.0, -digits);
-        for (const QString& text : texts) {
-            if (text.isEmpty()) {
-                continue;
-            }
-            const double shown = Numbers::strToFloat(text);
-            QVERIFY2(std::any_of(polynomial.roots.begin(), polynomial.roots.end(),
-                                 [&](double r) { return std::abs(shown - r) <= closeness; }),
-                     (what + " lists " + text.toUtf8()).constData());
+        QVERIFY2(texts.size() == roots.size(), (what + " lists " + texts.join("; ").toUtf8()));
+        for (int i = 0; i < roots.size(); ++i) {
+            QVERIFY2(listsRoot(texts[i], roots[i], digits),
+                     (what + " lists " + texts[i].toUtf8()).constData());
         }
     }
 }
 
 void TestRootRefinement::rootText_data() {
     QTest::addColumn<double>("value");
-    QTest::addColumn<int>("digits");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("2,5 to whole, half to even") << 2.5 << 0 << "2";
-    QTest::newRow("3,5 to whole, half to even") << 3.5 << 0 << "4";
-    QTest::newRow("−2,5 to whole") << -2.5 << 0 << "-2";
-    QTest::newRow("−0,0004 at 3 places has no minus") << -0.0004 << 3 << "0";
-    QTest::newRow("small number in scientific notation") << 0.000001 << 7 << "1E-6";
-    QTest::newRow("0,00001 still fixed") << 0.00001 << 5 << "0,00001";
-    QTest::newRow("fifteen places") << 1.23456789 << 15 << "1,23456789";
-    QTest::newRow("huge number keeps its value") << 1e300 << 15 << "1E300";
-    QTest::newRow("no number") << std::numeric_limits<double>::quiet_NaN() << 3 << "";
-    QTest::newRow("infinity") << -std::numeric_limits<double>::infinity() << 3 << "";
+    QTest::newRow("small number in scientific notation") << 0.000001 << "1E-6";
+    QTest::newRow("0,00001 still fixed") << 0.00001 << "0,00001";
+    QTest::newRow("fifteen places") << 1.23456789 << "1,23456789";
+    QTest::newRow("huge number") << 1e300 << "1E300";
+    QTest::newRow("negative") << -1.414 << "-1,414";
 }
 
 void TestRootRefinement::rootText() {
     QFETCH(double, value);
-    QFETCH(int, digits);
     QFETCH(QString, expected);
-    QCOMPARE(RootRefinement::rootText(value, digits), expected);
+    QCOMPARE(RootRefinement::rootText(value), expected);
+}
+
+// More roots than the record keeps: the first ListCapacity in the list's order.
+void TestRootRefinement::listHoldsAtMostTheRecordsRoots() {
+    std::vector<double> many;
+    for (int i = 0; i < RootRefinement::ListCapacity + 5; ++i) {
+        many.push_back(i * 0.1);
+    }
+    AlgebraicEquation equation;
+    const std::vector<double> listed =
+        RootRefinement::listOrder(many, equation, RootIntervals{}, 1);
+    QCOMPARE(listed.size(), std::size_t(RootRefinement::ListCapacity));
+    QCOMPARE(listed.back(), many.at(RootRefinement::ListCapacity - 1));
 }
 
 void TestRootRefinement::rootsGoWithTheGraph() {
     Solving solving;
     solving.solve({{1, 2}, {-2, FreeExp}}, 3);
     QCOMPARE(rootsOf(solving.workspace.History.Records.at(1)), (QList<double>{1.414, -1.414}));
-    // A line without text stores no number.
-    solving.solve({{1, -1}}, 3, Olive);
-    const QList<double> none = rootsOf(solving.workspace.History.Records.at(2));
-    QCOMPARE(none.size(), 2);
-    QVERIFY(std::isnan(none[0]) && std::isnan(none[1]));
+    // Three roots in one run are all kept.
+    solving.solve({{1, 3}, {0.99, 2}, {-5.02, 1}, {3.03, FreeExp}}, 2, Olive);
+    QCOMPARE(solving.workspace.History.Records.at(2).RootCount, 3);
+    QCOMPARE(rootsOf(solving.workspace.History.Records.at(2)), (QList<double>{-3, 1, 1.01}));
     QCOMPARE(rootsOf(solving.workspace.History.Records.at(1)), (QList<double>{1.414, -1.414}));
 }
 
-void TestRootRefinement::noIntervalMarksTheGraph() {
+void TestRootRefinement::noRootMarksTheGraph() {
     Solving solving;
     solving.solve({{1, 2}, {1, FreeExp}}, 3);
     QCOMPARE(solving.workspace.History.Records.at(1).RootCount, PlotRecord::NoRootsMarker);
+    // Runs on the axis row without a root mark it too.
+    solving.solve({{1, 4}, {0.1, FreeExp}}, 3, Olive);
+    QVERIFY(solving.workspace.Intervals.IntervalCount > 0);
+    QCOMPARE(solving.workspace.History.Records.at(2).RootCount, PlotRecord::NoRootsMarker);
 }
 
 // Solved again, an equation on record lists its roots from its own graph and
