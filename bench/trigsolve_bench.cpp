@@ -1,14 +1,9 @@
-// One full trigonometric solve (colour, plot, axis-row scan, refinement; no
-// dialogs) beside the TrigValue calls alone that it makes. The solve should
-// cost at most three times those calls: everything but the evaluations is
-// pixel work.
+// One full trigonometric solve (colour, plot, axis-row scan, certified roots;
+// no dialogs) of school equations, which should take at most a frame (16 ms),
+// and of the largest the dialog allows, which should stay within a second.
 
 #include "field/fieldrebuild.h"
-#include "trig/model/trigaxisscan.h"
-#include "trig/model/trigplot.h"
-#include "trig/model/trigrefinement.h"
 #include "trig/model/trigsolve.h"
-#include "trig/model/trigvalue.h"
 
 #include <benchmark/benchmark.h>
 
@@ -25,6 +20,9 @@ constexpr int FirstRipple = 5;
 constexpr double RippleCoefficient = 0.01;
 constexpr double RippleSquare = 0.001;
 constexpr double FreeTerm = 0.1;
+constexpr int LargestItems = 50;
+constexpr double SmallItem = 0.0001;
+constexpr int Places = 15;
 
 void put(TrigEquation& equation, int term, double coefficient, int kind,
          std::initializer_list<std::pair<double, double>> argument) {
@@ -63,64 +61,95 @@ struct Field {
     void rebuild() { FieldRebuild::rebuildTrig(field, scale); }
 };
 
-// The x of every TrigValue call of one solve, in order: the plot's columns,
-// then what the refinement asks for.
-std::vector<double> solveCalls(Field& f) {
-    f.rebuild();
-    auto workspace = std::make_unique<TrigWorkspace>();
-    commit(workspace->Equation);
-    TrigSolve::begin(*workspace, f.field, std::nullopt);
-    workspace->PlotHistory.append(workspace->TrigGraphColor);
-    std::vector<double> calls;
-    const int reach = f.scale.TickCountX * f.scale.TickSpacingX;
-    for (int p = -reach; p <= reach; ++p) {
-        calls.push_back(TrigPlot::xOfOffset(p, f.scale));
-    }
-    TrigPlot::draw(workspace->Equation, f.field, f.scale);
-    TrigAxisScan::scan(f.field, f.scale, workspace->TrigGraphColor, workspace->Brackets);
-    TrigEquation& equation = workspace->Equation;
-    TrigRefinement::refineAll(
-        [&](double x) {
-            calls.push_back(x);
-            return TrigValue(equation, x);
-        },
-        f.field, f.scale, workspace->Brackets, workspace->Roots);
-    return calls;
+// Colour, plot, scan and the certified roots list, as "Решить уравнение"
+// runs them without dialogs.
+int solve(TrigWorkspace& workspace, Field& f, int places) {
+    TrigSolve::begin(workspace, f.field, std::nullopt);
+    const int roots = TrigSolve::drawAndFindRoots(workspace, f.field, f.scale, places);
+    benchmark::DoNotOptimize(workspace.Roots);
+    return roots;
 }
 
-void FullSolve(benchmark::State& state) {
+template <typename Commit> void solveEach(benchmark::State& state, Commit commitEquation) {
     Field f;
     int roots = 0;
     for (auto _ : state) {
         state.PauseTiming();
         f.rebuild();
         auto workspace = std::make_unique<TrigWorkspace>();
-        commit(workspace->Equation);
+        commitEquation(workspace->Equation);
         state.ResumeTiming();
-
-        TrigSolve::begin(*workspace, f.field, std::nullopt);
-        roots = TrigSolve::drawAndFindRoots(*workspace, f.field, f.scale);
-        benchmark::DoNotOptimize(workspace->Roots);
+        roots = solve(*workspace, f, Places);
     }
     state.counters["roots"] = roots;
 }
 
-void TrigValueCallsAlone(benchmark::State& state) {
-    Field f;
-    const std::vector<double> calls = solveCalls(f);
-    auto workspace = std::make_unique<TrigWorkspace>();
-    commit(workspace->Equation);
-    for (auto _ : state) {
-        double sum = 0.0;
-        for (double x : calls) {
-            sum += TrigValue(workspace->Equation, x).Value;
+void FullSolve(benchmark::State& state) {
+    solveEach(state, commit);
+}
+
+// The largest equation the dialog allows: 20 terms of 50 argument items
+// each, sin(kx + small terms in x^0 .. x^3) and cos of the same.
+void commitLargest(TrigEquation& equation) {
+    equation.ExtraTermCount = TermCount - 2;
+    for (int k = 1; k <= TermCount; ++k) {
+        equation.resetTerm(k);
+        equation.TermCoefficient.at(k) = 1.0 / k;
+        equation.FunctionKind.at(k) = k % 2 == 0 ? TrigEquation::Cos : TrigEquation::Sin;
+        equation.FunctionPower.at(k) = 1.0;
+        equation.appendArgumentItem(k, static_cast<double>(k), 1.0);
+        for (int j = 2; j <= LargestItems; ++j) {
+            equation.appendArgumentItem(k, SmallItem / j, static_cast<double>(j % 4));
         }
-        benchmark::DoNotOptimize(sum);
     }
-    state.counters["calls"] = static_cast<double>(calls.size());
+    equation.setFreeTerm(FreeTerm);
+    equation.EquationReady = true;
+}
+
+void LargestSolve(benchmark::State& state) {
+    solveEach(state, commitLargest);
+}
+
+// School equations of up to five terms.
+void commitTypical(TrigEquation& equation, int which) {
+    equation.ExtraTermCount = 0;
+    put(equation, 1, 1.0, TrigEquation::Sin, {{1.0, 1.0}});
+    put(equation, 2, 0.0, TrigEquation::Sin, {});
+    switch (which) {
+    case 0: // sin x − 0,5
+        equation.setFreeTerm(-0.5);
+        break;
+    case 1: // sin² x − 0,0001
+        equation.FunctionPower.at(1) = 2.0;
+        equation.setFreeTerm(-0.0001);
+        break;
+    case 2: // tg x − 1
+        equation.FunctionKind.at(1) = TrigEquation::Tg;
+        equation.setFreeTerm(-1.0);
+        break;
+    case 3: // |sin x| − 0,5
+        equation.ModulusSign.at(1) = TrigEquation::ModulusPlus;
+        equation.setFreeTerm(-0.5);
+        break;
+    default: // sin x + 0,5 cos 2x − 0,3 tg(x/3) + ctg^3(x + 1) − 0,2
+        equation.ExtraTermCount = 2;
+        put(equation, 2, 0.5, TrigEquation::Cos, {{2.0, 1.0}});
+        put(equation, 3, -0.3, TrigEquation::Tg, {{1.0 / 3, 1.0}});
+        put(equation, 4, 1.0, TrigEquation::Ctg, {{1.0, 1.0}, {1.0, 0.0}});
+        equation.FunctionPower.at(4) = 3.0;
+        equation.setFreeTerm(-0.2);
+        break;
+    }
+    equation.EquationReady = true;
+}
+
+void TypicalSolve(benchmark::State& state) {
+    const int which = static_cast<int>(state.range(0));
+    solveEach(state, [which](TrigEquation& equation) { commitTypical(equation, which); });
 }
 
 } // namespace
 
 BENCHMARK(FullSolve)->Unit(benchmark::kMicrosecond);
-BENCHMARK(TrigValueCallsAlone)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LargestSolve)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TypicalSolve)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);

@@ -31,7 +31,7 @@ void TFormkor1::ResetRootsList() {
     TrigRootLabels.clear();
 }
 
-bool TFormkor1::AddRoot(double root, int precisionDigits) {
+bool TFormkor1::AddRoot(const CertifiedTrigRoot& root) {
     if (rootLabelCount() >= RootCapacity) {
         return false;
     }
@@ -44,7 +44,7 @@ bool TFormkor1::AddRoot(double root, int precisionDigits) {
     label->setObjectName(QStringLiteral("RootLabel%1").arg(rootLabelCount() + 1));
     label->setProgramFont(Fonts::Symbol, RootFontSize, true);
     label->setTextColor(RootColor);
-    label->setCaption(TrigRootCaption::of(root, precisionDigits));
+    label->setCaption(TrigRootCaption::of(root));
     // Read as shown, π and all, not the p of the caption.
     describeRoot(*label, rootLabelCount() + 1, label->text());
     label->setGeometry(left, LabelTop, RootLabelWidth, RootLabelHeight);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "roots/certified/certifiedtrigroot.h"
 #include "roots/forms/rootsdialog.h"
 
 #include <vector>
@@ -23,10 +24,10 @@ public:
 
     // Undoes the widening made for the current labels and frees them.
     void ResetRootsList();
-    // The next label, for a root in radians, captioned at the given places and
-    // placed after the one before it; false, with nothing added, when the row
+    // The next label, for a root with its multiple of pi rounded, placed
+    // after the one before it; false, with nothing added, when the row
     // already holds RootCapacity labels.
-    bool AddRoot(double root, int precisionDigits);
+    bool AddRoot(const CertifiedTrigRoot& root);
     // Widens the dialog for the last label when the row does not fit; folds
     // the row when the widened dialog would not fit the screen.
     void FitRootsDialog();

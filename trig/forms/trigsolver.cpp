@@ -1,5 +1,6 @@
 #include "trig/forms/trigsolver.h"
 
+#include "platform/widgets/busywork.h"
 #include "trig/forms/tformkor1.h"
 #include "trig/model/trigsolve.h"
 
@@ -18,13 +19,17 @@ void TrigSolver::PDJXPButton1Click() {
     }
     askPrecision();
     rootsDialog_.ResetRootsList();
-    if (TrigSolve::drawAndFindRoots(workspace_, field_, scale_) == 0) {
+    const TrigSum equation = TrigSolve::drawAndScan(workspace_, field_, scale_);
+    const int places = settings_.PrecisionDigits;
+    const auto found = BusyWork::compute(
+        [&equation, places] { return TrigSolve::certifiedRoots(equation, places); });
+    if (TrigSolve::listRoots(workspace_, field_, scale_, found) == 0) {
         messages_.show(Message::Error2);
         return;
     }
     const TrigRoots& roots = workspace_.Roots;
     for (int r = 1; r <= roots.TrigRootCount; ++r) {
-        rootsDialog_.AddRoot(roots.Root.at(r), settings_.PrecisionDigits);
+        rootsDialog_.AddRoot(roots.Root.at(r));
     }
     rootsDialog_.FitRootsDialog();
 }

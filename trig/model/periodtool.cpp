@@ -6,6 +6,22 @@
 
 #include <algorithm>
 
+namespace {
+
+// Whether some pixel of the field still has the graph's colour.
+bool graphOnPicture(const CoordinateField& field, ColorRef color) {
+    for (int y = 0; y < field.height(); ++y) {
+        for (int x = 0; x < field.width(); ++x) {
+            if (field.canvas().pixel(x, y) == color) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 PeriodOutcome PeriodTool::measure(const QString& first, const QString& second,
                                   TrigWorkspace& workspace, const CoordinateField& field) {
     if (first.isEmpty() || second.isEmpty()) {
@@ -35,13 +51,18 @@ PeriodOutcome PeriodTool::measure(const QString& first, const QString& second,
     const auto runs = AxisRowScan::runs(
         field.canvas(), field.cy(), field.cx() - TrigAxisScan::HalfWidth,
         field.cx() + TrigAxisScan::HalfWidth, workspace.PlotHistory.latestColor());
-    const auto onPicture = [&runs](int column) {
-        return std::any_of(runs.begin(), runs.end(),
-                           [column](const ColorRun& run) { return run.Last == column; });
+    const ColorRef color = workspace.PlotHistory.latestColor();
+    const auto onPicture = [&](int r) {
+        if (roots.RunEnd.at(r)) {
+            const int column = roots.Column.at(r);
+            return std::any_of(runs.begin(), runs.end(),
+                               [column](const ColorRun& run) { return run.Last == column; });
+        }
+        return graphOnPicture(field, color);
     };
-    const int firstColumn = roots.RunLast.at(k1);
-    const int secondColumn = roots.RunLast.at(k2);
-    if (!onPicture(firstColumn) || !onPicture(secondColumn)) {
+    const int firstColumn = roots.Column.at(k1);
+    const int secondColumn = roots.Column.at(k2);
+    if (!onPicture(k1) || !onPicture(k2)) {
         return PeriodOutcome::FewerRoots;
     }
     TrigToolState& tools = workspace.Tools;

@@ -9,11 +9,14 @@
 // The period between two roots of the last solve, measured on the picture.
 //
 // The two numbers are positions in the roots list, so a run of the graph's
-// colour on the axis row that gave no listed root is not counted. A root is
-// measured at the last column of its run, and only while the picture still
-// has that run in the colour of the latest graph: after the field was
-// cleared the roots asked for are not there, and the period says so instead
-// of reusing columns of an earlier measurement.
+// colour on the axis row that gave no listed root is not counted. A root that
+// its run holds alone is measured at the last column of that run, and only
+// while the picture still has that run in the colour of the latest graph; a
+// root that shares its run or lies in none is measured at its own column
+// (the origin plus x·80/π rounded), while some pixel of the field still has
+// that colour. After the field was cleared the roots asked for are not
+// there, and the period says so instead of reusing columns of an earlier
+// measurement.
 namespace PeriodTool {
 
 // Runs the tests in their order on the texts of the two boxes and, when they

@@ -16,11 +16,15 @@ bool isOdd(double wholeNumber) {
 
 } // namespace
 
-std::optional<double> TrigPower(double base, double& exponent) {
-    const bool fractional = exponent != std::trunc(exponent);
-    if (fractional) {
+void roundFractionalExponent(double& exponent) {
+    if (exponent != std::trunc(exponent)) {
         exponent = Numbers::roundToPlaces(exponent, ExponentPlaces);
     }
+}
+
+std::optional<double> TrigPower(double base, double& exponent) {
+    const bool fractional = exponent != std::trunc(exponent);
+    roundFractionalExponent(exponent);
     if (exponent < 0.0 && std::fabs(base) <= NearZero) {
         return std::nullopt;
     }

@@ -10,3 +10,7 @@
 // exponent takes any base. A negative exponent has no power for a base within
 // 0,01 of 0.
 std::optional<double> TrigPower(double base, double& exponent);
+
+// The rounding of a fractional exponent to two decimal places, halves to
+// even, in place; a whole exponent stays as it is.
+void roundFractionalExponent(double& exponent);

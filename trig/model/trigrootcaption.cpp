@@ -2,27 +2,22 @@
 
 #include "platform/numbers.h"
 
-#include <cmath>
-#include <numbers>
-
 namespace {
 
 const QString PiLetter = QStringLiteral("p");
 
 } // namespace
 
-QString TrigRootCaption::of(double root, int precisionDigits) {
-    const double multiple = root / std::numbers::pi;
-    const QString exact = Numbers::floatToStr(multiple);
-    if (exact == QStringLiteral("0")) {
-        return exact;
+QString TrigRootCaption::of(const CertifiedTrigRoot& root) {
+    const QString full = Numbers::floatToStr(root.fullPiMultiple);
+    if (full == QStringLiteral("0")) {
+        return full;
     }
-    if (exact == QStringLiteral("1")) {
+    if (full == QStringLiteral("1")) {
         return PiLetter;
     }
-    if (exact == QStringLiteral("-1")) {
+    if (full == QStringLiteral("-1")) {
         return QStringLiteral("-") + PiLetter;
     }
-    const double rounded = Numbers::roundToPlaces(multiple, precisionDigits);
-    return Numbers::floatToStr(std::isfinite(rounded) ? rounded : multiple) + PiLetter;
+    return Numbers::floatToStr(root.piMultiple) + PiLetter;
 }

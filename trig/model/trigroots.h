@@ -1,16 +1,21 @@
 #pragma once
 
 #include "platform/onebasedtable.h"
+#include "roots/certified/certifiedtrigroot.h"
 
-// The roots of the last solve, left to right, one for each run of the graph's
-// colour on the axis row that holds a true root: the root in radians and the
-// last column of its run. A run without a root has no entry and does not count.
+// The roots of the last solve as the roots list shows them, left to right:
+// every root of the equation with −3,5π ≤ x ≤ 3,5π, and beside each the
+// column of the field the period tool measures it at. A root that a run of
+// the graph's colour on the axis row holds alone is measured at that run's
+// last column (RunEnd), as the picture shows it; a root that shares its run
+// or lies in none at its own column.
 struct TrigRoots {
     static constexpr int Capacity = 100;
 
     int TrigRootCount = 0;
-    OneBasedTable<double, Capacity> Root;
-    OneBasedTable<int, Capacity> RunLast;
+    OneBasedTable<CertifiedTrigRoot, Capacity> Root;
+    OneBasedTable<int, Capacity> Column;
+    OneBasedTable<bool, Capacity> RunEnd;
 
     bool isFull() const { return TrigRootCount >= Capacity; }
 };

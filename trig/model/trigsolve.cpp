@@ -1,9 +1,33 @@
 #include "trig/model/trigsolve.h"
 
+#include "roots/certified/certifiedtrigroots.h"
 #include "trig/model/trigaxisscan.h"
+#include "trig/model/trigequationsum.h"
 #include "trig/model/trigplot.h"
-#include "trig/model/trigrefinement.h"
-#include "trig/model/trigvalue.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+// Pixels of the field per π of x.
+constexpr double PixelsPerPi = 80.0;
+
+// The first run of the scan whose stretch of x, one column wider on each
+// side, holds x; 0 for none.
+int runOf(double x, const TrigRootBrackets& brackets, const CoordinateField& field,
+          const AxisScale& scale) {
+    for (int k = 1; k <= brackets.BracketCount; ++k) {
+        const double from = TrigPlot::xOfOffset(brackets.RunFirst.at(k) - 1 - field.cx(), scale);
+        const double to = TrigPlot::xOfOffset(brackets.RunLast.at(k) + 1 - field.cx(), scale);
+        if (x >= from && x <= to) {
+            return k;
+        }
+    }
+    return 0;
+}
+
+} // namespace
 
 TrigSolveStart TrigSolve::begin(TrigWorkspace& workspace, CoordinateField& field,
                                 std::optional<ColorRef> randomColor) {
@@ -25,13 +49,47 @@ TrigSolveStart TrigSolve::begin(TrigWorkspace& workspace, CoordinateField& field
     return TrigSolveStart::Ready;
 }
 
-int TrigSolve::drawAndFindRoots(TrigWorkspace& workspace, CoordinateField& field,
-                                const AxisScale& scale) {
+TrigSum TrigSolve::drawAndScan(TrigWorkspace& workspace, CoordinateField& field,
+                               const AxisScale& scale) {
     workspace.PlotHistory.append(workspace.TrigGraphColor);
     workspace.Roots.TrigRootCount = 0;
     TrigPlot::draw(workspace.Equation, field, scale);
     TrigAxisScan::scan(field, scale, workspace.TrigGraphColor, workspace.Brackets);
-    TrigEquation& equation = workspace.Equation;
-    return TrigRefinement::refineAll([&equation](double x) { return TrigValue(equation, x); },
-                                     field, scale, workspace.Brackets, workspace.Roots);
+    return TrigEquationSum::of(workspace.Equation);
+}
+
+std::vector<CertifiedTrigRoot> TrigSolve::certifiedRoots(const TrigSum& equation, int places) {
+    return CertifiedTrigRoots::solve(equation, places);
+}
+
+int TrigSolve::listRoots(TrigWorkspace& workspace, const CoordinateField& field,
+                         const AxisScale& scale, const std::vector<CertifiedTrigRoot>& roots) {
+    TrigRoots& list = workspace.Roots;
+    const TrigRootBrackets& brackets = workspace.Brackets;
+    list.TrigRootCount = 0;
+    std::vector<int> runs;
+    std::vector<int> rootsInRun(static_cast<std::size_t>(brackets.BracketCount) + 1, 0);
+    for (const CertifiedTrigRoot& root : roots) {
+        if (list.isFull()) {
+            break;
+        }
+        list.Root.at(++list.TrigRootCount) = root;
+        runs.push_back(runOf(root.x, brackets, field, scale));
+        ++rootsInRun.at(static_cast<std::size_t>(runs.back()));
+    }
+    for (int r = 1; r <= list.TrigRootCount; ++r) {
+        const int run = runs.at(static_cast<std::size_t>(r - 1));
+        list.RunEnd.at(r) = run != 0 && rootsInRun.at(static_cast<std::size_t>(run)) == 1;
+        const double offset =
+            std::nearbyint(list.Root.at(r).x * PixelsPerPi / (std::numbers::pi * scale.ScaleX));
+        list.Column.at(r) =
+            list.RunEnd.at(r) ? brackets.RunLast.at(run) : field.cx() + static_cast<int>(offset);
+    }
+    return list.TrigRootCount;
+}
+
+int TrigSolve::drawAndFindRoots(TrigWorkspace& workspace, CoordinateField& field,
+                                const AxisScale& scale, int places) {
+    const TrigSum equation = drawAndScan(workspace, field, scale);
+    return listRoots(workspace, field, scale, certifiedRoots(equation, places));
 }

@@ -3,14 +3,17 @@
 #include "field/coordinatefield.h"
 #include "platform/color.h"
 #include "records/axisscale.h"
+#include "roots/certified/certifiedtrigroot.h"
+#include "roots/certified/trigsum.h"
 #include "trig/model/trigsolvestart.h"
 #include "trig/model/trigworkspace.h"
 
 #include <optional>
+#include <vector>
 
-// "Решить уравнение" on the trigonometric tab without its dialogs, in two
-// parts around the precision dialog. The caller shows the dialogs the
-// outcomes call for, and lists the roots.
+// "Решить уравнение" on the trigonometric tab without its dialogs, in parts
+// around the precision dialog and the certified solve. The caller shows the
+// dialogs the outcomes call for, and lists the roots.
 namespace TrigSolve {
 
 // Refuses a missing equation; chooses the colour (the random one when given,
@@ -21,8 +24,21 @@ namespace TrigSolve {
 TrigSolveStart begin(TrigWorkspace& workspace, CoordinateField& field,
                      std::optional<ColorRef> randomColor);
 
-// Records the graph, draws it, scans the axis row and refines every bracket
-// into the workspace's roots; returns TrigRootCount.
-int drawAndFindRoots(TrigWorkspace& workspace, CoordinateField& field, const AxisScale& scale);
+// Records the graph, draws it and scans the axis row into the brackets; the
+// roots of the last solve are gone. Returns the equation as the certified
+// solve reads it.
+TrigSum drawAndScan(TrigWorkspace& workspace, CoordinateField& field, const AxisScale& scale);
+
+// Every root of the equation in the scanned range, at the places.
+std::vector<CertifiedTrigRoot> certifiedRoots(const TrigSum& equation, int places);
+
+// Writes the roots into the workspace with the columns the period tool
+// measures them at, from the runs of the last scan; returns TrigRootCount.
+int listRoots(TrigWorkspace& workspace, const CoordinateField& field, const AxisScale& scale,
+              const std::vector<CertifiedTrigRoot>& roots);
+
+// The three in a row: draws, scans and lists the roots at the places.
+int drawAndFindRoots(TrigWorkspace& workspace, CoordinateField& field, const AxisScale& scale,
+                     int places);
 
 } // namespace TrigSolve

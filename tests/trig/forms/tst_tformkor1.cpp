@@ -1,4 +1,5 @@
 #include "platform/fonts.h"
+#include "platform/numbers.h"
 #include "platform/widgets/gesturelabel.h"
 #include "platform/widgets/modalrunner.h"
 #include "tests/support/dialogscript.h"
@@ -47,9 +48,14 @@ QList<double> rootsOfCosine(int count) {
     return multiples;
 }
 
+// The root at a multiple of pi as the certified solve gives it.
+CertifiedTrigRoot rootAt(double multiple, int digits) {
+    return {multiple * Pi, Numbers::roundToPlaces(multiple, digits), multiple};
+}
+
 void addMultiples(TFormkor1& dialog, const QList<double>& multiples, int digits) {
     for (const double multiple : multiples) {
-        QVERIFY(dialog.AddRoot(multiple * Pi, digits));
+        QVERIFY(dialog.AddRoot(rootAt(multiple, digits)));
     }
 }
 
@@ -182,9 +188,9 @@ void TestTFormkor1::resetOfAnEmptyListChangesNothing() {
 void TestTFormkor1::rowHoldsAHundredLabels() {
     TFormkor1 dialog;
     for (int r = 1; r <= TFormkor1::RootCapacity; ++r) {
-        QVERIFY(dialog.AddRoot(r * Pi, 0));
+        QVERIFY(dialog.AddRoot(rootAt(r, 0)));
     }
-    QVERIFY(!dialog.AddRoot(0.0, 0));
+    QVERIFY(!dialog.AddRoot(rootAt(0, 0)));
     QCOMPARE(dialog.rootLabelCount(), TFormkor1::RootCapacity);
     QCOMPARE(dialog.rootLabel(TFormkor1::RootCapacity).caption(), QStringLiteral("100p"));
 }

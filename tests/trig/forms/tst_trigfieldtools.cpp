@@ -21,6 +21,9 @@
 
 namespace {
 
+// The places of the roots the tools measure between.
+constexpr int RootPlaces = 3;
+
 using namespace TrigTerms;
 
 const Terms SinX{Term{}, Empty};
@@ -85,7 +88,7 @@ struct Tab {
         if (TrigSolve::begin(*workspace, field.field, std::nullopt) != TrigSolveStart::Ready) {
             return -1;
         }
-        return TrigSolve::drawAndFindRoots(*workspace, field.field, field.scale);
+        return TrigSolve::drawAndFindRoots(*workspace, field.field, field.scale, RootPlaces);
     }
     // Expects an angle dialog, notes what it shows and presses its OK.
     void expectAngle(const QString& name, const QString& button, QList<Seen>& seen) {

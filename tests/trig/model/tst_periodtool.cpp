@@ -24,6 +24,7 @@ const Terms SinHalfX{Term{.argument = {Item{.coefficient = 0.5}}}, Empty};
 const Terms NearMisses{Term{.coefficient = -1.0, .kind = E::Cos},
                        Term{.coefficient = -1.0, .kind = E::Cos, .power = 2.0}};
 constexpr double NearMissesFree = 0.004;
+constexpr int Places = 3;
 
 // The trigonometric tab's records and field after a real solve.
 struct Tab {
@@ -35,7 +36,7 @@ struct Tab {
         if (TrigSolve::begin(*workspace, field.field, std::nullopt) != TrigSolveStart::Ready) {
             return -1;
         }
-        return TrigSolve::drawAndFindRoots(*workspace, field.field, field.scale);
+        return TrigSolve::drawAndFindRoots(*workspace, field.field, field.scale, Places);
     }
     PeriodOutcome measure(const QString& first, const QString& second) {
         return PeriodTool::measure(first, second, *workspace, field.field);
@@ -43,7 +44,7 @@ struct Tab {
     int rootCount() const { return workspace->Roots.TrigRootCount; }
     // The column of the field where root r of the list lies.
     double rootColumn(int r) const {
-        return field.cx() + workspace->Roots.Root.at(r) / std::numbers::pi * 80.0;
+        return field.cx() + workspace->Roots.Root.at(r).x / std::numbers::pi * 80.0;
     }
     const TrigToolState& tools() const { return workspace->Tools; }
 };
@@ -65,6 +66,7 @@ private slots:
     void runsWithoutARootAreNotCounted();
     void afterClearingTheRootsAreNotThere();
     void aRootNoLongerDrawnIsNotMeasured();
+    void rootsSharingARunAreMeasuredAtTheirOwnColumns();
 };
 
 void TestPeriodTool::refusalsInTheirOrder_data() {
@@ -222,13 +224,32 @@ void TestPeriodTool::afterClearingTheRootsAreNotThere() {
 void TestPeriodTool::aRootNoLongerDrawnIsNotMeasured() {
     Tab tab;
     QCOMPARE(tab.solve(SinHalfX), 3);
-    const int third = tab.workspace->Roots.RunLast.at(3);
+    const int third = tab.workspace->Roots.Column.at(3);
     tab.field.paintAxisRow(third - 20, third + 20, Colors::Black);
     QCOMPARE(tab.measure("1", "2"), PeriodOutcome::Measured);
     QCOMPARE(tab.tools().MeasuredPixels, 160);
     QCOMPARE(tab.measure("1", "3"), PeriodOutcome::FewerRoots);
     QCOMPARE(tab.measure("2", "3"), PeriodOutcome::FewerRoots);
     QCOMPARE(tab.tools().MeasuredPixels, 160);
+}
+
+// sin² x − 0,0001 has two roots in the run around every whole multiple of π
+// and both are listed; each is measured at its own column, and only while
+// the graph is on the picture.
+void TestPeriodTool::rootsSharingARunAreMeasuredAtTheirOwnColumns() {
+    Tab tab;
+    QCOMPARE(tab.solve({Term{.power = 2.0}, Empty}, -0.0001), 14);
+    QCOMPARE(tab.measure("1", "2"), PeriodOutcome::Measured);
+    QCOMPARE(tab.tools().MeasuredPixels, 0);
+    QCOMPARE(tab.measure("1", "3"), PeriodOutcome::Measured);
+    QCOMPARE(tab.tools().MeasuredPixels, 80);
+    QCOMPARE(tab.tools().PeriodFirstColumn, tab.field.cx() - 240);
+    QCOMPARE(tab.measure("2", "14"), PeriodOutcome::Measured);
+    QCOMPARE(tab.tools().MeasuredPixels, 480);
+
+    tab.field.rebuild();
+    QCOMPARE(tab.measure("1", "3"), PeriodOutcome::FewerRoots);
+    QCOMPARE(tab.tools().MeasuredPixels, 480);
 }
 
 KURVINEL_TEST_MAIN(TestPeriodTool)

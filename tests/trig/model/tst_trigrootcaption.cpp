@@ -24,32 +24,33 @@ private slots:
 };
 
 void TestTrigRootCaption::caption_data() {
-    QTest::addColumn<double>("root");
-    QTest::addColumn<int>("digits");
+    QTest::addColumn<double>("rounded");
+    QTest::addColumn<double>("full");
     QTest::addColumn<QString>("caption");
 
-    QTest::newRow("0") << 0.0 << 3 << "0";
-    QTest::newRow("pi is p, not 1p") << Pi << 3 << "p";
-    QTest::newRow("-pi is -p") << -Pi << 3 << "-p";
-    QTest::newRow("1 at 15 digits is p") << Pi * (1 + 4e-16) << 3 << "p";
-    QTest::newRow("2 pi") << 2 * Pi << 3 << "2p";
-    QTest::newRow("-3 pi") << -3 * Pi << 3 << "-3p";
-    QTest::newRow("0,5 pi at 2 places") << Pi / 2 << 2 << "0,5p";
-    QTest::newRow("rounded to the places") << 0.39892 * Pi << 3 << "0,399p";
-    QTest::newRow("negative, rounded") << -1.00318 * Pi << 3 << "-1,003p";
-    QTest::newRow("1e-17 is no exact 0") << 1e-17 << 3 << "0p";
-    QTest::newRow("-1e-17 rounds to 0 as well") << -1e-17 << 3 << "0p";
-    QTest::newRow("0,25 pi at 0 places, half to even") << Pi / 4 << 0 << "0p";
-    QTest::newRow("0,75 pi at 0 places") << 3 * Pi / 4 << 0 << "1p";
-    QTest::newRow("1,5 pi at 0 places, half to even") << 1.5 * Pi << 0 << "2p";
-    QTest::newRow("-3,25 pi at 2 places") << -3.25 * Pi << 2 << "-3,25p";
+    QTest::newRow("0") << 0.0 << 0.0 << "0";
+    QTest::newRow("pi is p, not 1p") << 1.0 << 1.0 << "p";
+    QTest::newRow("-pi is -p") << -1.0 << -1.0 << "-p";
+    QTest::newRow("1 at 15 digits is p") << 1.0 << 1.0 << "p";
+    QTest::newRow("2 pi") << 2.0 << 2.0 << "2p";
+    QTest::newRow("-3 pi") << -3.0 << -3.0 << "-3p";
+    QTest::newRow("0,5 pi at 2 places") << 0.5 << 0.5 << "0,5p";
+    QTest::newRow("rounded to the places") << 0.399 << 0.39892 << "0,399p";
+    QTest::newRow("negative, rounded") << -1.003 << -1.00318 << "-1,003p";
+    QTest::newRow("3e-18 is no exact 0") << 0.0 << 3e-18 << "0p";
+    QTest::newRow("-3e-18 rounds to 0 as well") << 0.0 << -3e-18 << "0p";
+    QTest::newRow("0,25 pi at 0 places, half to even") << 0.0 << 0.25 << "0p";
+    QTest::newRow("0,75 pi at 0 places") << 1.0 << 0.75 << "1p";
+    QTest::newRow("1,5 pi at 0 places, half to even") << 2.0 << 1.5 << "2p";
+    QTest::newRow("-3,25 pi at 2 places") << -3.25 << -3.25 << "-3,25p";
+    QTest::newRow("0,9999999999999999 at 15 digits reads 1: p") << 1.0 << 0.9999999999999999 << "p";
 }
 
 void TestTrigRootCaption::caption() {
-    QFETCH(double, root);
-    QFETCH(int, digits);
+    QFETCH(double, rounded);
+    QFETCH(double, full);
     QFETCH(QString, caption);
-    QCOMPARE(TrigRootCaption::of(root, digits), caption);
+    QCOMPARE(TrigRootCaption::of(CertifiedTrigRoot{full * Pi, rounded, full}), caption);
 }
 
 void TestTrigRootCaption::rowLefts_data() {

@@ -1,3 +1,4 @@
+#include "platform/numbers.h"
 #include "tests/support/testmain.h"
 #include "tests/trig/model/trigfield.h"
 #include "tests/trig/model/trigterms.h"
@@ -32,21 +33,23 @@ struct Tab {
         if (TrigSolve::begin(*workspace, field.field, std::nullopt) != TrigSolveStart::Ready) {
             return -1;
         }
-        return TrigSolve::drawAndFindRoots(*workspace, field.field, field.scale);
+        return TrigSolve::drawAndFindRoots(*workspace, field.field, field.scale, Places);
     }
     QStringList captions() const {
         QStringList texts;
         for (int r = 1; r <= workspace->Roots.TrigRootCount; ++r) {
-            texts << TrigRootCaption::of(workspace->Roots.Root.at(r), Places);
+            texts << TrigRootCaption::of(workspace->Roots.Root.at(r));
         }
         return texts;
     }
 };
 
+// Captions of the multiples first, first + step, … of π that are exact in
+// binary, at the test's places.
 QStringList multiples(double first, double step, int count) {
     QStringList texts;
     for (int i = 0; i < count; ++i) {
-        texts << TrigRootCaption::of((first + i * step) * std::numbers::pi, Places);
+        texts << Numbers::floatToStr(first + i * step) + QStringLiteral("p");
     }
     return texts;
 }
@@ -98,9 +101,9 @@ void TestTrigSolve::roots_data() {
     QTest::newRow("sin x - 0,01") << Terms{Term{}, Empty} << -0.01 << 7
                                   << QStringList{"-3,003p", "-1,997p", "-1,003p", "0,003p",
                                                  "0,997p",  "2,003p",  "2,997p"};
-    QTest::newRow("0,02 sin x - 0,019: the first root of each long run")
+    QTest::newRow("0,02 sin x - 0,019: both roots of each long run")
         << Terms{Term{.coefficient = 0.02}, Empty} << -0.019 << 4
-        << QStringList{"-3,399p", "-1,601p", "0,399p", "2,399p"};
+        << QStringList{"-3,399p", "-1,601p", "-1,399p", "0,399p", "0,601p", "2,399p", "2,601p"};
     QTest::newRow("0,02 sin x - 0,021: four runs, no root")
         << Terms{Term{.coefficient = 0.02}, Empty} << -0.021 << 4 << QStringList{};
     // Long flat runs across every whole multiple, steep jumps at the poles.
@@ -109,6 +112,27 @@ void TestTrigSolve::roots_data() {
     QTest::newRow("-2 tg^5 x") << Terms{Term{.coefficient = -2.0, .kind = E::Tg, .power = 5.0},
                                         Empty}
                                << 0.0 << 7 << wholeMultiples;
+
+    // Roots that share a run, lie between two columns or beside a pole.
+    QTest::newRow("sin^2 x - 0,0001: two roots by every whole multiple")
+        << Terms{Term{.power = 2.0}, Empty} << -0.0001 << 7
+        << QStringList{"-3,003p", "-2,997p", "-2,003p", "-1,997p", "-1,003p", "-0,997p", "-0,003p",
+                       "0,003p",  "0,997p",  "1,003p",  "1,997p",  "2,003p",  "2,997p",  "3,003p"};
+    QTest::newRow("sin x - 0,995: both roots by every top")
+        << Terms{Term{}, Empty} << -0.995 << 4
+        << QStringList{"-3,468p", "-1,532p", "-1,468p", "0,468p", "0,532p", "2,468p", "2,532p"};
+    QTest::newRow("tg x - 100: every root beside a pole")
+        << Terms{tg, Empty} << -100.0 << 0
+        << QStringList{"-2,503p", "-1,503p", "-0,503p", "0,497p", "1,497p", "2,497p", "3,497p"};
+    QTest::newRow("0,005 sin x lies along the whole axis row: no run ends")
+        << Terms{Term{.coefficient = 0.005}, Empty} << 0.0 << 0 << wholeMultiples;
+    QTest::newRow("sin x - 1,0000000005: a near miss is no root")
+        << Terms{Term{}, Empty} << -1.0000000005 << 4 << QStringList{};
+    QTest::newRow("tg^3(1,5x + 0,3): no root at the edges of the poles")
+        << Terms{Term{.kind = E::Tg, .power = 3.0, .argument = {Item{1.5, 1.0}, Item{0.3, 0.0}}},
+                 Empty}
+        << 0.0 << 17 << QStringList{"-3,397p", "-2,73p", "-2,064p", "-1,397p", "-0,73p", "-0,064p",
+                                    "0,603p",  "1,27p",  "1,936p",  "2,603p",  "3,27p"};
 }
 
 void TestTrigSolve::roots() {
@@ -140,7 +164,7 @@ void TestTrigSolve::everyListedRootIsATrueRoot() {
         QVERIFY(tab.solve() > 0);
         for (int r = 1; r <= tab.workspace->Roots.TrigRootCount; ++r) {
             const TrigPoint at =
-                TrigValue(tab.workspace->Equation, tab.workspace->Roots.Root.at(r));
+                TrigValue(tab.workspace->Equation, tab.workspace->Roots.Root.at(r).x);
             QVERIFY2(std::fabs(at.Value) < 1e-6 * at.Magnitude, qPrintable(QString::number(r)));
         }
     }
@@ -174,11 +198,29 @@ void TestTrigSolve::rootsKeepTheColumnsOfTheirRuns() {
         QCOMPARE(brackets.RootLeft.at(k), brackets.RootRight.at(k));
     }
 
+    // A root its run holds alone is measured at the run's end.
     Tab sine;
     sine.commit({Term{}, Empty});
     sine.solve();
     for (int r = 1; r <= 7; ++r) {
-        QCOMPARE(sine.workspace->Roots.RunLast.at(r), sine.field.cx() + (r - 4) * 80);
+        QVERIFY(sine.workspace->Roots.RunEnd.at(r));
+        QCOMPARE(sine.workspace->Roots.Column.at(r), sine.field.cx() + (r - 4) * 80);
+    }
+
+    // Roots that share a run, or lie in none, at their own columns.
+    Tab pairs;
+    pairs.commit({Term{.power = 2.0}, Empty}, -0.0001);
+    QCOMPARE(pairs.solve(), 14);
+    for (int r = 1; r <= 14; ++r) {
+        QVERIFY(!pairs.workspace->Roots.RunEnd.at(r));
+        QCOMPARE(pairs.workspace->Roots.Column.at(r), pairs.field.cx() + ((r + 1) / 2 - 4) * 80);
+    }
+    Tab poles;
+    poles.commit({Term{.kind = E::Tg}, Empty}, -100.0);
+    QCOMPARE(poles.solve(), 7);
+    for (int r = 1; r <= 7; ++r) {
+        QVERIFY(!poles.workspace->Roots.RunEnd.at(r));
+        QCOMPARE(poles.workspace->Roots.Column.at(r), poles.field.cx() + (r - 4) * 80 + 40);
     }
 }
 
