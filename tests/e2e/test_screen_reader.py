@@ -4,7 +4,8 @@ Every box is found by the name the program gives it, never by its place:
 x² − 2 = 0 is entered into the algebraic input dialog and its roots are read
 off the roots dialog, whose lines are named "Корень 1", "Корень 2" and
 describe their roots; sin x = 0 is entered into the trigonometric dialog and
-its roots are read with π written as π. With the real keyboard, Enter
+its roots are read with π written as π; every root of the close pair of
+(x − 1)(x − 1,01)(x + 3) = 0 and of sin² x − 0,0001 = 0 is read. With the real keyboard, Enter
 commits the input dialog and the precision dialog, Space presses a focused
 button and Esc closes the input dialog without clearing it. Run one test per
 process (the AT-SPI library keeps its first bus):
@@ -24,6 +25,9 @@ PRECISION_DIALOG = "Точность"
 ROOTS_DIALOG = "Корни уравнения"
 INPUT_HINT = "Рекомендуем дождаться разъяснений автора или появления справки по программе"
 TRIG_PAGE = "Тригонометрическое уравнение"
+# sin² x − 0,0001 = 0 at three places: x = kπ ± 0,00318…π for k = −3 … 3.
+SINE_SQUARED_ROOTS = ["-3,003π", "-2,997π", "-2,003π", "-1,997π", "-1,003π", "-0,997π", "-0,003π",
+                      "0,003π", "0,997π", "1,003π", "1,997π", "2,003π", "2,997π", "3,003π"]
 
 
 class ScreenReaderTest(unittest.TestCase):
@@ -102,6 +106,23 @@ class ScreenReaderTest(unittest.TestCase):
         self.solve(2)
         self.assertEqual(self.roots(), [("Корень %d" % number, root) for number, root in
                                         enumerate(["-3π", "-2π", "-π", "0", "π", "2π", "3π"], 1)])
+
+    def test_close_pair_of_a_cubic_read_in_full(self):
+        self.enter([("Коэффициент A", "1"), ("Показатель степени при x члена A", "3"),
+                    ("Коэффициент B", "0,99"), ("Показатель степени при x члена B", "2"),
+                    ("Коэффициент C", "-5,02"), ("Свободный коэффициент", "3,03")])
+        self.solve(2)
+        self.assertEqual(self.roots(), [("Корень 1", "-3"), ("Корень 2", "1"), ("Корень 3", "1,01")])
+
+    def test_every_root_of_sine_squared_near_the_axis(self):
+        tab = self.main.find(lambda control: control.role == self.session.atspi.ROLE_PAGE_TAB
+                             and control.name == TRIG_PAGE, "tab %r" % TRIG_PAGE)
+        tab.press()
+        self.enter([("Коэффициент члена 1", "1"), ("Показатель степени функции члена 1", "2"),
+                    ("Коэффициент аргумента члена 1", "1"), ("Свободный коэффициент", "-0,0001")])
+        self.solve(3)
+        self.assertEqual(self.roots(), [("Корень %d" % number, root) for number, root in
+                                        enumerate(SINE_SQUARED_ROOTS, 1)])
 
     def test_enter_commits_and_escape_only_closes(self):
         dialog = self.open_input_dialog()

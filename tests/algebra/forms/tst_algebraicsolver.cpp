@@ -1,12 +1,15 @@
 #include "algebra/forms/algebraicsolver.h"
 #include "messages/messagedialogs.h"
+#include "platform/numbers.h"
 #include "settings/tformtoch.h"
 #include "tests/algebra/model/equationcommit.h"
 #include "tests/algebra/model/fieldfixture.h"
 #include "tests/support/dialogscript.h"
 #include "tests/support/testmain.h"
 
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 
 namespace {
 
@@ -82,6 +85,9 @@ private slots:
     void rePlottedEquationKeepsItsRoots();
     void chosenColourSurvivesARePlot();
     void graphBeyondTheTableIsRefused();
+    void listHoldsEveryRootInView_data();
+    void listHoldsEveryRootInView();
+    void aLongListStaysOnTheScreen();
 };
 
 void TestAlgebraicSolver::withoutEquationEveryStepRefuses() {
@@ -278,6 +284,73 @@ void TestAlgebraicSolver::graphBeyondTheTableIsRefused() {
     QCOMPARE(ws.History.GraphCount, PlotHistory::Capacity);
     QCOMPARE(ws.History.Records.at(PlotHistory::Capacity).RootCount, 1);
     QCOMPARE(ws.History.Records.at(PlotHistory::Capacity).Roots.at(1), 100.0);
+}
+
+// Through the real solve: "no roots" exactly when there is no root, whatever
+// runs the search found; the list in the runs' order; the record holds the list.
+void TestAlgebraicSolver::listHoldsEveryRootInView_data() {
+    QTest::addColumn<QList<RawTerm>>("terms");
+    QTest::addColumn<QStringList>("dialogs");
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("x² − 2: two runs, +√D first")
+        << QList<RawTerm>{{1, 2}, {-2, FreeExp}} << QStringList{} << QStringList{"1,41", "-1,41"};
+    QTest::newRow("(x − 1)(x − 1,01)(x + 3): a close pair in one run")
+        << QList<RawTerm>{{1, 3}, {0.99, 2}, {-5.02, 1}, {3.03, FreeExp}} << QStringList{}
+        << QStringList{"-3", "1", "1,01"};
+    QTest::newRow("10000x² − 400x + 3: no run, two roots, no message")
+        << QList<RawTerm>{{10000, 2}, {-400, 1}, {3, FreeExp}} << QStringList{}
+        << QStringList{"0,01", "0,03"};
+    QTest::newRow("x⁴ + 0,1: a run without a root, the message twice")
+        << QList<RawTerm>{{1, 4}, {0.1, FreeExp}} << QStringList{"FormError2", "FormError2"}
+        << QStringList{};
+    QTest::newRow("x − 12: beyond the field")
+        << QList<RawTerm>{{1, 1}, {-12, FreeExp}} << QStringList{"FormError2", "FormError2"}
+        << QStringList{};
+}
+
+void TestAlgebraicSolver::listHoldsEveryRootInView() {
+    QFETCH(QList<RawTerm>, terms);
+    QFETCH(QStringList, dialogs);
+    QFETCH(QStringList, lines);
+    Tab tab;
+    tab.noMoreAsking(2);
+    tab.solve(terms);
+    QCOMPARE(tab.shown(), dialogs);
+    QCOMPARE(tab.lines(), lines);
+    const PlotRecord& record = tab.workspace.History.Records.at(1);
+    if (lines.isEmpty()) {
+        QCOMPARE(record.RootCount, PlotRecord::NoRootsMarker);
+    } else {
+        QCOMPARE(record.RootCount, lines.size());
+        for (int k = 1; k <= lines.size(); ++k) {
+            QCOMPARE(record.Roots.at(k), Numbers::strToFloat(lines[k - 1]));
+        }
+    }
+    QCOMPARE(tab.solver.hasRootsToShow(), !lines.isEmpty());
+}
+
+// x·(x² − 1)…(x² − 10²) has 21 roots in view, each on its line, and the
+// dialog stays on the 768 px high screen.
+void TestAlgebraicSolver::aLongListStaysOnTheScreen() {
+    Tab tab;
+    tab.noMoreAsking(0);
+    tab.solve({{1, 21},
+               {-385, 19},
+               {61446, 17},
+               {-5293970, 15},
+               {268880381, 13},
+               {-8261931405.0, 11},
+               {151847872396.0, 9},
+               {-1593719752240.0, 7},
+               {8689315795776.0, 5},
+               {-20407635072000.0, 3},
+               {13168189440000.0, 1}});
+    QCOMPARE(tab.korni.RootLabelCount(), 21);
+    QCOMPARE(tab.lines().front(), QStringLiteral("-10"));
+    QCOMPARE(tab.lines().back(), QStringLiteral("10"));
+    QCOMPARE(tab.workspace.History.Records.at(1).RootCount, 21);
+    QVERIFY(QGuiApplication::primaryScreen()->geometry().contains(tab.korni.geometry()));
 }
 
 KURVINEL_TEST_MAIN(TestAlgebraicSolver)

@@ -6,8 +6,11 @@
 
 #include <QGuiApplication>
 #include <QLabel>
+#include <QSet>
+
 #include <QPushButton>
 #include <QScreen>
+#include <cstdlib>
 
 namespace {
 
@@ -27,6 +30,8 @@ private slots:
     void linesGrowTheDialog_data();
     void linesGrowTheDialog();
     void removingReturnsToRest();
+    void linesBeyondTheScreenFoldIntoColumns_data();
+    void linesBeyondTheScreenFoldIntoColumns();
     void staysPutWhenShownAfterEverySolve();
     void okClosesTheDialog();
 };
@@ -104,6 +109,54 @@ void TestTFormKorni::removingReturnsToRest() {
     form.addRootLabel("7");
     QCOMPARE(form.rootLabel(1)->geometry(), QRect(40, 40, 180, 22));
     QCOMPARE(form.size(), QSize(245, 116));
+}
+
+void TestTFormKorni::linesBeyondTheScreenFoldIntoColumns_data() {
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<int>("columns");
+    QTest::newRow("twenty lines fit: the growth rule alone") << 20 << 1;
+    QTest::newRow("twenty-four lines still fit") << 24 << 1;
+    QTest::newRow("twenty-five lines: two columns") << 25 << 2;
+    QTest::newRow("fifty lines, as many as the list holds") << 50 << 3;
+}
+
+// On the 768 px high screen: every line inside the dialog, the dialog inside
+// the screen and centred where it stood at rest, the lines in order down each
+// column and then on to the next.
+void TestTFormKorni::linesBeyondTheScreenFoldIntoColumns() {
+    QFETCH(int, lines);
+    QFETCH(int, columns);
+    TFormKorni form;
+    const QPoint restCentre = form.geometry().center();
+    for (int k = 1; k <= lines; ++k) {
+        form.addRootLabel(QString::number(-k * 1.25));
+    }
+    const QSize grown = form.size();
+    form.fitToScreen();
+
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QVERIFY(screen.contains(form.geometry()));
+    QVERIFY(std::abs(form.geometry().center().x() - restCentre.x()) <= 1);
+    QVERIFY(std::abs(form.geometry().center().y() - restCentre.y()) <= 1);
+    const QRect client(QPoint(0, 0), form.size());
+    QSet<int> lefts;
+    for (int k = 1; k <= lines; ++k) {
+        const QRect line = form.rootLabel(k)->geometry();
+        QVERIFY(client.contains(line));
+        QVERIFY(!line.intersects(okButton(form)->geometry()));
+        lefts.insert(line.x());
+        if (k > 1) {
+            const QRect before = form.rootLabel(k - 1)->geometry();
+            QVERIFY(line.y() == before.y() + 24 || (line.x() > before.right() && line.y() == 40));
+        }
+    }
+    QCOMPARE(lefts.size(), columns);
+    if (columns == 1) {
+        QCOMPARE(form.size(), grown);
+    }
+    form.removeRootLabels();
+    QCOMPARE(form.size(), QSize(245, 116));
+    QCOMPARE(form.geometry().center(), restCentre);
 }
 
 // Shown and closed after each of five solves, the dialog's client area stands
