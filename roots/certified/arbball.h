@@ -1,12 +1,22 @@
 #pragma once
 
+#include "roots/certified/fraction.h"
+
 #include <arb.h>
 
 // A real ball (Arb's arb_t): a midpoint and a radius that enclose a number,
 // owned by value.
 class ArbBall {
 public:
+    // Exact numbers are held to this many bits, beyond every working
+    // precision of the isolation.
+    static constexpr slong ExactPrecision = 448;
+
     ArbBall() { arb_init(value_); }
+    explicit ArbBall(const Fraction& exact) {
+        arb_init(value_);
+        arb_set_fmpq(value_, exact.get(), ExactPrecision);
+    }
     ArbBall(const ArbBall& other) {
         arb_init(value_);
         arb_set(value_, other.value_);

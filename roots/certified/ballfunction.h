@@ -20,4 +20,12 @@ public:
     // What one enclosure costs, in ball multiplications roughly: the unit of
     // the isolation's work budget.
     virtual long cost() const = 0;
+    // Where enclose() found points of x without a value: whether f surely
+    // has no root at the points of x that have one (so that a pole need not
+    // be closed in on). False when it cannot tell.
+    virtual bool rootlessAroundPoles(const arb_t x, slong precision) const {
+        (void)x;
+        (void)precision;
+        return false;
+    }
 };

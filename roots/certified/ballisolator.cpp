@@ -44,6 +44,28 @@ slong precisionFor(const Dyadic& lo, const Dyadic& hi) {
                              BallIsolator::MaxPrecision);
 }
 
+// The ball of the numbers lo..hi, exactly where Arb's radius can hold the
+// half-width (a few bits, as bisection of a short range gives), so that a
+// piece starting at 0 does not reach below it.
+void setPiece(arb_t x, const Dyadic& lo, const Dyadic& hi) {
+    Dyadic half;
+    arf_sub(half.get(), hi.get(), lo.get(), ARF_PREC_EXACT, ARF_RND_DOWN);
+    arf_mul_2exp_si(half.get(), half.get(), -1);
+    fmpz_t mantissa;
+    fmpz_t exponent;
+    fmpz_init(mantissa);
+    fmpz_init(exponent);
+    arf_get_fmpz_2exp(mantissa, exponent, half.get());
+    if (fmpz_bits(mantissa) <= MAG_BITS && fmpz_fits_si(exponent)) {
+        arf_add(arb_midref(x), lo.get(), half.get(), ARF_PREC_EXACT, ARF_RND_DOWN);
+        mag_set_ui_2exp_si(arb_radref(x), fmpz_get_ui(mantissa), fmpz_get_si(exponent));
+    } else {
+        arb_set_interval_arf(x, lo.get(), hi.get(), BallIsolator::MaxPrecision);
+    }
+    fmpz_clear(mantissa);
+    fmpz_clear(exponent);
+}
+
 int signOf(const arb_t value) {
     return arb_is_positive(value) ? 1 : (arb_is_negative(value) ? -1 : 0);
 }
@@ -86,16 +108,18 @@ void BallIsolator::addPoint(const Dyadic& x, std::vector<Bracket>& roots) const 
     }
 }
 
-void BallIsolator::collectPieces(const Dyadic& lo, const Dyadic& hi, std::vector<Bracket>& roots,
-                                 std::vector<Piece>& pieces) const {
+void BallIsolator::collectPieces(const Dyadic& lo, const Dyadic& hi, std::size_t maxRoots,
+                                 std::vector<Bracket>& roots, std::vector<Piece>& pieces) const {
     std::vector<Piece> stack{{lo, hi, true}};
     ArbBall x;
     ArbBall value;
     ArbBall slope;
-    while (!stack.empty() && spend(1)) {
+    // Pieces are taken from the left, so every root left of the next piece
+    // has been found.
+    while (!stack.empty() && roots.size() < maxRoots && spend(1)) {
         const Piece piece = stack.back();
         stack.pop_back();
-        arb_set_interval_arf(x.get(), piece.lo.get(), piece.hi.get(), MaxPrecision);
+        setPiece(x.get(), piece.lo, piece.hi);
         // Narrow pieces get more bits, so that rounding does not hide where
         // terms cancel.
         const BallFunction::Domain domain =
@@ -104,6 +128,10 @@ void BallIsolator::collectPieces(const Dyadic& lo, const Dyadic& hi, std::vector
             continue;
         }
         const bool defined = domain == BallFunction::Domain::Everywhere;
+        if (!defined && spend(1) &&
+            function_.rootlessAroundPoles(x.get(), precisionFor(piece.lo, piece.hi))) {
+            continue;
+        }
         if (defined && !arb_contains_zero(value.get())) {
             continue;
         }
@@ -173,7 +201,7 @@ void BallIsolator::resolveRun(const Dyadic& lo, const Dyadic& hi,
         enclosing = touching;
     }
     ArbBall x;
-    arb_set_interval_arf(x.get(), enclosing.lo.get(), enclosing.hi.get(), MaxPrecision);
+    setPiece(x.get(), enclosing.lo, enclosing.hi);
     ArbBall value;
     if (function_.enclose(value.get(), nullptr, x.get(), MaxPrecision) ==
             BallFunction::Domain::Everywhere &&
@@ -182,11 +210,12 @@ void BallIsolator::resolveRun(const Dyadic& lo, const Dyadic& hi,
     }
 }
 
-std::vector<BallIsolator::Bracket> BallIsolator::isolate(const Dyadic& lo, const Dyadic& hi) const {
+std::vector<BallIsolator::Bracket> BallIsolator::isolate(const Dyadic& lo, const Dyadic& hi,
+                                                         std::size_t maxRoots) const {
     evaluations_ = 0;
     std::vector<Bracket> roots;
     std::vector<Piece> pieces;
-    collectPieces(lo, hi, roots, pieces);
+    collectPieces(lo, hi, maxRoots, roots, pieces);
     // Runs of neighbouring undecided pieces where f has a value throughout.
     for (std::size_t first = 0; first < pieces.size() && spend(0);) {
         if (!pieces[first].defined) {

@@ -3,6 +3,7 @@
 #include "roots/certified/ballfunction.h"
 #include "roots/certified/dyadic.h"
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -43,8 +44,10 @@ public:
     // it found left of that.
     BallIsolator(const BallFunction& function, long workBudget);
 
-    // The roots in [lo, hi], left to right.
-    std::vector<Bracket> isolate(const Dyadic& lo, const Dyadic& hi) const;
+    // The roots in [lo, hi], left to right; from the left, at least maxRoots
+    // of them when there are as many (the search stops soon after).
+    std::vector<Bracket> isolate(const Dyadic& lo, const Dyadic& hi,
+                                 std::size_t maxRoots = SIZE_MAX) const;
     // Halves the bracket, or makes it a point where its midpoint cannot be
     // told from the root even at the highest working precision. False when
     // the bracket is a point already.
@@ -70,8 +73,8 @@ private:
     // shows; 0 when even MaxPrecision cannot tell it from 0, nothing where f
     // has no value.
     std::optional<int> signAt(const Dyadic& x, bool ofSlope) const;
-    void collectPieces(const Dyadic& lo, const Dyadic& hi, std::vector<Bracket>& roots,
-                       std::vector<Piece>& pieces) const;
+    void collectPieces(const Dyadic& lo, const Dyadic& hi, std::size_t maxRoots,
+                       std::vector<Bracket>& roots, std::vector<Piece>& pieces) const;
     void resolveRun(const Dyadic& lo, const Dyadic& hi, std::vector<Bracket>& roots) const;
     void addPoint(const Dyadic& x, std::vector<Bracket>& roots) const;
 

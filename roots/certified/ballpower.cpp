@@ -61,12 +61,17 @@ void BallPower::atPoint(arb_t result, const arf_t point, const Fraction& exponen
 }
 
 long BallPower::cost() const {
-    // Two ends each, by repeated squaring or by a logarithm and an exponential.
+    // Two ends each, by a logarithm and an exponential, or by repeated
+    // squaring: a step a bit of the exponent, dearer beyond 64 bits, where
+    // the working precision grows with the exponent.
     constexpr long FractionalCost = 40;
+    constexpr long WideExponentBits = 64;
+    constexpr long WideStepCost = 25;
     if (!whole_) {
         return FractionalCost;
     }
-    return 4 * (1 + static_cast<long>(fmpz_bits(fmpq_numref(exponent_.get()))));
+    const auto bits = static_cast<long>(fmpz_bits(fmpq_numref(exponent_.get())));
+    return 4 * (bits <= WideExponentBits ? 1 + bits : WideStepCost * bits);
 }
 
 BallFunction::Domain BallPower::value(arb_t result, const arb_t base, slong precision) const {
@@ -76,6 +81,10 @@ BallFunction::Domain BallPower::value(arb_t result, const arb_t base, slong prec
     }
     if (fmpq_is_zero(exponent_.get())) {
         arb_one(result);
+        return Domain::Everywhere;
+    }
+    if (fmpq_is_one(exponent_.get())) {
+        arb_set(result, base);
         return Domain::Everywhere;
     }
     Ends ends;
@@ -105,6 +114,10 @@ BallFunction::Domain BallPower::value(arb_t result, const arb_t base, slong prec
 void BallPower::slope(arb_t result, const arb_t base, slong precision) const {
     if (fmpq_is_zero(exponent_.get())) {
         arb_zero(result);
+        return;
+    }
+    if (fmpq_is_one(exponent_.get())) {
+        arb_one(result);
         return;
     }
     Ends ends;

@@ -3,6 +3,9 @@
 namespace {
 
 constexpr slong EndPrecision = BallIsolator::MaxPrecision + 64;
+// The isolation's range has ends of few bits, so that halving it gives
+// pieces whose balls hold them exactly.
+constexpr slong OuterBits = 8;
 
 } // namespace
 
@@ -11,17 +14,20 @@ BracketRange::BracketRange(const arb_t lo, const arb_t hi) {
     arb_get_ubound_arf(loAbove_.get(), lo, EndPrecision);
     arb_get_lbound_arf(hiBelow_.get(), hi, EndPrecision);
     arb_get_ubound_arf(hiAbove_.get(), hi, EndPrecision);
+    arf_set_round(outerLo_.get(), loBelow_.get(), OuterBits, ARF_RND_FLOOR);
+    arf_set_round(outerHi_.get(), hiAbove_.get(), OuterBits, ARF_RND_CEIL);
 }
 
 bool BracketRange::holds(BallIsolator::Bracket& bracket, const BallIsolator& isolator) const {
     while (true) {
-        if (bracket.hi < loBelow_ || hiAbove_ < bracket.lo) {
+        // An exhausted bracket's root may lie anywhere in its span.
+        const bool exhausted = BallIsolator::isExhausted(bracket);
+        const BallIsolator::Bracket reach =
+            exhausted ? BallIsolator::exhaustionSpan(bracket) : bracket;
+        if (reach.hi < loBelow_ || hiAbove_ < reach.lo) {
             return false;
         }
-        if (!(bracket.lo < loAbove_) && !(hiBelow_ < bracket.hi)) {
-            return true;
-        }
-        if (BallIsolator::isExhausted(bracket)) {
+        if (exhausted || (!(bracket.lo < loAbove_) && !(hiBelow_ < bracket.hi))) {
             return true;
         }
         isolator.refine(bracket);

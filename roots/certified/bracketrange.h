@@ -11,13 +11,13 @@ class BracketRange {
 public:
     BracketRange(const arb_t lo, const arb_t hi);
 
-    // Binary fractions at or just outside the ends: where to isolate.
-    const Dyadic& outerLo() const { return loBelow_; }
-    const Dyadic& outerHi() const { return hiAbove_; }
+    // Binary fractions of few bits at or outside the ends: where to isolate.
+    const Dyadic& outerLo() const { return outerLo_; }
+    const Dyadic& outerHi() const { return outerHi_; }
 
     // Narrows the bracket until its root is known to lie inside or outside.
-    // A root still on an end once the bracket is exhausted is taken to be
-    // the end itself, which belongs to the range.
+    // A root still on an end, or within the span of an exhausted bracket of
+    // it, is taken to be the end itself, which belongs to the range.
     bool holds(BallIsolator::Bracket& bracket, const BallIsolator& isolator) const;
 
 private:
@@ -25,4 +25,6 @@ private:
     Dyadic loAbove_;
     Dyadic hiBelow_;
     Dyadic hiAbove_;
+    Dyadic outerLo_;
+    Dyadic outerHi_;
 };

@@ -2,6 +2,8 @@
 
 #include "roots/certified/arbball.h"
 
+#include <numbers>
+
 namespace {
 
 // Rational bounds of the bracket's numbers, divided by π when overPi.
@@ -48,10 +50,20 @@ double BracketRounding::nearestDouble(BallIsolator::Bracket& bracket) const {
     }
 }
 
+bool BracketRounding::plainlyTooWide(const BallIsolator::Bracket& bracket, bool overPi) const {
+    const double scale = overPi ? 1.0 / std::numbers::pi : 1.0;
+    return rounding_.plainlyTooWide(arf_get_d(bracket.lo.get(), ARF_RND_DOWN) * scale,
+                                    arf_get_d(bracket.hi.get(), ARF_RND_UP) * scale);
+}
+
 double BracketRounding::decide(BallIsolator::Bracket& bracket, bool overPi) const {
     Fraction lo;
     Fraction hi;
     while (!BallIsolator::isExhausted(bracket)) {
+        if (plainlyTooWide(bracket, overPi)) {
+            isolator_.refine(bracket);
+            continue;
+        }
         bounds(lo, hi, bracket, overPi);
         if (const auto decided = rounding_.common(lo, hi)) {
             return decided->shown;

@@ -19,6 +19,7 @@ public:
 
 private:
     double decide(BallIsolator::Bracket& bracket, bool overPi) const;
+    bool plainlyTooWide(const BallIsolator::Bracket& bracket, bool overPi) const;
 
     const BallIsolator& isolator_;
     const DecimalRounding& rounding_;

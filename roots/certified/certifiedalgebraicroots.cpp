@@ -24,7 +24,7 @@ namespace {
 // costs more than isolating by balls.
 constexpr slong MaxExactDegree = 256;
 // The work of one isolation by balls, in ball multiplications.
-constexpr long WorkBudget = 4000000;
+constexpr long WorkBudget = 10000000;
 constexpr slong EndPrecision = BallIsolator::MaxPrecision + 64;
 
 struct Term {

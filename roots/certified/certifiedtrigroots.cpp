@@ -13,7 +13,7 @@
 namespace {
 
 // The work of one isolation, in ball multiplications.
-constexpr long WorkBudget = 4000000;
+constexpr long WorkBudget = 10000000;
 constexpr slong ReachPrecision = BallIsolator::MaxPrecision + 64;
 
 bool isFinite(const TrigSum& equation) {
@@ -58,7 +58,10 @@ std::vector<CertifiedTrigRoot> CertifiedTrigRoots::solve(const TrigSum& equation
     const DecimalRounding bySignificance = DecimalRounding::significantDigits();
     const BracketRounding caption(isolator, byPlaces);
     const BracketRounding fullCaption(isolator, bySignificance);
-    for (BallIsolator::Bracket& bracket : isolator.isolate(range.outerLo(), range.outerHi())) {
+    // One more than the list holds: a root may lie between the binary end
+    // and the range's true end.
+    for (BallIsolator::Bracket& bracket :
+         isolator.isolate(range.outerLo(), range.outerHi(), MaxRoots + 1)) {
         if (static_cast<int>(roots.size()) == MaxRoots) {
             break;
         }

@@ -59,7 +59,7 @@ void roundHalfEven(fmpz_t result, const Fraction& y) {
 // the largest (the number format writes that in digits towards zero); below
 // the smallest, the smallest with the sign, so that no rounding other than 0
 // shows as 0.
-double nearestDouble(const fmpz_t digits, long power) {
+double nearestDouble(const fmpz* digits, long power) {
     if (fmpz_is_zero(digits)) {
         return 0.0;
     }
@@ -96,24 +96,48 @@ long DecimalRounding::lastDigitPower(const Fraction& x) const {
     return unbounded_ ? bySignificance : std::max<long>(-places_, bySignificance);
 }
 
-DecimalRounding::Rounded DecimalRounding::of(const Fraction& x) const {
-    const long power = lastDigitPower(x);
+DecimalRounding::Digits DecimalRounding::digitsOf(const Fraction& x) const {
+    Digits result;
+    result.power = lastDigitPower(x);
     fmpz_t digits;
     fmpz_init(digits);
-    roundHalfEven(digits, scaledByPowerOfTen(x, -power));
-    Rounded result;
-    result.exact = scaledByPowerOfTen(Fraction::whole(digits), power);
-    result.shown = nearestDouble(digits, power);
+    roundHalfEven(digits, scaledByPowerOfTen(x, -result.power));
+    result.digits = Fraction::whole(digits);
     fmpz_clear(digits);
     return result;
+}
+
+DecimalRounding::Rounded DecimalRounding::shown(const Digits& digits) {
+    Rounded result;
+    result.exact = scaledByPowerOfTen(digits.digits, digits.power);
+    result.shown = nearestDouble(fmpq_numref(digits.digits.get()), digits.power);
+    return result;
+}
+
+DecimalRounding::Rounded DecimalRounding::of(const Fraction& x) const {
+    return shown(digitsOf(x));
+}
+
+bool DecimalRounding::plainlyTooWide(double lo, double hi) const {
+    // Room for the error of the doubles: wider than a few units of the last
+    // digit, [lo, hi] surely holds several roundings.
+    constexpr double Room = 20.0;
+    const double size = std::max(std::fabs(lo), std::fabs(hi));
+    if (!std::isfinite(size) || size == 0.0) {
+        return false;
+    }
+    const double significant = std::floor(std::log10(size)) - (SignificantDigits - 1);
+    const double power = unbounded_ ? significant : std::max<double>(-places_, significant);
+    return hi - lo > Room * std::pow(10.0, power);
 }
 
 std::optional<DecimalRounding::Rounded> DecimalRounding::common(const Fraction& lo,
                                                                 const Fraction& hi) const {
     // The rounding never decreases as x grows, so equal ends decide it.
-    Rounded low = of(lo);
-    if (low.exact == of(hi).exact) {
-        return low;
+    const Digits low = digitsOf(lo);
+    const Digits high = digitsOf(hi);
+    if (low.power == high.power && low.digits == high.digits) {
+        return shown(low);
     }
     return std::nullopt;
 }

@@ -30,14 +30,25 @@ public:
     Rounded of(const Fraction& x) const;
     // The rounding shared by every number of [lo, hi], if they all share one.
     std::optional<Rounded> common(const Fraction& lo, const Fraction& hi) const;
+    // Whether [lo, hi], known in doubles, is plainly too wide to share one
+    // rounding: a quick test before the exact one.
+    bool plainlyTooWide(double lo, double hi) const;
     // A point of [lo, hi] halfway between two neighbouring roundings, if any:
     // the one place where the rounding of a number inside cannot be told
     // from a narrow enclosure alone.
     std::optional<Fraction> halfwayWithin(const Fraction& lo, const Fraction& hi) const;
 
 private:
+    // A rounding as whole digits times 10^power.
+    struct Digits {
+        Fraction digits;
+        long power = 0;
+    };
+
     // The power of ten of the last kept digit for x.
     long lastDigitPower(const Fraction& x) const;
+    Digits digitsOf(const Fraction& x) const;
+    static Rounded shown(const Digits& digits);
 
     // Places are not counted when unbounded.
     int places_;

@@ -6,7 +6,8 @@ PowerSumBallFunction::PowerSumBallFunction(const std::vector<std::pair<Fraction,
                                            const Fraction& freeTerm)
     : freeTerm_(freeTerm) {
     for (const auto& [coefficient, exponent] : terms) {
-        terms_.push_back({coefficient, BallPower(exponent, BallPower::NegativeBase::NoValue)});
+        terms_.push_back(
+            {ArbBall(coefficient), BallPower(exponent, BallPower::NegativeBase::NoValue)});
     }
 }
 
@@ -21,12 +22,11 @@ long PowerSumBallFunction::cost() const {
 BallFunction::Domain PowerSumBallFunction::enclose(arb_t value, arb_t slope, const arb_t x,
                                                    slong precision) const {
     Domain domain = Domain::Everywhere;
-    arb_set_fmpq(value, freeTerm_.get(), precision);
+    arb_set_round(value, freeTerm_.get(), precision);
     if (slope != nullptr) {
         arb_zero(slope);
     }
     ArbBall power;
-    ArbBall coefficient;
     for (const Term& term : terms_) {
         const Domain termDomain = term.power.value(power.get(), x, precision);
         if (termDomain == Domain::Nowhere) {
@@ -36,11 +36,10 @@ BallFunction::Domain PowerSumBallFunction::enclose(arb_t value, arb_t slope, con
             domain = Domain::Partly;
             continue;
         }
-        arb_set_fmpq(coefficient.get(), term.coefficient.get(), precision);
-        arb_addmul(value, coefficient.get(), power.get(), precision);
+        arb_addmul(value, term.coefficient.get(), power.get(), precision);
         if (slope != nullptr) {
             term.power.slope(power.get(), x, precision);
-            arb_addmul(slope, coefficient.get(), power.get(), precision);
+            arb_addmul(slope, term.coefficient.get(), power.get(), precision);
         }
     }
     return domain;

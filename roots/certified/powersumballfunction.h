@@ -1,5 +1,6 @@
 #pragma once
 
+#include "roots/certified/arbball.h"
 #include "roots/certified/ballfunction.h"
 #include "roots/certified/ballpower.h"
 #include "roots/certified/fraction.h"
@@ -20,9 +21,9 @@ public:
 
 private:
     struct Term {
-        Fraction coefficient;
+        ArbBall coefficient;
         BallPower power;
     };
     std::vector<Term> terms_;
-    Fraction freeTerm_;
+    ArbBall freeTerm_;
 };

@@ -4,6 +4,7 @@
 #include "roots/certified/storedrational.h"
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -21,8 +22,7 @@ BallPower::NegativeBase ruleOf(const Fraction& q) {
     return odd ? BallPower::NegativeBase::OddRoot : BallPower::NegativeBase::NoValue;
 }
 
-BallPower powerOf(double stored) {
-    const Fraction q = StoredRational::fromDouble(stored);
+BallPower powerOf(const Fraction& q) {
     return BallPower(q, ruleOf(q));
 }
 
@@ -51,13 +51,17 @@ TrigSumBallFunction::TrigSumBallFunction(const TrigSum& sum)
             if (stored.coefficient == 0.0) {
                 continue;
             }
-            Term term{StoredRational::fromDouble(stored.coefficient),
+            Term term{ArbBall(StoredRational::fromDouble(stored.coefficient)),
                       stored.function,
-                      powerOf(stored.power),
+                      powerOf(StoredRational::fromDouble(stored.power)),
                       {}};
+            std::map<Fraction, Fraction> byExponent;
             for (const TrigSum::ArgumentItem& item : stored.argument) {
-                term.argument.push_back(
-                    {StoredRational::fromDouble(item.coefficient), powerOf(item.exponent)});
+                Fraction& sum = byExponent[StoredRational::fromDouble(item.exponent)];
+                fmpq_add(sum.get(), sum.get(), StoredRational::fromDouble(item.coefficient).get());
+            }
+            for (const auto& [exponent, coefficient] : byExponent) {
+                term.argument.push_back({ArbBall(coefficient), powerIndex(exponent)});
             }
             run.terms.push_back(std::move(term));
         }
@@ -66,42 +70,71 @@ TrigSumBallFunction::TrigSumBallFunction(const TrigSum& sum)
     }
 }
 
+std::size_t TrigSumBallFunction::powerIndex(const Fraction& exponent) {
+    const auto known = std::find_if(powers_.begin(), powers_.end(), [&](const BallPower& power) {
+        return power.exponent() == exponent;
+    });
+    if (known != powers_.end()) {
+        return static_cast<std::size_t>(known - powers_.begin());
+    }
+    powers_.push_back(powerOf(exponent));
+    return powers_.size() - 1;
+}
+
 long TrigSumBallFunction::cost() const {
     // sin and cos together cost about as much as this many multiplications.
     constexpr long FunctionCost = 20;
     long total = 1;
+    for (const BallPower& power : powers_) {
+        total += power.cost();
+    }
     for (const Run& run : runs_) {
         for (const Term& term : run.terms) {
-            total += FunctionCost + term.power.cost();
-            for (const Item& item : term.argument) {
-                total += 2 + item.power.cost();
-            }
+            total += FunctionCost + term.power.cost() + 2 * static_cast<long>(term.argument.size());
         }
     }
     return total;
 }
 
-BallFunction::Domain TrigSumBallFunction::termValue(arb_t value, arb_t slope, const Term& term,
-                                                    const arb_t x, slong precision) const {
-    Domain domain = Domain::Everywhere;
-    // The argument and its slope.
-    ArbBall argument;
-    ArbBall argumentSlope;
-    ArbBall part;
-    ArbBall coefficient;
-    for (const Item& item : term.argument) {
-        const Domain itemDomain = item.power.value(part.get(), x, precision);
-        domain = worse(domain, itemDomain);
-        if (itemDomain != Domain::Everywhere) {
-            continue;
-        }
-        arb_set_fmpq(coefficient.get(), item.coefficient.get(), precision);
-        arb_addmul(argument.get(), coefficient.get(), part.get(), precision);
-        if (slope != nullptr) {
-            item.power.slope(part.get(), x, precision);
-            arb_addmul(argumentSlope.get(), coefficient.get(), part.get(), precision);
+void TrigSumBallFunction::takePowers(Powers& powers, const arb_t x, bool withSlopes,
+                                     slong precision) const {
+    powers.values.resize(powers_.size());
+    powers.slopes.resize(powers_.size());
+    powers.domains.resize(powers_.size());
+    for (std::size_t k = 0; k < powers_.size(); ++k) {
+        powers.domains[k] = powers_[k].value(powers.values[k].get(), x, precision);
+        if (withSlopes && powers.domains[k] == Domain::Everywhere) {
+            powers_[k].slope(powers.slopes[k].get(), x, precision);
         }
     }
+}
+
+BallFunction::Domain TrigSumBallFunction::argumentOf(arb_t argument, arb_t slope, const Term& term,
+                                                     const Powers& powers, slong precision) const {
+    Domain domain = Domain::Everywhere;
+    arb_zero(argument);
+    if (slope != nullptr) {
+        arb_zero(slope);
+    }
+    for (const Item& item : term.argument) {
+        domain = worse(domain, powers.domains[item.power]);
+        if (domain != Domain::Everywhere) {
+            continue;
+        }
+        arb_addmul(argument, item.coefficient.get(), powers.values[item.power].get(), precision);
+        if (slope != nullptr) {
+            arb_addmul(slope, item.coefficient.get(), powers.slopes[item.power].get(), precision);
+        }
+    }
+    return domain;
+}
+
+BallFunction::Domain TrigSumBallFunction::termValue(arb_t value, arb_t slope, const Term& term,
+                                                    const Powers& powers, slong precision) const {
+    ArbBall argument;
+    ArbBall argumentSlope;
+    const Domain domain = argumentOf(
+        argument.get(), slope != nullptr ? argumentSlope.get() : nullptr, term, powers, precision);
     if (domain != Domain::Everywhere) {
         return domain;
     }
@@ -143,24 +176,83 @@ BallFunction::Domain TrigSumBallFunction::termValue(arb_t value, arb_t slope, co
     if (powerDomain != Domain::Everywhere) {
         return powerDomain;
     }
-    arb_set_fmpq(coefficient.get(), term.coefficient.get(), precision);
-    arb_mul(value, value, coefficient.get(), precision);
+    arb_mul(value, value, term.coefficient.get(), precision);
     if (slope != nullptr) {
         term.power.slope(slope, function.get(), precision);
         arb_mul(slope, slope, functionSlope.get(), precision);
         arb_mul(slope, slope, argumentSlope.get(), precision);
-        arb_mul(slope, slope, coefficient.get(), precision);
+        arb_mul(slope, slope, term.coefficient.get(), precision);
     }
     return Domain::Everywhere;
+}
+
+bool TrigSumBallFunction::clearsPole(arb_t cleared, const Term& term, const arb_t rest,
+                                     const Powers& powers, slong precision) const {
+    const bool quotient =
+        term.function == TrigSum::Function::Tg || term.function == TrigSum::Function::Ctg;
+    const Fraction& power = term.power.exponent();
+    ArbBall argument;
+    if (!quotient || !power.isWhole() || power.sign() <= 0 ||
+        argumentOf(argument.get(), nullptr, term, powers, precision) != Domain::Everywhere) {
+        return false;
+    }
+    ArbBall sine;
+    ArbBall cosine;
+    arb_sin_cos(sine.get(), cosine.get(), argument.get(), precision);
+    const bool tangent = term.function == TrigSum::Function::Tg;
+    ArbBall above;
+    ArbBall below;
+    arb_pow_fmpz(above.get(), tangent ? sine.get() : cosine.get(), fmpq_numref(power.get()),
+                 precision);
+    arb_pow_fmpz(below.get(), tangent ? cosine.get() : sine.get(), fmpq_numref(power.get()),
+                 precision);
+    arb_mul(cleared, above.get(), term.coefficient.get(), precision);
+    arb_addmul(cleared, rest, below.get(), precision);
+    return true;
+}
+
+bool TrigSumBallFunction::rootlessAroundPoles(const arb_t x, slong precision) const {
+    Powers powers;
+    takePowers(powers, x, false, precision);
+    const Term* pole = nullptr;
+    ArbBall rest;
+    arb_set_round(rest.get(), freeTerm_.get(), precision);
+    ArbBall runValue;
+    ArbBall value;
+    for (const Run& run : runs_) {
+        arb_zero(runValue.get());
+        for (const Term& term : run.terms) {
+            const Domain domain = termValue(value.get(), nullptr, term, powers, precision);
+            if (domain == Domain::Everywhere) {
+                arb_add(runValue.get(), runValue.get(), value.get(), precision);
+            } else if (domain == Domain::Partly && pole == nullptr && !run.modulus) {
+                pole = &term;
+            } else {
+                return false;
+            }
+        }
+        if (run.modulus) {
+            arb_abs(runValue.get(), runValue.get());
+            if (run.negative) {
+                arb_neg(runValue.get(), runValue.get());
+            }
+        }
+        arb_add(rest.get(), rest.get(), runValue.get(), precision);
+    }
+    ArbBall cleared;
+    return pole != nullptr && clearsPole(cleared.get(), *pole, rest.get(), powers, precision) &&
+           !arb_contains_zero(cleared.get());
 }
 
 BallFunction::Domain TrigSumBallFunction::enclose(arb_t value, arb_t slope, const arb_t x,
                                                   slong precision) const {
     Domain domain = Domain::Everywhere;
-    arb_set_fmpq(value, freeTerm_.get(), precision);
+    arb_set_round(value, freeTerm_.get(), precision);
     if (slope != nullptr) {
         arb_zero(slope);
     }
+    Powers powers;
+    takePowers(powers, x, slope != nullptr, precision);
     ArbBall runValue;
     ArbBall runSlope;
     ArbBall termValue_;
@@ -169,8 +261,9 @@ BallFunction::Domain TrigSumBallFunction::enclose(arb_t value, arb_t slope, cons
         arb_zero(runValue.get());
         arb_zero(runSlope.get());
         for (const Term& term : run.terms) {
-            const Domain termDomain = termValue(
-                termValue_.get(), slope != nullptr ? termSlope.get() : nullptr, term, x, precision);
+            const Domain termDomain =
+                termValue(termValue_.get(), slope != nullptr ? termSlope.get() : nullptr, term,
+                          powers, precision);
             domain = worse(domain, termDomain);
             if (domain == Domain::Nowhere) {
                 return domain;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "roots/certified/arbball.h"
 #include "roots/certified/ballfunction.h"
 #include "roots/certified/ballpower.h"
 #include "roots/certified/fraction.h"
@@ -17,14 +18,28 @@ public:
 
     Domain enclose(arb_t value, arb_t slope, const arb_t x, slong precision) const override;
     long cost() const override;
+    // Around one pole of a term c·tg^p A or c·ctg^p A (p whole, p > 0, not
+    // under a modulus), f·den^p = c·num^p + (the rest)·den^p has a value
+    // everywhere and vanishes exactly where f does: when it excludes 0 over
+    // x, so does f.
+    bool rootlessAroundPoles(const arb_t x, slong precision) const override;
 
 private:
+    // Argument items of equal exponents are added up exactly; one whose sum
+    // is 0 is kept, since its power still has no value where it has none.
+    // Each power of x is taken once for all the terms: power indexes powers_.
     struct Item {
-        Fraction coefficient;
-        BallPower power;
+        ArbBall coefficient;
+        std::size_t power = 0;
+    };
+    // The powers of x at one ball, with their slopes.
+    struct Powers {
+        std::vector<ArbBall> values;
+        std::vector<ArbBall> slopes;
+        std::vector<Domain> domains;
     };
     struct Term {
-        Fraction coefficient;
+        ArbBall coefficient;
         TrigSum::Function function;
         BallPower power;
         std::vector<Item> argument;
@@ -36,9 +51,16 @@ private:
         bool negative = false;
     };
 
-    Domain termValue(arb_t value, arb_t slope, const Term& term, const arb_t x,
+    std::size_t powerIndex(const Fraction& exponent);
+    void takePowers(Powers& powers, const arb_t x, bool withSlopes, slong precision) const;
+    Domain argumentOf(arb_t argument, arb_t slope, const Term& term, const Powers& powers,
+                      slong precision) const;
+    Domain termValue(arb_t value, arb_t slope, const Term& term, const Powers& powers,
                      slong precision) const;
+    bool clearsPole(arb_t cleared, const Term& term, const arb_t rest, const Powers& powers,
+                    slong precision) const;
 
+    std::vector<BallPower> powers_;
     std::vector<Run> runs_;
-    Fraction freeTerm_;
+    ArbBall freeTerm_;
 };

@@ -57,6 +57,8 @@ class TestCertifiedAlgebraicRoots : public QObject {
 private slots:
     void listsEveryRootOnceWithEveryDigit_data();
     void listsEveryRootOnceWithEveryDigit();
+    void endsOnInputsBeyondReason_data();
+    void endsOnInputsBeyondReason();
 };
 
 void TestCertifiedAlgebraicRoots::listsEveryRootOnceWithEveryDigit_data() {
@@ -132,6 +134,25 @@ void TestCertifiedAlgebraicRoots::listsEveryRootOnceWithEveryDigit() {
     QFETCH(int, places);
     QFETCH(QStringList, expected);
     QCOMPARE(texts(CertifiedAlgebraicRoots::solve(sum, left, right, places)), expected);
+}
+
+// Exponents beyond what any working precision follows: the solve still ends,
+// with a list in order inside the range.
+void TestCertifiedAlgebraicRoots::endsOnInputsBeyondReason_data() {
+    QTest::addColumn<PowerSum>("sum");
+
+    QTest::newRow("x^1E300 + x² − 1") << equation({{1, 1e300}, {1, 2}}, -1);
+    QTest::newRow("x^-1E300 − 1") << equation({{1, -1e300}}, -1);
+    QTest::newRow("x^1E300 − x^1E299") << equation({{1, 1e300}, {-1, 1e299}}, 0);
+}
+
+void TestCertifiedAlgebraicRoots::endsOnInputsBeyondReason() {
+    QFETCH(PowerSum, sum);
+    const std::vector<double> roots = CertifiedAlgebraicRoots::solve(sum, -11.0, 11.0, 15);
+    for (std::size_t k = 0; k < roots.size(); ++k) {
+        QVERIFY(-11.0 <= roots[k] && roots[k] <= 11.0);
+        QVERIFY(k == 0 || roots[k - 1] < roots[k]);
+    }
 }
 
 KURVINEL_TEST_MAIN(TestCertifiedAlgebraicRoots)

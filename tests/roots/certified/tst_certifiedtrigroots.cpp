@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <cmath>
+
 Q_DECLARE_METATYPE(TrigSum)
 
 namespace {
@@ -56,6 +58,8 @@ private slots:
     void listsEveryRootOnceWithEveryDigit();
     void givesTheRootAndItsMultipleInFull_data();
     void givesTheRootAndItsMultipleInFull();
+    void endsOnInputsBeyondReason_data();
+    void endsOnInputsBeyondReason();
 };
 
 void TestCertifiedTrigRoots::listsEveryRootOnceWithEveryDigit_data() {
@@ -161,6 +165,29 @@ void TestCertifiedTrigRoots::givesTheRootAndItsMultipleInFull() {
         xs.push_back(root.x);
     }
     QCOMPARE(xs, expectedX);
+}
+
+// Equations no search can finish (one that vanishes everywhere, endless
+// oscillation, a power beyond any precision): the solve still ends, with a
+// list in order inside the range and no longer than the roots list.
+void TestCertifiedTrigRoots::endsOnInputsBeyondReason_data() {
+    QTest::addColumn<TrigSum>("sum");
+
+    QTest::newRow("sin x − sin x vanishes everywhere")
+        << equation({term(1, Function::Sin, 1, X), term(-1, Function::Sin, 1, X)}, 0);
+    QTest::newRow("sin(x^50)") << equation({term(1, Function::Sin, 1, {{1, 50}})}, 0);
+    QTest::newRow("sin(1E300x)") << equation({term(1, Function::Sin, 1, {{1e300, 1}})}, 0);
+    QTest::newRow("tg^1E300 x − 1") << equation({term(1, Function::Tg, 1e300, X)}, -1);
+}
+
+void TestCertifiedTrigRoots::endsOnInputsBeyondReason() {
+    QFETCH(TrigSum, sum);
+    const std::vector<CertifiedTrigRoot> roots = CertifiedTrigRoots::solve(sum, 15);
+    QVERIFY(roots.size() <= CertifiedTrigRoots::MaxRoots);
+    for (std::size_t k = 0; k < roots.size(); ++k) {
+        QVERIFY(std::abs(roots[k].piMultiple) <= CertifiedTrigRoots::Reach);
+        QVERIFY(k == 0 || roots[k - 1].x < roots[k].x);
+    }
 }
 
 KURVINEL_TEST_MAIN(TestCertifiedTrigRoots)

@@ -1,0 +1,163 @@
+// The certified solve of both tabs (every root in the view, every digit
+// proven) at 15 places: typical school equations of up to five terms, which
+// should take less than a frame (16 ms), and the largest equations the
+// dialogs allow (19 algebraic terms; 20 trigonometric terms of 50 argument
+// sub-terms each), which should stay within a second.
+
+#include "roots/certified/certifiedalgebraicroots.h"
+#include "roots/certified/certifiedtrigroots.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int Places = 15;
+constexpr double ViewEnd = 11.0;
+constexpr int LargestAlgebraicTerms = 19;
+constexpr int LargestTrigTerms = 20;
+constexpr int LargestSubTerms = 50;
+
+using Function = TrigSum::Function;
+
+PowerSum powerSum(std::vector<PowerSum::Term> terms, double freeTerm) {
+    PowerSum sum;
+    sum.terms = std::move(terms);
+    sum.freeTerm = freeTerm;
+    return sum;
+}
+
+TrigSum trigSum(std::vector<TrigSum::Term> terms, double freeTerm,
+                std::vector<TrigSum::Modulus> moduli = {}) {
+    TrigSum sum;
+    sum.terms = std::move(terms);
+    sum.freeTerm = freeTerm;
+    sum.moduli = std::move(moduli);
+    return sum;
+}
+
+TrigSum::Term trigTerm(double c, Function function, double power, double k) {
+    return {c, function, power, {{k, 1.0}}};
+}
+
+// 8·(sin x + 0,2) by its Taylor series to x^35: 18 terms in x and the free term.
+PowerSum taylorSine() {
+    PowerSum sum;
+    double factorial = 1.0;
+    for (int k = 0; k < LargestAlgebraicTerms - 1; ++k) {
+        const int power = 2 * k + 1;
+        factorial *= power * (power == 1 ? 1 : power - 1);
+        sum.terms.push_back({(k % 2 == 0 ? 8.0 : -8.0) / factorial, static_cast<double>(power)});
+    }
+    sum.freeTerm = 1.6;
+    return sum;
+}
+
+// 18 terms with fractional exponents k·0,173 (x >= 0, by balls) and a free term.
+PowerSum fractionalPowers() {
+    PowerSum sum;
+    for (int k = 1; k < LargestAlgebraicTerms; ++k) {
+        sum.terms.push_back({(k % 2 == 0 ? 1.0 : -1.0) * (1.0 + k / 10.0), k * 0.173});
+    }
+    sum.freeTerm = 0.3;
+    return sum;
+}
+
+// 18 terms with whole exponents up to 340, beyond an exact polynomial's reach.
+PowerSum highPowers() {
+    PowerSum sum;
+    for (int k = 1; k < LargestAlgebraicTerms; ++k) {
+        sum.terms.push_back({(k % 3 == 0 ? -1.0 : 0.5) / k, 20.0 * k - (k % 2)});
+    }
+    sum.freeTerm = -0.1;
+    return sum;
+}
+
+// 20 terms of every function kind, each argument 50 sub-terms: the argument
+// items a·x^e cycle through the exponents 1 to cubicDegree, so the argument
+// is x (in 50 parts) or a cubic.
+TrigSum largestTrigSum(int cubicDegree) {
+    constexpr Function Kinds[] = {Function::Sin, Function::Cos, Function::Tg, Function::Ctg};
+    TrigSum sum;
+    for (int i = 0; i < LargestTrigTerms; ++i) {
+        TrigSum::Term term;
+        term.coefficient = (i % 2 == 0 ? 1.0 : -0.5) / (1 + i);
+        term.function = Kinds[i % 4];
+        term.power = i % 5 == 4 ? 2.0 : 1.0;
+        for (int j = 0; j < LargestSubTerms; ++j) {
+            const int exponent = 1 + j % cubicDegree;
+            term.argument.push_back({(0.02 + 0.001 * i) / exponent, static_cast<double>(exponent)});
+        }
+        sum.terms.push_back(term);
+    }
+    sum.moduli.push_back({2, 3, true});
+    sum.freeTerm = 0.1;
+    return sum;
+}
+
+void algebraic(benchmark::State& state, const PowerSum& sum) {
+    std::size_t roots = 0;
+    for (auto _ : state) {
+        const std::vector<double> found =
+            CertifiedAlgebraicRoots::solve(sum, -ViewEnd, ViewEnd, Places);
+        roots = found.size();
+        benchmark::DoNotOptimize(found.data());
+    }
+    state.counters["roots"] = static_cast<double>(roots);
+}
+
+void trig(benchmark::State& state, const TrigSum& sum) {
+    std::size_t roots = 0;
+    for (auto _ : state) {
+        const std::vector<CertifiedTrigRoot> found = CertifiedTrigRoots::solve(sum, Places);
+        roots = found.size();
+        benchmark::DoNotOptimize(found.data());
+    }
+    state.counters["roots"] = static_cast<double>(roots);
+}
+
+void registerAll() {
+    const std::vector<std::pair<std::string, PowerSum>> algebraicCases = {
+        {"typical/x^2 - 2", powerSum({{1, 2}}, -2)},
+        {"typical/(x - 1)(x - 1,01)(x + 3)", powerSum({{1, 3}, {0.99, 2}, {-5.02, 1}}, 3.03)},
+        {"typical/2x^4 - 3x^2 + 0,5x - 0,1", powerSum({{2, 4}, {-3, 2}, {0.5, 1}}, -0.1)},
+        {"typical/x^0,5 + x^1,5 - 3", powerSum({{1, 0.5}, {1, 1.5}}, -3)},
+        {"typical/x^0,123 - 0,5x + 0,1 (by balls)", powerSum({{1, 0.123}, {-0.5, 1}}, 0.1)},
+        {"typical/1/x + x - 2,5", powerSum({{1, -1}, {1, 1}}, -2.5)},
+        {"largest/Taylor sine to x^35", taylorSine()},
+        {"largest/18 fractional powers (by balls)", fractionalPowers()},
+        {"largest/18 powers up to x^340 (by balls)", highPowers()},
+    };
+    for (const auto& [name, sum] : algebraicCases) {
+        benchmark::RegisterBenchmark(("Algebraic/" + name).c_str(), algebraic, sum)
+            ->Unit(benchmark::kMillisecond);
+    }
+    const std::vector<std::pair<std::string, TrigSum>> trigCases = {
+        {"typical/sin x - 0,5", trigSum({trigTerm(1, Function::Sin, 1, 1)}, -0.5)},
+        {"typical/2 sin^2 x - 1", trigSum({trigTerm(2, Function::Sin, 2, 1)}, -1)},
+        {"typical/tg x - 100", trigSum({trigTerm(1, Function::Tg, 1, 1)}, -100)},
+        {"typical/|sin x| - 0,5",
+         trigSum({trigTerm(1, Function::Sin, 1, 1)}, -0.5, {{0, 0, false}})},
+        {"typical/sin 2x + cos 3x - 0,2",
+         trigSum({trigTerm(1, Function::Sin, 1, 2), trigTerm(1, Function::Cos, 1, 3)}, -0.2)},
+        {"typical/sin x - 1 (touching)", trigSum({trigTerm(1, Function::Sin, 1, 1)}, -1)},
+        {"largest/20 terms, arguments x in 50 sub-terms", largestTrigSum(1)},
+        {"largest/20 terms, cubic arguments of 50 sub-terms", largestTrigSum(3)},
+    };
+    for (const auto& [name, sum] : trigCases) {
+        benchmark::RegisterBenchmark(("Trig/" + name).c_str(), trig, sum)
+            ->Unit(benchmark::kMillisecond);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    registerAll();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
