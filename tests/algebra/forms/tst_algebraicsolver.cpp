@@ -335,17 +335,7 @@ void TestAlgebraicSolver::listHoldsEveryRootInView() {
 void TestAlgebraicSolver::aLongListStaysOnTheScreen() {
     Tab tab;
     tab.noMoreAsking(0);
-    tab.solve({{1, 21},
-               {-385, 19},
-               {61446, 17},
-               {-5293970, 15},
-               {268880381, 13},
-               {-8261931405.0, 11},
-               {151847872396.0, 9},
-               {-1593719752240.0, 7},
-               {8689315795776.0, 5},
-               {-20407635072000.0, 3},
-               {13168189440000.0, 1}});
+    tab.solve(WholeRootsToTen);
     QCOMPARE(tab.korni.RootLabelCount(), 21);
     QCOMPARE(tab.lines().front(), QStringLiteral("-10"));
     QCOMPARE(tab.lines().back(), QStringLiteral("10"));

@@ -29,3 +29,17 @@ inline void commitEquation(AlgebraicEquation& equation, const QList<RawTerm>& te
 inline void commitEquation(AlgebraicEquation& equation, const QList<RawTerm>& terms) {
     commitEquation(equation, terms, static_cast<int>(std::min<qsizetype>(terms.size(), 4)));
 }
+
+// x·(x² − 1)·(x² − 4)…(x² − 100) expanded: the 21 whole roots −10 … 10, the
+// outermost on the last columns before the field's end ticks.
+inline const QList<RawTerm> WholeRootsToTen{{1, 21},
+                                            {-385, 19},
+                                            {61446, 17},
+                                            {-5293970, 15},
+                                            {268880381, 13},
+                                            {-8261931405.0, 11},
+                                            {151847872396.0, 9},
+                                            {-1593719752240.0, 7},
+                                            {8689315795776.0, 5},
+                                            {-20407635072000.0, 3},
+                                            {13168189440000.0, 1}};

@@ -319,18 +319,7 @@ void TestRootRefinement::viewIsTheStretchBetweenTheOutermostTicks_data() {
     QTest::newRow("x − 11,01 beyond it")
         << 1 << QList<RawTerm>{{1, 1}, {-11.01, FreeExp}} << QStringList{};
     QTest::newRow("x·∏(x² − k²) keeps 10 on the last column")
-        << 1
-        << QList<RawTerm>{{1, 21},
-                          {-385, 19},
-                          {61446, 17},
-                          {-5293970, 15},
-                          {268880381, 13},
-                          {-8261931405.0, 11},
-                          {151847872396.0, 9},
-                          {-1593719752240.0, 7},
-                          {8689315795776.0, 5},
-                          {-20407635072000.0, 3},
-                          {13168189440000.0, 1}}
+        << 1 << WholeRootsToTen
         << QStringList{"-10", "-9", "-8", "-7", "-6", "-5", "-4", "-3", "-2", "-1", "0",
                        "1",   "2",  "3",  "4",  "5",  "6",  "7",  "8",  "9",  "10"};
     QTest::newRow("ScaleX 2: x − 22 at the rightmost tick")
