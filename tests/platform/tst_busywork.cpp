@@ -1,0 +1,74 @@
+#include "platform/widgets/busywork.h"
+#include "tests/support/testmain.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QTimer>
+
+#include <chrono>
+#include <future>
+#include <stdexcept>
+#include <thread>
+
+namespace {
+
+// Long enough for any loaded machine; the work only waits this long when the
+// interface thread does not answer at all.
+constexpr auto Patience = std::chrono::seconds(30);
+
+} // namespace
+
+class TestBusyWork : public QObject {
+    Q_OBJECT
+private slots:
+    void runsOffTheInterfaceThreadAndGivesItsResult();
+    void interfaceKeepsRunningWhileTheWorkWaits();
+    void busyCursorOnlyWhileWorking();
+    void failureOfTheWorkIsThrownHere();
+};
+
+void TestBusyWork::runsOffTheInterfaceThreadAndGivesItsResult() {
+    const auto here = std::this_thread::get_id();
+    std::thread::id there;
+    const int result = BusyWork::compute([&there] {
+        there = std::this_thread::get_id();
+        return 42;
+    });
+    QCOMPARE(result, 42);
+    QVERIFY(there != here);
+}
+
+// A timer of the interface thread answers the work while it waits, so the
+// window is repainted and its events handled meanwhile.
+void TestBusyWork::interfaceKeepsRunningWhileTheWorkWaits() {
+    std::promise<void> answered;
+    QTimer::singleShot(0, [&answered] { answered.set_value(); });
+    std::future<void> answer = answered.get_future();
+    const bool heard = BusyWork::compute(
+        [&answer] { return answer.wait_for(Patience) == std::future_status::ready; });
+    QVERIFY(heard);
+}
+
+void TestBusyWork::busyCursorOnlyWhileWorking() {
+    Qt::CursorShape during = Qt::ArrowCursor;
+    QTimer::singleShot(0, [&during] {
+        if (const QCursor* cursor = QGuiApplication::overrideCursor()) {
+            during = cursor->shape();
+        }
+    });
+    std::promise<void> seen;
+    QTimer::singleShot(0, [&seen] { seen.set_value(); });
+    std::future<void> seeing = seen.get_future();
+    BusyWork::run([&seeing] { seeing.wait_for(Patience); });
+    QCOMPARE(during, Qt::WaitCursor);
+    QVERIFY(QGuiApplication::overrideCursor() == nullptr);
+}
+
+void TestBusyWork::failureOfTheWorkIsThrownHere() {
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error,
+                             BusyWork::run([] { throw std::runtime_error("no value"); }));
+    QVERIFY(QGuiApplication::overrideCursor() == nullptr);
+}
+
+KURVINEL_TEST_MAIN(TestBusyWork)
+#include "tst_busywork.moc"
