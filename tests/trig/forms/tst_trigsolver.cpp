@@ -8,9 +8,11 @@
 #include "trig/forms/tformkor1.h"
 #include "trig/forms/trigsolver.h"
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 
 #include <memory>
 
@@ -80,6 +82,8 @@ const QStringList SinXRoots{"-3p", "-2p", "-p", "0", "p", "2p", "3p"};
 
 } // namespace
 
+Q_DECLARE_METATYPE(Terms)
+
 class TestTrigSolver : public QObject {
     Q_OBJECT
 private slots:
@@ -90,6 +94,8 @@ private slots:
     void precisionIsAskedOnEverySolve();
     void randomColourWhenTheBoxIsTicked();
     void fiftyFirstGraphIsRefused();
+    void listHoldsEveryRootInRange_data();
+    void listHoldsEveryRootInRange();
 };
 
 void TestTrigSolver::withoutEquationOnlyReports() {
@@ -235,6 +241,54 @@ void TestTrigSolver::fiftyFirstGraphIsRefused() {
     QCOMPARE(tab.field.field.image(), before);
     QCOMPARE(tab.workspace->PlotHistory.TrigGraphCount, TrigPlotHistory::GraphSlots);
     QVERIFY(tab.script.finished());
+}
+
+// Through the real solve: "no roots" exactly when there is no root, whatever
+// runs the scan found; at most a hundred roots from the left, all on the screen.
+void TestTrigSolver::listHoldsEveryRootInRange_data() {
+    QTest::addColumn<Terms>("terms");
+    QTest::addColumn<double>("freeTerm");
+    QTest::addColumn<QStringList>("dialogs");
+    QTest::addColumn<int>("roots");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("last");
+
+    QTest::newRow("sin² x − 0,0001: two roots in every run")
+        << Terms{Term{.power = 2.0}, Empty} << -0.0001 << QStringList{"FormToch"} << 14 << "-3,003p"
+        << "3,003p";
+    QTest::newRow("tg x − 100: no run ends on a root, no message")
+        << Terms{Term{.kind = E::Tg}, Empty} << -100.0 << QStringList{"FormToch"} << 7 << "-2,503p"
+        << "3,497p";
+    QTest::newRow("sin x − 1,0000000005: runs, but no root")
+        << SinX << -1.0000000005 << QStringList{"FormToch", "FormError2"} << 0 << ""
+        << "";
+    QTest::newRow("sin 20x: the first hundred of 141 roots")
+        << Terms{Term{.argument = {Item{20.0, 1.0}}}, Empty} << 0.0 << QStringList{"FormToch"}
+        << 100 << "-3,5p"
+        << "1,45p";
+}
+
+void TestTrigSolver::listHoldsEveryRootInRange() {
+    QFETCH(Terms, terms);
+    QFETCH(double, freeTerm);
+    QFETCH(QStringList, dialogs);
+    QFETCH(int, roots);
+    QFETCH(QString, first);
+    QFETCH(QString, last);
+    Tab tab;
+    tab.enterPrecision("3");
+    if (dialogs.contains("FormError2")) {
+        tab.script.expect("FormError2");
+    }
+    tab.solve(terms, freeTerm);
+    QCOMPARE(tab.shown(), dialogs);
+    QCOMPARE(tab.workspace->Roots.TrigRootCount, roots);
+    QCOMPARE(tab.kor1.rootLabelCount(), roots);
+    if (roots > 0) {
+        QCOMPARE(tab.captions().front(), first);
+        QCOMPARE(tab.captions().back(), last);
+    }
+    QVERIFY(QGuiApplication::primaryScreen()->geometry().contains(tab.kor1.geometry()));
 }
 
 KURVINEL_TEST_MAIN(TestTrigSolver)
