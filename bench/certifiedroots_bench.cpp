@@ -23,19 +23,12 @@ constexpr int LargestSubTerms = 50;
 using Function = TrigSum::Function;
 
 PowerSum powerSum(std::vector<PowerSum::Term> terms, double freeTerm) {
-    PowerSum sum;
-    sum.terms = std::move(terms);
-    sum.freeTerm = freeTerm;
-    return sum;
+    return {std::move(terms), freeTerm};
 }
 
 TrigSum trigSum(std::vector<TrigSum::Term> terms, double freeTerm,
                 std::vector<TrigSum::Modulus> moduli = {}) {
-    TrigSum sum;
-    sum.terms = std::move(terms);
-    sum.freeTerm = freeTerm;
-    sum.moduli = std::move(moduli);
-    return sum;
+    return {std::move(terms), std::move(moduli), freeTerm};
 }
 
 TrigSum::Term trigTerm(double c, Function function, double power, double k) {
@@ -97,6 +90,20 @@ TrigSum largestTrigSum(int cubicDegree) {
     return sum;
 }
 
+// The equation of the pixel solve's benchmark: sin x + 0,3 cos(2x − 0,5)
+//   − |0,2 sin 3x + 0,1 cos(x + 1)| + Σ_{k=5..20} 0,01 sin(kx + 0,001x² + k/10) + 0,1.
+TrigSum pixelSolveEquation() {
+    TrigSum sum = trigSum({trigTerm(1, Function::Sin, 1, 1),
+                           {0.3, Function::Cos, 1, {{2, 1}, {-0.5, 0}}},
+                           trigTerm(0.2, Function::Sin, 1, 3),
+                           {0.1, Function::Cos, 1, {{1, 1}, {1, 0}}}},
+                          0.1, {{2, 3, true}});
+    for (int k = 5; k <= LargestTrigTerms; ++k) {
+        sum.terms.push_back({0.01, Function::Sin, 1, {{double(k), 1}, {0.001, 2}, {k / 10.0, 0}}});
+    }
+    return sum;
+}
+
 void algebraic(benchmark::State& state, const PowerSum& sum) {
     std::size_t roots = 0;
     for (auto _ : state) {
@@ -126,7 +133,7 @@ void registerAll() {
         {"typical/x^0,5 + x^1,5 - 3", powerSum({{1, 0.5}, {1, 1.5}}, -3)},
         {"typical/x^0,123 - 0,5x + 0,1 (by balls)", powerSum({{1, 0.123}, {-0.5, 1}}, 0.1)},
         {"typical/1/x + x - 2,5", powerSum({{1, -1}, {1, 1}}, -2.5)},
-        {"largest/Taylor sine to x^35", taylorSine()},
+        {"largest/Taylor sine to x^35 (the pixel solve's equation)", taylorSine()},
         {"largest/18 fractional powers (by balls)", fractionalPowers()},
         {"largest/18 powers up to x^340 (by balls)", highPowers()},
     };
@@ -143,6 +150,7 @@ void registerAll() {
         {"typical/sin 2x + cos 3x - 0,2",
          trigSum({trigTerm(1, Function::Sin, 1, 2), trigTerm(1, Function::Cos, 1, 3)}, -0.2)},
         {"typical/sin x - 1 (touching)", trigSum({trigTerm(1, Function::Sin, 1, 1)}, -1)},
+        {"largest/the pixel solve's equation (20 terms)", pixelSolveEquation()},
         {"largest/20 terms, arguments x in 50 sub-terms", largestTrigSum(1)},
         {"largest/20 terms, cubic arguments of 50 sub-terms", largestTrigSum(3)},
     };

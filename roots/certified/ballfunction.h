@@ -28,4 +28,13 @@ public:
         (void)precision;
         return false;
     }
+
+protected:
+    // The start of a sum: value := constant, slope := 0 when asked for.
+    static void startSum(arb_t value, arb_t slope, const arb_t constant, slong precision) {
+        arb_set_round(value, constant, precision);
+        if (slope != nullptr) {
+            arb_zero(slope);
+        }
+    }
 };

@@ -13,7 +13,9 @@
 // - where f' excludes 0 the piece is monotone and holds a root exactly when
 //   the signs at its ends differ;
 // - pieces where f has no value somewhere (poles, domain ends) hold no root
-//   and no sign change is taken across them;
+//   and no sign change is taken across them; one that the function shows
+//   rootless around its poles (BallFunction::rootlessAroundPoles) is left at
+//   once, the others are closed in on;
 // - where neither decides, down to pieces of 2^-40 of the size of x, a run of
 //   such pieces with a sign change holds a root (an odd-order one), and one
 //   without holds a touching root only when f' changes sign there and f's
@@ -38,8 +40,8 @@ public:
     // from 0, the value counts as 0.
     static constexpr slong MaxPrecision = 384;
 
-    // Isolation gives up the rest of the range once its evaluations have
-    // cost workBudget (in the units of BallFunction::cost) (a function that
+    // Isolation gives up the rest of the range once its evaluations have cost
+    // workBudget, in the units of BallFunction::cost (a function that
     // vanishes on a whole stretch, or oscillates without end), keeping what
     // it found left of that.
     BallIsolator(const BallFunction& function, long workBudget);

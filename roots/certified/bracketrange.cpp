@@ -3,9 +3,10 @@
 namespace {
 
 constexpr slong EndPrecision = BallIsolator::MaxPrecision + 64;
-// The isolation's range has ends of few bits, so that halving it gives
-// pieces whose balls hold them exactly.
-constexpr slong OuterBits = 8;
+// The isolation's range has ends of few bits (fewer than a ball's radius
+// holds), so that halving it gives pieces whose balls hold them exactly; the
+// sliver beyond a true end is then 2^-24 of its size at most.
+constexpr slong OuterBits = 24;
 
 } // namespace
 

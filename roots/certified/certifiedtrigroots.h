@@ -11,8 +11,9 @@
 // ctg or a point without a value, a touching root only where the equation's
 // value there cannot be told from 0 at the highest working precision. At most
 // the first MaxRoots roots from the left are given, as many as the roots list
-// holds. Places run from 0 to 15; others are taken as the nearest. An equation whose terms all have
-// coefficient 0, or that holds a number that is not finite, has no roots listed.
+// holds. Places run from 0 to 15; others are taken as the nearest. An
+// equation whose terms all have coefficient 0, or that holds a number that is
+// not finite, has no roots listed.
 class CertifiedTrigRoots {
 public:
     // The ends of the range, in multiples of π.

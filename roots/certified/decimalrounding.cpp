@@ -134,9 +134,11 @@ bool DecimalRounding::plainlyTooWide(double lo, double hi) const {
 std::optional<DecimalRounding::Rounded> DecimalRounding::common(const Fraction& lo,
                                                                 const Fraction& hi) const {
     // The rounding never decreases as x grows, so equal ends decide it.
+    // The same number may come with different last digit positions (0,999…
+    // and 1,000… round to 1 with 15 and 14 places).
     const Digits low = digitsOf(lo);
     const Digits high = digitsOf(hi);
-    if (low.power == high.power && low.digits == high.digits) {
+    if (scaledByPowerOfTen(low.digits, low.power) == scaledByPowerOfTen(high.digits, high.power)) {
         return shown(low);
     }
     return std::nullopt;

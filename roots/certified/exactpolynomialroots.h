@@ -8,8 +8,8 @@
 #include <vector>
 
 // The real roots x = t^L of an integer polynomial Q(t), found exactly: the
-// square-free part of Q, isolation of its real roots by Descartes' rule of
-// signs on halved binary intervals, and bisection with exact signs. With
+// square-free part of Q, isolation of its real roots by Arb's polynomial
+// root finder (certified disjoint enclosures), and bisection with exact signs. With
 // L = 1 these are the roots of Q itself; with L > 1 only t >= 0 counts (x^(1/L)
 // of a fractional power). Each root in the closed range [lo, hi] is given
 // once, left to right, rounded with every digit proven; a root exactly
@@ -34,19 +34,17 @@ private:
         int signAtA = 0;
     };
 
-    std::vector<Root> isolate(const Fraction& bound) const;
+    std::vector<Root> isolate() const;
     void bisect(Root& root) const;
     // x = t^L.
     Fraction xOf(const Fraction& t) const;
     // Whether the root is exactly x = m, for m strictly between the root's x ends.
     bool isRootAt(const Root& root, const Fraction& m) const;
     int signAt(const Fraction& t) const;
-    int innerSign(const Fraction& t, int side) const;
     // Narrows the root until x lies on one side of m or is m; true when x >= m
     // (strictly greater when strict).
     bool atOrAbove(Root& root, const Fraction& m, bool strict) const;
 
     fmpz_poly_t squareFree_;
-    fmpz_poly_t slope_;
     ulong power_;
 };

@@ -22,10 +22,7 @@ long PowerSumBallFunction::cost() const {
 BallFunction::Domain PowerSumBallFunction::enclose(arb_t value, arb_t slope, const arb_t x,
                                                    slong precision) const {
     Domain domain = Domain::Everywhere;
-    arb_set_round(value, freeTerm_.get(), precision);
-    if (slope != nullptr) {
-        arb_zero(slope);
-    }
+    startSum(value, slope, freeTerm_.get(), precision);
     ArbBall power;
     for (const Term& term : terms_) {
         const Domain termDomain = term.power.value(power.get(), x, precision);

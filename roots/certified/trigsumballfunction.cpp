@@ -247,10 +247,7 @@ bool TrigSumBallFunction::rootlessAroundPoles(const arb_t x, slong precision) co
 BallFunction::Domain TrigSumBallFunction::enclose(arb_t value, arb_t slope, const arb_t x,
                                                   slong precision) const {
     Domain domain = Domain::Everywhere;
-    arb_set_round(value, freeTerm_.get(), precision);
-    if (slope != nullptr) {
-        arb_zero(slope);
-    }
+    startSum(value, slope, freeTerm_.get(), precision);
     Powers powers;
     takePowers(powers, x, slope != nullptr, precision);
     ArbBall runValue;

@@ -1,5 +1,5 @@
-#include "platform/numbers.h"
 #include "roots/certified/certifiedalgebraicroots.h"
+#include "tests/roots/certified/roottexts.h"
 #include "tests/support/testmain.h"
 
 #include <QStringList>
@@ -9,18 +9,7 @@ Q_DECLARE_METATYPE(PowerSum)
 namespace {
 
 PowerSum equation(std::vector<PowerSum::Term> terms, double freeTerm) {
-    PowerSum sum;
-    sum.terms = std::move(terms);
-    sum.freeTerm = freeTerm;
-    return sum;
-}
-
-QStringList texts(const std::vector<double>& roots) {
-    QStringList result;
-    for (const double root : roots) {
-        result << Numbers::floatToStr(root);
-    }
-    return result;
+    return {std::move(terms), freeTerm};
 }
 
 // x·∏(x² − k²), k = 1..10, expanded exactly: the coefficients of x^21 down to x.
@@ -133,7 +122,7 @@ void TestCertifiedAlgebraicRoots::listsEveryRootOnceWithEveryDigit() {
     QFETCH(double, right);
     QFETCH(int, places);
     QFETCH(QStringList, expected);
-    QCOMPARE(texts(CertifiedAlgebraicRoots::solve(sum, left, right, places)), expected);
+    QCOMPARE(rootTexts(CertifiedAlgebraicRoots::solve(sum, left, right, places)), expected);
 }
 
 // Exponents beyond what any working precision follows: the solve still ends,

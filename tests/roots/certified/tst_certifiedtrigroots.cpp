@@ -1,5 +1,5 @@
-#include "platform/numbers.h"
 #include "roots/certified/certifiedtrigroots.h"
+#include "tests/roots/certified/roottexts.h"
 #include "tests/support/testmain.h"
 
 #include <QStringList>
@@ -19,29 +19,19 @@ TrigSum::Term term(double coefficient, Function function, double power, Items ar
 
 TrigSum equation(std::vector<TrigSum::Term> terms, double freeTerm,
                  std::vector<TrigSum::Modulus> moduli = {}) {
-    TrigSum sum;
-    sum.terms = std::move(terms);
-    sum.moduli = std::move(moduli);
-    sum.freeTerm = freeTerm;
-    return sum;
+    return {std::move(terms), std::move(moduli), freeTerm};
 }
 
 const Items X = {{1, 1}};
 
-QStringList multiples(const std::vector<CertifiedTrigRoot>& roots) {
-    QStringList result;
+// One field of every root, in order.
+std::vector<double> fieldOf(const std::vector<CertifiedTrigRoot>& roots,
+                            double CertifiedTrigRoot::*field) {
+    std::vector<double> values;
     for (const CertifiedTrigRoot& root : roots) {
-        result << Numbers::floatToStr(root.piMultiple);
+        values.push_back(root.*field);
     }
-    return result;
-}
-
-QStringList fullMultiples(const std::vector<CertifiedTrigRoot>& roots) {
-    QStringList result;
-    for (const CertifiedTrigRoot& root : roots) {
-        result << Numbers::floatToStr(root.fullPiMultiple);
-    }
-    return result;
+    return values;
 }
 
 } // namespace
@@ -130,7 +120,9 @@ void TestCertifiedTrigRoots::listsEveryRootOnceWithEveryDigit() {
     QFETCH(TrigSum, sum);
     QFETCH(int, places);
     QFETCH(QStringList, expected);
-    QCOMPARE(multiples(CertifiedTrigRoots::solve(sum, places)), expected);
+    QCOMPARE(
+        rootTexts(fieldOf(CertifiedTrigRoots::solve(sum, places), &CertifiedTrigRoot::piMultiple)),
+        expected);
 }
 
 void TestCertifiedTrigRoots::givesTheRootAndItsMultipleInFull_data() {
@@ -159,12 +151,8 @@ void TestCertifiedTrigRoots::givesTheRootAndItsMultipleInFull() {
     QFETCH(QStringList, expectedInFull);
     QFETCH(std::vector<double>, expectedX);
     const std::vector<CertifiedTrigRoot> roots = CertifiedTrigRoots::solve(sum, 2);
-    QCOMPARE(fullMultiples(roots), expectedInFull);
-    std::vector<double> xs;
-    for (const CertifiedTrigRoot& root : roots) {
-        xs.push_back(root.x);
-    }
-    QCOMPARE(xs, expectedX);
+    QCOMPARE(rootTexts(fieldOf(roots, &CertifiedTrigRoot::fullPiMultiple)), expectedInFull);
+    QCOMPARE(fieldOf(roots, &CertifiedTrigRoot::x), expectedX);
 }
 
 // Equations no search can finish (one that vanishes everywhere, endless

@@ -1,6 +1,6 @@
-#include "platform/numbers.h"
 #include "roots/certified/certifiedalgebraicroots.h"
 #include "tests/roots/certified/referencerounding.h"
+#include "tests/roots/certified/roottexts.h"
 #include "tests/support/testmain.h"
 
 #include <flint/fmpz_poly.h>
@@ -205,14 +205,6 @@ std::vector<std::pair<long, long>> expectedRoots(const Case& c) {
     return inView;
 }
 
-QStringList texts(const std::vector<double>& roots) {
-    QStringList result;
-    for (const double root : roots) {
-        result << Numbers::floatToStr(root);
-    }
-    return result;
-}
-
 } // namespace
 
 // Random polynomials built from known decimal roots (close pairs, multiple
@@ -243,8 +235,8 @@ void TestRandomPolynomialRoots::listsTheKnownRootsAtEveryPrecision() {
                 CertifiedAlgebraicRoots::solve(c.sum, c.left, c.right, places);
             QVERIFY2(found == expected,
                      qPrintable(c.description + QStringLiteral(" at %1 places: ").arg(places) +
-                                texts(found).join("; ") + " instead of " +
-                                texts(expected).join("; ")));
+                                rootTexts(found).join("; ") + " instead of " +
+                                rootTexts(expected).join("; ")));
         }
     }
     fmpq_clear(root);

@@ -1,6 +1,6 @@
-#include "platform/numbers.h"
 #include "roots/certified/certifiedtrigroots.h"
 #include "tests/roots/certified/referencerounding.h"
+#include "tests/roots/certified/roottexts.h"
 #include "tests/support/testmain.h"
 
 #include <QStringList>
@@ -44,11 +44,7 @@ TrigSum::Term term(double c, Function function, double power, double k) {
 
 TrigSum sum(std::vector<TrigSum::Term> terms, double freeTerm,
             std::vector<TrigSum::Modulus> moduli = {}) {
-    TrigSum result;
-    result.terms = std::move(terms);
-    result.freeTerm = freeTerm;
-    result.moduli = std::move(moduli);
-    return result;
+    return {std::move(terms), std::move(moduli), freeTerm};
 }
 
 const std::vector<Family>& families() {
@@ -130,14 +126,6 @@ std::vector<Multiple> knownRoots(const Family& family, long p, long q) {
     return {roots.begin(), roots.end()};
 }
 
-QStringList texts(const std::vector<double>& values) {
-    QStringList result;
-    for (const double value : values) {
-        result << Numbers::floatToStr(value);
-    }
-    return result;
-}
-
 } // namespace
 
 // Random trigonometric sums whose roots are known multiples of π (simple,
@@ -182,11 +170,12 @@ void TestRandomTrigRoots::listsTheKnownRootsWithEveryDigit() {
                                       .arg(p)
                                       .arg(q)
                                       .arg(places);
-            QVERIFY2(found == expected, qPrintable(where + texts(found).join("; ") +
-                                                   " instead of " + texts(expected).join("; ")));
+            QVERIFY2(found == expected,
+                     qPrintable(where + rootTexts(found).join("; ") + " instead of " +
+                                rootTexts(expected).join("; ")));
             QVERIFY2(foundInFull == expectedInFull,
-                     qPrintable(where + texts(foundInFull).join("; ") + " instead of " +
-                                texts(expectedInFull).join("; ")));
+                     qPrintable(where + rootTexts(foundInFull).join("; ") + " instead of " +
+                                rootTexts(expectedInFull).join("; ")));
         }
     }
     fmpq_clear(multiple);
