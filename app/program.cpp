@@ -22,7 +22,6 @@
 #include "trig/forms/trigsolver.h"
 #include "trig/model/trigequationtext.h"
 
-#include <QLabel>
 
 Program::Program(ProgramState& state, ModalRunner& runner)
     : state_(state), runner_(runner), messages_(runner) {
@@ -128,12 +127,7 @@ FieldReport Program::algebraicReport() const {
         report.equation = AlgebraicEquationText::of(equation);
     }
     if (algebraicSolver_->hasRootsToShow()) {
-        for (int k = 1; k <= formKorni_->RootLabelCount(); ++k) {
-            // A line without a root stays empty in the dialog and is left out here.
-            if (const QString text = formKorni_->rootLabel(k)->text(); !text.isEmpty()) {
-                report.roots << text;
-            }
-        }
+        report.roots = formKorni_->shownRoots();
     }
     return report;
 }
@@ -143,8 +137,6 @@ FieldReport Program::trigReport() const {
     if (state_.trig.Equation.EquationReady) {
         report.equation = TrigEquationText::of(state_.trig.Equation);
     }
-    for (int r = 1; r <= formkor1_->rootLabelCount(); ++r) {
-        report.roots << formkor1_->rootLabel(r).text();
-    }
+    report.roots = formkor1_->shownRoots();
     return report;
 }

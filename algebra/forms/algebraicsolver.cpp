@@ -1,5 +1,6 @@
 #include "algebra/forms/algebraicsolver.h"
 
+#include "algebra/model/algebraicequationtext.h"
 #include "algebra/model/algebraicplot.h"
 #include "algebra/model/rootrefinement.h"
 #include "algebra/model/rootsearch.h"
@@ -43,6 +44,7 @@ void AlgebraicSolver::ButtonChisClick() {
         return;
     }
     formKorni_.removeRootLabels();
+    formKorni_.setEquationText(AlgebraicEquationText::of(workspace_.Equation));
     if (!settings_.DontAskPrecision) {
         askPrecision();
     }
@@ -76,6 +78,7 @@ void AlgebraicSolver::ButtonKorniClick() {
 void AlgebraicSolver::N2NewPoleClick() {
     workspace_.RootsCleared = true;
     formKorni_.removeRootLabels();
+    formKorni_.setEquationText({});
     workspace_.History.clear();
     // No graph is left for the search to look for.
     workspace_.LastPlotRecord = 0;

@@ -1,6 +1,7 @@
 #include "trig/forms/trigsolver.h"
 
 #include "trig/forms/tformkor1.h"
+#include "trig/model/trigequationtext.h"
 #include "trig/model/trigsolve.h"
 
 TrigSolver::TrigSolver(ModalRunner& runner, MessageDialogs& messages, TrigWorkspace& workspace,
@@ -18,7 +19,10 @@ void TrigSolver::PDJXPButton1Click() {
     }
     askPrecision();
     rootsDialog_.ResetRootsList();
-    if (TrigSolve::drawAndFindRoots(workspace_, field_, scale_) == 0) {
+    const int found = TrigSolve::drawAndFindRoots(workspace_, field_, scale_);
+    // As solved: the solve rounds fractional exponents in the record.
+    rootsDialog_.setEquationText(TrigEquationText::of(workspace_.Equation));
+    if (found == 0) {
         messages_.show(Message::Error2);
         return;
     }

@@ -21,6 +21,7 @@ public:
     using RootsDialog::describeRoot;
     using RootsDialog::grow;
     using RootsDialog::returnToRest;
+    QStringList shownRoots() const override { return {}; }
 
     QPoint heading() const { return findChild<QLabel*>(QStringLiteral("Heading"))->pos(); }
     QPushButton* ok() const { return findChild<QPushButton*>(QStringLiteral("ButtonOK")); }
