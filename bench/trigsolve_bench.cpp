@@ -99,7 +99,7 @@ void FullSolve(benchmark::State& state) {
         state.ResumeTiming();
 
         TrigSolve::begin(*workspace, f.field, std::nullopt);
-        roots = TrigSolve::drawAndFindRoots(*workspace, f.field, f.scale);
+        roots = TrigSolve::drawAndFindRoots(*workspace, f.field, f.scale, 0);
         benchmark::DoNotOptimize(workspace->Roots);
     }
     state.counters["roots"] = roots;

@@ -2,6 +2,7 @@
 
 #include "algebra/model/algebraicequationtext.h"
 #include "algebra/model/algebraicplot.h"
+#include "algebra/model/plotundo.h"
 #include "algebra/model/rootrefinement.h"
 #include "algebra/model/rootsearch.h"
 #include "field/fieldrebuild.h"
@@ -32,6 +33,7 @@ void AlgebraicSolver::showHistoryFull() {
 }
 
 void AlgebraicSolver::ButtonPoisClick() {
+    workspace_.RootsRestored = false;
     if (RootSearch::search(workspace_, field_, scale_) == 0) {
         messages_.show(Message::Error2);
     }
@@ -64,7 +66,8 @@ void AlgebraicSolver::ButtonChislClick() {
 }
 
 bool AlgebraicSolver::hasRootsToShow() const {
-    return workspace_.Intervals.IntervalCount != 0 && !workspace_.RootsCleared;
+    return (workspace_.Intervals.IntervalCount != 0 || workspace_.RootsRestored) &&
+           !workspace_.RootsCleared;
 }
 
 void AlgebraicSolver::ButtonKorniClick() {
@@ -77,6 +80,7 @@ void AlgebraicSolver::ButtonKorniClick() {
 
 void AlgebraicSolver::N2NewPoleClick() {
     workspace_.RootsCleared = true;
+    workspace_.RootsRestored = false;
     formKorni_.removeRootLabels();
     formKorni_.setEquationText({});
     workspace_.History.clear();
@@ -84,4 +88,25 @@ void AlgebraicSolver::N2NewPoleClick() {
     workspace_.LastPlotRecord = 0;
     workspace_.LastPlotDuplicate = false;
     FieldRebuild::rebuildAlgebraic(field_, scale_, settings_, userScale_);
+}
+
+bool AlgebraicSolver::canUndo() const {
+    return PlotUndo::canUndo(workspace_);
+}
+
+void AlgebraicSolver::NUndoClick() {
+    if (!canUndo()) {
+        return;
+    }
+    const int top = PlotUndo::undoLastGraph(workspace_, field_, scale_, settings_, userScale_);
+    formKorni_.removeRootLabels();
+    if (top == 0) {
+        formKorni_.setEquationText({});
+        return;
+    }
+    const PlotRecord& record = workspace_.History.Records.at(top);
+    formKorni_.setEquationText(AlgebraicEquationText::of(record));
+    for (const QString& text : RootRefinement::recordedTexts(record)) {
+        formKorni_.addRootLabel(text);
+    }
 }

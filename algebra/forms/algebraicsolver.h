@@ -15,8 +15,9 @@
 #include <functional>
 
 // The algebraic tab's solver actions: the plot, the search and the refinement
-// of "Решить уравнение", the roots button and "Алгеб.| Очистить". Each runs
-// its algorithm and shows the dialogs its outcome calls for.
+// of "Решить уравнение", the roots button, "Алгеб.| Очистить" and taking the
+// latest graph back. Each runs its algorithm and shows the dialogs its outcome
+// calls for.
 class AlgebraicSolver : public SolverActions {
 public:
     // randomColorTicked: whether the tab's random-colour box is ticked now.
@@ -38,6 +39,10 @@ public:
     // Whether the roots button shows the roots dialog rather than "no roots".
     bool hasRootsToShow() const;
     void N2NewPoleClick();
+    // "Отменить последний график" on this tab: the latest graph goes, the
+    // roots list shows the roots of the graph now on top.
+    void NUndoClick();
+    bool canUndo() const;
 
 private:
     void showHistoryFull() override;

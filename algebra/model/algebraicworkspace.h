@@ -16,6 +16,10 @@ struct AlgebraicWorkspace {
     ColorRef GraphColor = Colors::Black;
     bool GraphColorChosen = false;
     bool RootsCleared = false;
+    // Set when an undo has put the roots on record of the graph now on top
+    // into the roots list, which then holds them whatever the last search
+    // found; the next search ends it.
+    bool RootsRestored = false;
 
     // The graph the last plot drew, or found already on record (then
     // LastPlotDuplicate is set); 0 before any, and after the table was emptied

@@ -259,3 +259,15 @@ void RootRefinement::recordRoots(AlgebraicWorkspace& workspace, const QStringLis
             shown.isEmpty() ? std::numeric_limits<double>::quiet_NaN() : Numbers::strToFloat(shown);
     }
 }
+
+QStringList RootRefinement::recordedTexts(const PlotRecord& record) {
+    QStringList texts;
+    if (record.RootCount == PlotRecord::NoRootsMarker) {
+        return texts;
+    }
+    for (const double root : record.Roots.first(record.RootCount)) {
+        // A number read back from its line writes the same line again.
+        texts << (std::isnan(root) ? QString() : Numbers::floatToStr(root));
+    }
+    return texts;
+}

@@ -41,5 +41,8 @@ void markNoRoots(AlgebraicWorkspace& workspace);
 // The roots as the lines show them go with the graph; an empty line stores no
 // number (NaN), which no reader can take for a root.
 void recordRoots(AlgebraicWorkspace& workspace, const QStringList& texts);
+// The lines of the roots list that the graph's solve left, from the roots on
+// record: none when it found no interval, an empty line for a line without a root.
+QStringList recordedTexts(const PlotRecord& record);
 
 } // namespace RootRefinement

@@ -1,13 +1,15 @@
 #include "trig/forms/trigsolver.h"
 
+#include "field/fieldrebuild.h"
 #include "trig/forms/tformkor1.h"
 #include "trig/model/trigequationtext.h"
+#include "trig/model/trigfieldundo.h"
 #include "trig/model/trigsolve.h"
 
 TrigSolver::TrigSolver(ModalRunner& runner, MessageDialogs& messages, TrigWorkspace& workspace,
-                       CoordinateField& field, const AxisScale& scale,
-                       const ProgramSettings& settings, TFormkor1& rootsDialog,
-                       std::function<bool()> randomColor, std::function<void()> askPrecision)
+                       CoordinateField& field, AxisScale& scale, const ProgramSettings& settings,
+                       TFormkor1& rootsDialog, std::function<bool()> randomColor,
+                       std::function<void()> askPrecision)
     : SolverActions(runner, messages, std::move(randomColor), std::move(askPrecision)),
       workspace_(workspace), field_(field), scale_(scale), settings_(settings),
       rootsDialog_(rootsDialog) {}
@@ -19,22 +21,51 @@ void TrigSolver::PDJXPButton1Click() {
     }
     askPrecision();
     rootsDialog_.ResetRootsList();
-    const int found = TrigSolve::drawAndFindRoots(workspace_, field_, scale_);
+    const int found =
+        TrigSolve::drawAndFindRoots(workspace_, field_, scale_, settings_.PrecisionDigits);
     // As solved: the solve rounds fractional exponents in the record.
     rootsDialog_.setEquationText(TrigEquationText::of(workspace_.Equation));
     if (found == 0) {
         messages_.show(Message::Error2);
         return;
     }
-    const TrigRoots& roots = workspace_.Roots;
+    listRoots(workspace_.Roots, settings_.PrecisionDigits);
+}
+
+void TrigSolver::listRoots(const TrigRoots& roots, int precisionDigits) {
     for (int r = 1; r <= roots.TrigRootCount; ++r) {
-        rootsDialog_.AddRoot(roots.Root.at(r), settings_.PrecisionDigits);
+        rootsDialog_.AddRoot(roots.Root.at(r), precisionDigits);
     }
     rootsDialog_.FitRootsDialog();
 }
 
 void TrigSolver::ButtonKor1Click() {
     runner_.run(rootsDialog_);
+}
+
+void TrigSolver::N3Click() {
+    FieldRebuild::rebuildTrig(field_, scale_);
+    workspace_.FieldGraphs.clear();
+}
+
+bool TrigSolver::canUndo() const {
+    return TrigFieldUndo::canUndo(workspace_);
+}
+
+void TrigSolver::NUndoClick() {
+    if (!canUndo()) {
+        return;
+    }
+    TrigFieldUndo::undoLastGraph(workspace_, field_, scale_);
+    rootsDialog_.ResetRootsList();
+    const TrigFieldGraphs& graphs = workspace_.FieldGraphs;
+    if (graphs.count() == 0) {
+        rootsDialog_.setEquationText({});
+        return;
+    }
+    const TrigFieldGraphs::Graph& top = graphs.at(graphs.count());
+    rootsDialog_.setEquationText(TrigEquationText::of(top.Equation));
+    listRoots(top.Roots, top.PrecisionDigits);
 }
 
 void TrigSolver::showHistoryFull() {

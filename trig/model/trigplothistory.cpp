@@ -15,5 +15,6 @@ bool TrigPlotHistory::append(ColorRef color) {
     }
     ++TrigGraphCount;
     Entries.at(TrigGraphCount).Color = color;
+    LatestColor = color;
     return true;
 }

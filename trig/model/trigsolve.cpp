@@ -26,12 +26,17 @@ TrigSolveStart TrigSolve::begin(TrigWorkspace& workspace, CoordinateField& field
 }
 
 int TrigSolve::drawAndFindRoots(TrigWorkspace& workspace, CoordinateField& field,
-                                const AxisScale& scale) {
+                                const AxisScale& scale, int precisionDigits) {
     workspace.PlotHistory.append(workspace.TrigGraphColor);
     workspace.Roots.TrigRootCount = 0;
     TrigPlot::draw(workspace.Equation, field, scale);
     TrigAxisScan::scan(field, scale, workspace.TrigGraphColor, workspace.Brackets);
     TrigEquation& equation = workspace.Equation;
-    return TrigRefinement::refineAll([&equation](double x) { return TrigValue(equation, x); },
-                                     field, scale, workspace.Brackets, workspace.Roots);
+    const int found =
+        TrigRefinement::refineAll([&equation](double x) { return TrigValue(equation, x); }, field,
+                                  scale, workspace.Brackets, workspace.Roots);
+    // As drawn: the plot has rounded its fractional exponents in the record.
+    workspace.FieldGraphs.append(
+        {workspace.TrigGraphColor, workspace.Equation, workspace.Roots, precisionDigits});
+    return found;
 }

@@ -22,7 +22,9 @@ TrigSolveStart begin(TrigWorkspace& workspace, CoordinateField& field,
                      std::optional<ColorRef> randomColor);
 
 // Records the graph, draws it, scans the axis row and refines every bracket
-// into the workspace's roots; returns TrigRootCount.
-int drawAndFindRoots(TrigWorkspace& workspace, CoordinateField& field, const AxisScale& scale);
+// into the workspace's roots; returns TrigRootCount. The graph is kept among
+// the field's graphs with the places its roots are captioned at.
+int drawAndFindRoots(TrigWorkspace& workspace, CoordinateField& field, const AxisScale& scale,
+                     int precisionDigits);
 
 } // namespace TrigSolve

@@ -154,6 +154,7 @@ private slots:
     void rootsGoWithTheGraph();
     void noIntervalMarksTheGraph();
     void reportedEquationKeepsItsRoots();
+    void linesOnRecordReadAsListed();
 };
 
 void TestRootRefinement::rootsAsListed_data() {
@@ -370,6 +371,20 @@ void TestRootRefinement::reportedEquationKeepsItsRoots() {
     QCOMPARE(solving.workspace.History.GraphCount, 3);
     QCOMPARE(solving.workspace.History.Records.at(3).RootCount, PlotRecord::NoRootsMarker);
     QCOMPARE(rootsOf(solving.workspace.History.Records.at(2)), QList<double>{0.5});
+}
+
+// What an undo lists again for a graph on record: its lines as its solve showed them.
+void TestRootRefinement::linesOnRecordReadAsListed() {
+    Solving solving;
+    const QStringList square = solving.solve({{1, 2}, {-2, FreeExp}}, 3);
+    const QStringList none = solving.solve({{1, -1}}, 3, Olive);
+    solving.solve({{1, 2}, {1, FreeExp}}, 3, rgbColor(70, 80, 90));
+    const PlotHistory& history = solving.workspace.History;
+    QCOMPARE(RootRefinement::recordedTexts(history.Records.at(1)), square);
+    QCOMPARE(RootRefinement::recordedTexts(history.Records.at(2)), none);
+    QCOMPARE(none, (QStringList{QString(), QString()}));
+    QCOMPARE(RootRefinement::recordedTexts(history.Records.at(3)), QStringList());
+    QCOMPARE(RootRefinement::recordedTexts(PlotRecord{}), QStringList());
 }
 
 KURVINEL_TEST_MAIN(TestRootRefinement)

@@ -3,10 +3,10 @@
 #include "platform/widgets/modalrunner.h"
 #include "tests/algebra/model/equationcommit.h"
 #include "tests/app/window/programbench.h"
+#include "tests/app/window/tabbench.h"
 #include "tests/support/dialogscript.h"
 #include "tests/support/testmain.h"
 #include "tests/trig/model/trigterms.h"
-#include "trig/forms/angledialog.h"
 #include "trig/forms/tformkor1.h"
 
 #include <QAbstractButton>
@@ -161,27 +161,9 @@ void TestProgram::trigSolveButtonListsTheRootsAsMultiplesOfPi() {
 }
 
 void TestProgram::ctrlClickOnTheTrigFieldMeasuresThePeriod() {
-    Bench bench;
-    TrigTerms::write(bench.state.trig.Equation, {TrigTerms::Term{}, TrigTerms::Empty}, 0.0);
-    bench.script.expect(QStringLiteral("FormToch"), [](QDialog& dialog) {
-        Act::type(dialog, QStringLiteral("Edit10"), QStringLiteral("2"));
-        Act::click(dialog, QStringLiteral("ButtonOK"));
-    });
-    bench.click("PDJXPButton1");
-    QString shown;
-    bench.script
-        .expect(QStringLiteral("FormPeriod"),
-                [](QDialog& dialog) {
-                    Act::type(dialog, QStringLiteral("Edit1"), QStringLiteral("1"));
-                    Act::type(dialog, QStringLiteral("Edit2"), QStringLiteral("3"));
-                    Act::click(dialog, QStringLiteral("ButtonOK"));
-                })
-        .expect(QStringLiteral("FormResult"), [&shown](QDialog& dialog) {
-            shown = static_cast<AngleDialog&>(dialog).shownText();
-            dialog.close();
-        });
-    QWidget* field = bench.window.findChild<QWidget*>(QStringLiteral("ImageTrig"));
-    QTest::mouseClick(field, Qt::LeftButton, Qt::ControlModifier, QPoint(300, 200));
+    TabBench bench;
+    bench.solve({TrigTerms::Term{}, TrigTerms::Empty}, 0.0, QStringLiteral("2"));
+    const QString shown = bench.measurePeriod(QStringLiteral("1"), QStringLiteral("3"));
     QVERIFY(bench.script.finished());
     QVERIFY2(shown.startsWith(QStringLiteral("360  градусов  или")), qPrintable(shown));
     QVERIFY2(shown.contains(QStringLiteral("2π")), qPrintable(shown));

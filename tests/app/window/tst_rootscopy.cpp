@@ -1,11 +1,6 @@
-#include "roots/forms/rootsdialog.h"
-#include "tests/algebra/model/equationcommit.h"
-#include "tests/app/window/programbench.h"
-#include "tests/support/dialogscript.h"
+#include "tests/app/window/tabbench.h"
 #include "tests/support/testmain.h"
-#include "tests/trig/model/trigterms.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -15,38 +10,19 @@
 
 namespace {
 
-enum class Tab { Algebraic, Trig };
+using Tab = TabBench::Tab;
 // How the user copies: Ctrl + C, or "Копировать корни" in the context menu
 // opened on the first root or on the dialog beside the roots.
 enum class Gesture { CtrlC, MenuOnARoot, MenuOnTheDialog };
 
-struct Bench : ProgramBench {
-    void click(const QString& button) { window.findChild<QAbstractButton*>(button)->click(); }
-    void expectPrecision(const QString& digits) {
-        script.expect(QStringLiteral("FormToch"), [digits](QDialog& dialog) {
-            Act::type(dialog, QStringLiteral("Edit10"), digits);
-            Act::click(dialog, QStringLiteral("ButtonOK"));
-        });
+// x^2 - 2 = 0 on the algebraic tab, sin x = 0 on the trigonometric one.
+void solve(TabBench& bench, Tab tab) {
+    if (tab == Tab::Algebraic) {
+        bench.solve({{1.0, 2.0}, {-2.0, FreeExp}}, QStringLiteral("3"));
+    } else {
+        bench.solve({TrigTerms::Term{}, TrigTerms::Empty}, 0.0, QStringLiteral("2"));
     }
-    // x^2 - 2 = 0 on the algebraic tab, sin x = 0 on the trigonometric one.
-    void solve(Tab tab) {
-        if (tab == Tab::Algebraic) {
-            commitEquation(state.algebra.Equation, {{1.0, 2.0}, {-2.0, FreeExp}});
-            expectPrecision(QStringLiteral("3"));
-            click(QStringLiteral("ButtonChisl"));
-        } else {
-            TrigTerms::write(state.trig.Equation, {TrigTerms::Term{}, TrigTerms::Empty}, 0.0);
-            expectPrecision(QStringLiteral("2"));
-            click(QStringLiteral("PDJXPButton1"));
-        }
-    }
-    // Opens the tab's roots dialog and runs the action on it while it is shown.
-    void inTheRootsDialog(Tab tab, const std::function<void(QDialog&)>& action) {
-        const bool algebraic = tab == Tab::Algebraic;
-        script.expect(algebraic ? QStringLiteral("FormKorni") : QStringLiteral("Formkor1"), action);
-        click(algebraic ? QStringLiteral("ButtonKorni") : QStringLiteral("ButtonKor1"));
-    }
-};
+}
 
 // Opens the context menu on the widget as a right click does and chooses
 // the item with this text; returns the texts the menu offered.
@@ -93,7 +69,6 @@ void copy(QDialog& dialog, Gesture gesture) {
 
 } // namespace
 
-Q_DECLARE_METATYPE(Tab)
 Q_DECLARE_METATYPE(Gesture)
 
 // Both roots dialogs copy the equation in one line and the roots as shown.
@@ -125,14 +100,13 @@ void TestRootsCopy::copiesTheEquationAndTheRoots() {
     QFETCH(Tab, tab);
     QFETCH(Gesture, gesture);
     QFETCH(QString, copied);
-    Bench bench;
+    TabBench bench;
     QGuiApplication::clipboard()->setText(QStringLiteral("что-то другое"));
-    bench.solve(tab);
+    solve(bench, tab);
     bench.inTheRootsDialog(tab, [gesture](QDialog& dialog) {
         copy(dialog, gesture);
         // Copying leaves the dialog open, as it was.
         QVERIFY(dialog.isVisible());
-        dialog.close();
     });
     QVERIFY(bench.script.finished());
     QVERIFY(bench.script.unexpected().isEmpty());
@@ -140,12 +114,9 @@ void TestRootsCopy::copiesTheEquationAndTheRoots() {
 }
 
 void TestRootsCopy::beforeAnySolveTheClipboardKeepsItsText() {
-    Bench bench;
+    TabBench bench;
     QGuiApplication::clipboard()->setText(QStringLiteral("что-то другое"));
-    bench.inTheRootsDialog(Tab::Trig, [](QDialog& dialog) {
-        copy(dialog, Gesture::CtrlC);
-        dialog.close();
-    });
+    bench.inTheRootsDialog(Tab::Trig, [](QDialog& dialog) { copy(dialog, Gesture::CtrlC); });
     QVERIFY(bench.script.finished());
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("что-то другое"));
 }

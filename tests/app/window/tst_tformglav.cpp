@@ -188,8 +188,8 @@ void TestTFormGlav::menuItems() {
     }
     QCOMPARE(tops,
              (QStringList{
-                 QStringLiteral("Поле: Алгеб.| Очистить; Тригоном.| Очистить; Сохранить как...; "
-                                "Печать..."),
+                 QStringLiteral("Поле: Алгеб.| Очистить; Тригоном.| Очистить; Отменить последний "
+                                "график; Сохранить как...; Печать..."),
                  QStringLiteral("Масштаб: Алгеб.| Изменить...; Тригоном.| Изменить..."),
                  QStringLiteral("Сервис: Настройки; Справка"), QStringLiteral("Выход: Выход")}));
     QVERIFY(!bench.action(QStringLiteral("Тригоном.| Изменить..."))->isEnabled());

@@ -85,7 +85,7 @@ struct Tab {
         if (TrigSolve::begin(*workspace, field.field, std::nullopt) != TrigSolveStart::Ready) {
             return -1;
         }
-        return TrigSolve::drawAndFindRoots(*workspace, field.field, field.scale);
+        return TrigSolve::drawAndFindRoots(*workspace, field.field, field.scale, 0);
     }
     // Expects an angle dialog, notes what it shows and presses its OK.
     void expectAngle(const QString& name, const QString& button, QList<Seen>& seen) {

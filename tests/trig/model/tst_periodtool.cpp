@@ -35,7 +35,7 @@ struct Tab {
         if (TrigSolve::begin(*workspace, field.field, std::nullopt) != TrigSolveStart::Ready) {
             return -1;
         }
-        return TrigSolve::drawAndFindRoots(*workspace, field.field, field.scale);
+        return TrigSolve::drawAndFindRoots(*workspace, field.field, field.scale, 0);
     }
     PeriodOutcome measure(const QString& first, const QString& second) {
         return PeriodTool::measure(first, second, *workspace, field.field);

@@ -32,7 +32,7 @@ struct Tab {
         if (TrigSolve::begin(*workspace, field.field, std::nullopt) != TrigSolveStart::Ready) {
             return -1;
         }
-        return TrigSolve::drawAndFindRoots(*workspace, field.field, field.scale);
+        return TrigSolve::drawAndFindRoots(*workspace, field.field, field.scale, 0);
     }
     QStringList captions() const {
         QStringList texts;
