@@ -68,9 +68,12 @@ void TrigSolver::NUndoClick() {
     listRoots(top.Roots, top.PrecisionDigits);
 }
 
+QString TrigSolver::fieldFullText() {
+    return QStringLiteral("На тригонометрическом поле уже %1 графиков, больше построить нельзя. "
+                          "Очистите поле: «Поле» → «Тригоном.| Очистить».")
+        .arg(TrigFieldGraphs::Capacity);
+}
+
 void TrigSolver::showHistoryFull() {
-    runner_.showMessageBox(QMessageBox::Information, QStringLiteral("Внимание!"),
-                           QStringLiteral("На тригонометрическом поле уже построено %1 графиков: "
-                                          "больше графиков построить нельзя")
-                               .arg(TrigPlotHistory::GraphSlots));
+    runner_.showError(fieldFullText());
 }

@@ -26,6 +26,9 @@ public:
                TFormkor1& rootsDialog, std::function<bool()> randomColor,
                std::function<void()> askPrecision);
 
+    // The text of the error box that refuses a graph beyond those the field keeps.
+    static QString fieldFullText();
+
     void PDJXPButton1Click();
     void ButtonKor1Click();
     // "Тригоном.| Очистить": the trigonometric rebuild; the graphs it erased

@@ -10,11 +10,11 @@ bool TrigPlotHistory::hasColor(ColorRef color) const {
 }
 
 bool TrigPlotHistory::append(ColorRef color) {
+    LatestColor = color;
     if (isFull()) {
         return false;
     }
     ++TrigGraphCount;
     Entries.at(TrigGraphCount).Color = color;
-    LatestColor = color;
     return true;
 }

@@ -18,7 +18,7 @@ TrigSolveStart TrigSolve::begin(TrigWorkspace& workspace, CoordinateField& field
     if (workspace.PlotHistory.hasColor(workspace.TrigGraphColor)) {
         return TrigSolveStart::ColorUsed;
     }
-    if (workspace.PlotHistory.isFull()) {
+    if (workspace.FieldGraphs.isFull()) {
         return TrigSolveStart::HistoryFull;
     }
     field.canvas().setPenColor(workspace.TrigGraphColor);

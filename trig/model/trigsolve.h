@@ -16,8 +16,8 @@ namespace TrigSolve {
 // Refuses a missing equation; chooses the colour (the random one when given,
 // else red while no colour was chosen for this field, else the chosen one)
 // and writes it to TrigGraphColor; refuses it when a graph on record has it,
-// also after the field was cleared, and refuses a graph beyond the table of
-// graphs. When ready, the field's pen has the colour.
+// also after the field was cleared, and refuses a graph beyond those the
+// field keeps until it is cleared. When ready, the field's pen has the colour.
 TrigSolveStart begin(TrigWorkspace& workspace, CoordinateField& field,
                      std::optional<ColorRef> randomColor);
 

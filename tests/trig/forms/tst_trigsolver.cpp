@@ -89,7 +89,8 @@ private slots:
     void solveWithoutRootsEmptiesTheList();
     void precisionIsAskedOnEverySolve();
     void randomColourWhenTheBoxIsTicked();
-    void fiftyFirstGraphIsRefused();
+    void fiftyFirstGraphIsDrawnWithoutItsColourOnRecord();
+    void aFieldFullOfGraphsWaitsForClearing();
 };
 
 void TestTrigSolver::withoutEquationOnlyReports() {
@@ -221,19 +222,48 @@ void TestTrigSolver::randomColourWhenTheBoxIsTicked() {
     QCOMPARE(tab.captions(), SinXRoots);
 }
 
-void TestTrigSolver::fiftyFirstGraphIsRefused() {
+void TestTrigSolver::fiftyFirstGraphIsDrawnWithoutItsColourOnRecord() {
     Tab tab;
     for (int k = 1; k <= TrigPlotHistory::GraphSlots; ++k) {
         tab.workspace->PlotHistory.append(rgbColor(k, 0, 0));
+    }
+    tab.choose(Teal);
+    tab.enterPrecision("3");
+    tab.solve(SinX);
+    QCOMPARE(tab.shown(), QStringList{"FormToch"});
+    QVERIFY(tab.field.countOf(Teal) > 0);
+    QCOMPARE(tab.captions(), SinXRoots);
+    QCOMPARE(tab.workspace->PlotHistory.TrigGraphCount, TrigPlotHistory::GraphSlots);
+    QVERIFY(!tab.workspace->PlotHistory.hasColor(Teal));
+    QCOMPARE(tab.workspace->PlotHistory.latestColor(), Teal);
+    QVERIFY(tab.script.finished());
+}
+
+// The field keeps its graphs for taking them back one by one; a graph beyond
+// them waits until "Тригоном.| Очистить" has emptied the field.
+void TestTrigSolver::aFieldFullOfGraphsWaitsForClearing() {
+    Tab tab;
+    for (int k = 1; k <= TrigFieldGraphs::Capacity; ++k) {
+        TrigFieldGraphs::Graph graph;
+        graph.Color = rgbColor(k, 0, 0);
+        tab.workspace->FieldGraphs.append(graph);
     }
     const QImage before = tab.field.field.image().copy();
     tab.choose(Teal);
     tab.script.expect("MessageBox");
     tab.solve(SinX);
     QCOMPARE(tab.shown(), QStringList{"MessageBox"});
-    QVERIFY(tab.runner.shown().back().text.contains(QStringLiteral("50 графиков")));
+    QCOMPARE(tab.runner.shown().back().text, TrigSolver::fieldFullText());
     QCOMPARE(tab.field.field.image(), before);
-    QCOMPARE(tab.workspace->PlotHistory.TrigGraphCount, TrigPlotHistory::GraphSlots);
+    QCOMPARE(tab.workspace->PlotHistory.TrigGraphCount, 0);
+
+    tab.solver.N3Click();
+    QCOMPARE(tab.workspace->FieldGraphs.count(), 0);
+    tab.enterPrecision("3");
+    tab.solve(SinX);
+    QVERIFY(tab.field.countOf(Teal) > 0);
+    QCOMPARE(tab.captions(), SinXRoots);
+    QCOMPARE(tab.workspace->FieldGraphs.count(), 1);
     QVERIFY(tab.script.finished());
 }
 
