@@ -1,8 +1,7 @@
 #include "algebra/forms/tformurav.h"
 
 #include "algebra/input/equationcommit.h"
-#include "equationdialog/enterpresses.h"
-#include "equationdialog/tabchain.h"
+#include "equationdialog/linewidgets.h"
 #include "messages/messagedialogs.h"
 #include "platform/fonts.h"
 #include "platform/numbers.h"
@@ -12,10 +11,8 @@
 #include "platform/widgets/screenplacement.h"
 
 #include <QActionGroup>
-#include <QCheckBox>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QRect>
 #include <QStatusBar>
@@ -24,13 +21,11 @@ namespace {
 
 constexpr int ClientWidth = 373;
 constexpr int ClientHeight = 286;
-constexpr int DialogFontSize = 8;
 constexpr int StatusBarHeight = 19;
 
 // The equation line: boxes and labels at top 72, exponents raised to 56.
 constexpr int LineTop = 72;
 constexpr int ExponentTop = 56;
-constexpr int BoxHeight = 21;
 constexpr int LabelHeight = 23;
 constexpr int CoefficientWidth = 40;
 constexpr int XLabelWidth = 13;
@@ -57,18 +52,21 @@ constexpr int FreeCoefficientWidth = 66;
 constexpr int SecondLineHeight = 16;
 constexpr int SecondLineLift = SecondLineHeight / 2;
 
-constexpr QRect TitlePlace(48, 8, 264, 19);
-constexpr QRect AddRowsPlace(120, 144, 145, 25);
-constexpr QRect AddPlace(48, 144, 75, 25);
-constexpr QRect RowCountPlace(160, 144, 33, 21);
-constexpr QRect RowCountTextPlace(208, 144, 127, 19);
-constexpr QRect ClearPlace(88, 186, 209, 17);
-constexpr QRect OkPlace(72, 226, 89, 25);
-constexpr QRect CancelPlace(216, 226, 89, 25);
-
-constexpr Qt::GlobalColor LineColour = Qt::blue;
-constexpr Qt::GlobalColor HoverColour = Qt::red;
-constexpr Qt::GlobalColor MarkColour = Qt::darkGreen;
+constexpr EquationDialog::Design DialogDesign = {"FormUrav",
+                                                 "Label4",
+                                                 TextFontSize,
+                                                 QRect(48, 8, 264, 19),
+                                                 QRect(120, 144, 145, 25),
+                                                 "ButtonDobav",
+                                                 QRect(48, 144, 75, 25),
+                                                 "Edit2",
+                                                 QRect(160, 144, 33, 21),
+                                                 "Label5",
+                                                 QRect(208, 144, 127, 19),
+                                                 QRect(88, 186, 209, 17),
+                                                 QRect(72, 226, 89, 25),
+                                                 "ButtonOtmena",
+                                                 QRect(216, 226, 89, 25)};
 
 // The captions of a denominator's KindMenu, in InnerTermKind order; the first
 // is the Latin X.
@@ -149,47 +147,14 @@ bool opensFraction(const MouseGesture& gesture) {
     return gesture.shift && !gesture.ctrl;
 }
 
-void named(QWidget* control, const QString& name) {
-    control->setObjectName(name);
-}
-
-void named(QWidget* control, const char* name) {
-    named(control, QString::fromLatin1(name));
-}
-
-// A blue "Times New Roman" label with the hand cursor, as the line's X, "/",
-// "..." and the denominators' bars and X labels are.
-GestureLabel* programLabel(QWidget* parent, const QString& name, const QString& caption,
-                           int pointSize, QRect place) {
-    auto* label = new GestureLabel(parent);
-    named(label, name);
-    label->setProgramFont(Fonts::TimesNewRoman, pointSize, true);
-    label->setCaption(caption);
-    label->setTextColor(LineColour);
-    label->setCursor(Qt::PointingHandCursor);
-    label->setGeometry(place);
-    return label;
-}
-
-GestureLabel* lineLabel(QWidget* parent, const QString& name, const QString& caption, int width,
+// The line's X, "/" and "..." labels, with the hand cursor.
+GestureLabel* termLabel(QWidget* parent, const QString& name, const QString& caption, int width,
                         int top = LineTop) {
-    return programLabel(parent, name, caption, LineFontSize, QRect(0, top, width, LabelHeight));
+    return pointedLabel(parent, name, caption, LineFontSize, QRect(0, top, width, LabelHeight));
 }
 
-GestureLabel* lineLabel(QWidget* parent, const char* name, const QString& caption, int width) {
-    return lineLabel(parent, QString::fromLatin1(name), caption, width);
-}
-
-template <typename Edit = QLineEdit>
-Edit* lineEdit(QWidget* parent, const QString& name, int top, int width) {
-    auto* edit = new Edit(parent);
-    named(edit, name);
-    edit->setGeometry(0, top, width, BoxHeight);
-    return edit;
-}
-
-QLineEdit* lineEdit(QWidget* parent, const char* name, int top, int width) {
-    return lineEdit(parent, QString::fromLatin1(name), top, width);
+QString latin(const char* name) {
+    return QString::fromLatin1(name);
 }
 
 // EditD's frame: green while slot D is marked, the usual blue scheme otherwise.
@@ -200,71 +165,24 @@ void showFrame(QLineEdit* box, bool marked) {
             : QString());
 }
 
-// Run-time controls are shown at once, since the dialog may already be open.
-void showNow(std::initializer_list<QWidget*> controls) {
-    for (QWidget* control : controls) {
-        control->show();
-    }
-}
-
-// Hides a control at once and destroys it once the event being handled is
-// over, since it may be the very control whose press removes it.
-void retire(QWidget* control) {
-    control->hide();
-    control->deleteLater();
-}
-
-// A label that turns red under the pointer and blue again when it leaves.
-void reactToHover(QObject* owner, GestureLabel* label) {
-    QObject::connect(label, &GestureLabel::entered, owner,
-                     [label] { label->setTextColor(HoverColour); });
-    QObject::connect(label, &GestureLabel::left, owner,
-                     [label] { label->setTextColor(LineColour); });
-}
-
-QPushButton* button(QWidget* parent, const char* name, const QString& caption, QRect place) {
-    auto* pushButton = new QPushButton(caption, parent);
-    named(pushButton, name);
-    pushButton->setAutoDefault(false);
-    pushButton->setGeometry(place);
-    return pushButton;
-}
-
-void moveToX(QWidget* control, int x) {
-    if (control) {
-        control->move(x, control->y());
-    }
-}
-
 } // namespace
 
 TFormUrav::TFormUrav(AlgebraicEquation& equation, ModalRunner& runner, MessageDialogs& messages,
                      QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), equation_(equation),
-      runner_(runner), messages_(messages),
-      widener_(*this, messages, ScreenWidthLimit(ScreenMargin)) {
-    setObjectName(QStringLiteral("FormUrav"));
-    setWindowTitle(QStringLiteral("Ввод уравнения"));
-    setFont(Fonts::mapped(Fonts::MsSansSerif, DialogFontSize));
-
+    : EquationDialog(DialogDesign, runner, messages, ScreenWidthLimit(ScreenMargin), parent),
+      equation_(equation) {
     createMenus();
-    clientArea_ = new QWidget(this);
     createEquationLine();
     createControls();
-    setFixedSize(ClientWidth, MainMenu1->sizeHint().height() + ClientHeight);
+    setFixedSize(ClientWidth, menuHeight() + ClientHeight);
     placeControls();
     centreOnScreen(*this);
 }
 
 void TFormUrav::createMenus() {
-    MainMenu1 = new QMenuBar(this);
-    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-    MainMenu1->setNativeMenuBar(false);
-    QMenu* columns = MainMenu1->addMenu(QStringLiteral("Графы"));
+    QMenu* columns = addMainMenu(QStringLiteral("Графы"));
     const auto item = [columns](const char* name, const QString& caption) {
-        QAction* action = columns->addAction(caption);
-        action->setObjectName(QString::fromLatin1(name));
-        return action;
+        return addItem(*columns, name, caption);
     };
     connect(item("N2", QStringLiteral("Очистить все")), &QAction::triggered, this,
             &TFormUrav::N2Click);
@@ -283,8 +201,7 @@ void TFormUrav::createMenus() {
     auto* kinds = new QActionGroup(PopupMenu1);
     kinds->setExclusive(true);
     const auto kind = [this, kinds](const char* name, const QString& caption) {
-        QAction* action = PopupMenu1->addAction(caption);
-        action->setObjectName(QString::fromLatin1(name));
+        QAction* action = addItem(*PopupMenu1, name, caption);
         action->setCheckable(true);
         kinds->addAction(action);
         return action;
@@ -299,24 +216,23 @@ void TFormUrav::createEquationLine() {
     for (int slot = 0; slot < FixedSlotCount; ++slot) {
         const SlotNames& names = SlotControlNames[slot];
         TermControls& controls = slots_[slot];
+        QWidget* area = clientArea();
         if (slot == SlotDIndex) {
-            EditD = new GestureEdit(clientArea_);
-            named(EditD, names.coefficient);
-            EditD->setGeometry(0, LineTop, CoefficientWidth, BoxHeight);
+            EditD = lineBox<GestureEdit>(area, latin(names.coefficient), LineTop, CoefficientWidth);
             controls.coefficient = EditD;
         } else {
             controls.coefficient =
-                lineEdit(clientArea_, names.coefficient, LineTop, CoefficientWidth);
+                lineBox(area, latin(names.coefficient), LineTop, CoefficientWidth);
             controls.xLabel =
-                lineLabel(clientArea_, names.xLabel, QStringLiteral("X"), XLabelWidth);
-            controls.exponent = lineEdit(clientArea_, names.exponent, ExponentTop, ExponentWidth);
+                termLabel(area, latin(names.xLabel), QStringLiteral("X"), XLabelWidth);
+            controls.exponent = lineBox(area, latin(names.exponent), ExponentTop, ExponentWidth);
         }
-        controls.numerator = lineEdit(clientArea_, names.numerator, LineTop, FractionBoxWidth);
-        controls.slash = lineLabel(clientArea_, names.slash, QStringLiteral("/"), SlashWidth);
-        controls.denominator = lineEdit(clientArea_, names.denominator, LineTop, FractionBoxWidth);
-        controls.dots = lineLabel(clientArea_, names.dots, QStringLiteral("..."), DotsWidth);
-        reactToHover(this, controls.slash);
-        reactToHover(this, controls.dots);
+        controls.numerator = lineBox(area, latin(names.numerator), LineTop, FractionBoxWidth);
+        controls.slash = termLabel(area, latin(names.slash), QStringLiteral("/"), SlashWidth);
+        controls.denominator = lineBox(area, latin(names.denominator), LineTop, FractionBoxWidth);
+        controls.dots = termLabel(area, latin(names.dots), QStringLiteral("..."), DotsWidth);
+        reactToHover(controls.slash);
+        reactToHover(controls.dots);
     }
     for (int position = 1; position <= layout_.termCount(); ++position) {
         speakTermBoxes(controlsAt(position), spokenTerm(position, layout_.slotD()));
@@ -328,7 +244,8 @@ void TFormUrav::createEquationLine() {
     Label1 = slots_[SlotB - 1].xLabel;
     Label2 = slots_[SlotC - 1].xLabel;
 
-    Label15 = lineLabel(clientArea_, "Label15", QStringLiteral("=0"), EqualsZeroWidth);
+    Label15 =
+        termLabel(clientArea(), QStringLiteral("Label15"), QStringLiteral("=0"), EqualsZeroWidth);
     Label15->unsetCursor(); // "=0" answers no click
 
     connect(Label9, &GestureLabel::mouseDown, this, &TFormUrav::Label9MouseDown);
@@ -350,7 +267,7 @@ void TFormUrav::createEquationLine() {
     connect(slots_[2].dots, &GestureLabel::clicked, this, &TFormUrav::Label7Click);
     connect(slots_[3].dots, &GestureLabel::clicked, this, &TFormUrav::Label8Click);
 
-    reactToHover(this, Label9);
+    reactToHover(Label9);
     connect(Label1, &GestureLabel::entered, this, [this] { markableMouseEnter(SlotB); });
     connect(Label1, &GestureLabel::left, this, [this] { markableMouseLeave(SlotB); });
     connect(Label2, &GestureLabel::entered, this, [this] { markableMouseEnter(SlotC); });
@@ -362,51 +279,14 @@ void TFormUrav::createEquationLine() {
 }
 
 void TFormUrav::createControls() {
-    Label4 = new GestureLabel(clientArea_);
-    named(Label4, "Label4");
-    Label4->setProgramFont(Fonts::TimesNewRoman, TextFontSize, true);
-    Label4->setCaption(QStringLiteral("Введите коэффициенты уравнения:"));
-    Label4->setGeometry(TitlePlace);
+    createDialogControls();
+    connect(okButton(), &QPushButton::clicked, this, &TFormUrav::ButtonOKClick);
+    connect(cancelButton(), &QPushButton::clicked, this, &TFormUrav::ButtonOtmenaClick);
+    connect(addButton(), &QPushButton::clicked, this, &TFormUrav::ButtonDobavClick);
 
-    ButtonKoef =
-        button(clientArea_, "ButtonKoef", QStringLiteral("Добавить коэффициенты"), AddRowsPlace);
-    ButtonDobav = button(clientArea_, "ButtonDobav", QStringLiteral("Добавить"), AddPlace);
-    ButtonDobav->hide();
-    Edit2 = new QLineEdit(clientArea_);
-    named(Edit2, "Edit2");
-    Edit2->setGeometry(RowCountPlace);
-    Edit2->setAccessibleName(QStringLiteral("Количество добавляемых коэффициентов"));
-    Edit2->hide();
-    Label5 = new GestureLabel(clientArea_);
-    named(Label5, "Label5");
-    Label5->setProgramFont(Fonts::TimesNewRoman, TextFontSize);
-    Label5->setCaption(QStringLiteral("коэффициент(а,ов)"));
-    Label5->setGeometry(RowCountTextPlace);
-    Label5->hide();
-
-    Ochist = new QCheckBox(QStringLiteral("Очищать графы при закрытии окна"), clientArea_);
-    named(Ochist, "Ochist");
-    Ochist->setGeometry(ClearPlace);
-    Ochist->setChecked(true);
-
-    ButtonOK = button(clientArea_, "ButtonOK", QStringLiteral("ОК"), OkPlace);
-    ButtonOtmena = button(clientArea_, "ButtonOtmena", QStringLiteral("Отмена"), CancelPlace);
-    ButtonOK->setDefault(true);
-    connect(ButtonOK, &QPushButton::clicked, this, &TFormUrav::ButtonOKClick);
-    connect(ButtonOtmena, &QPushButton::clicked, this, &TFormUrav::ButtonOtmenaClick);
-    connect(ButtonKoef, &QPushButton::clicked, this, &TFormUrav::ButtonKoefClick);
-    connect(ButtonDobav, &QPushButton::clicked, this, &TFormUrav::ButtonDobavClick);
-    new EnterPresses(*Edit2, *ButtonDobav);
-
-    StatusBar1 = new QStatusBar(clientArea_);
-    named(StatusBar1, "StatusBar1");
+    StatusBar1 = new QStatusBar(clientArea());
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
-
-    centred_ = {
-        {Label4, TitlePlace.topLeft(), false},       {ButtonOK, OkPlace.topLeft(), true},
-        {ButtonOtmena, CancelPlace.topLeft(), true}, {ButtonKoef, AddRowsPlace.topLeft(), true},
-        {ButtonDobav, AddPlace.topLeft(), true},     {Edit2, RowCountPlace.topLeft(), true},
-        {Label5, RowCountTextPlace.topLeft(), true}, {Ochist, ClearPlace.topLeft(), true}};
 }
 
 TermControls& TFormUrav::controlsAt(int position) {
@@ -445,9 +325,7 @@ int TFormUrav::clientHeight() const {
 }
 
 void TFormUrav::placeControls() {
-    const int menuHeight = MainMenu1->sizeHint().height();
-    MainMenu1->setGeometry(0, 0, width(), menuHeight);
-    clientArea_->setGeometry(0, menuHeight, width(), clientHeight());
+    placeFrame(clientHeight());
     StatusBar1->setGeometry(0, clientHeight() - StatusBarHeight, width(), StatusBarHeight);
 
     for (int position = 1; position <= layout_.termCount(); ++position) {
@@ -464,12 +342,8 @@ void TFormUrav::placeControls() {
         placeDenominator(position);
     }
     moveToX(Label15, layout_.equalsZeroX());
-    for (const CentredControl& centred : centred_) {
-        const int lowered = centred.belowLine && secondLine_ ? SecondLineHeight : 0;
-        centred.control->move(centred.place.x() + layout_.growth().centredShift(),
-                              centred.place.y() + lowered);
-    }
-    orderTabChain(lineBoxes(), {ButtonKoef, ButtonDobav, Edit2, Ochist, ButtonOK, ButtonOtmena});
+    placeCentred(layout_.growth().centredShift(), secondLine_ ? SecondLineHeight : 0);
+    orderTabs(lineBoxes());
 }
 
 // The boxes of the equation line and those of the denominators' line.
@@ -506,7 +380,7 @@ void TFormUrav::placeDenominator(int position) {
 }
 
 void TFormUrav::applyStep(const CentredStep& step) {
-    widener_.apply(step);
+    widener().apply(step);
     placeControls();
 }
 
@@ -529,7 +403,7 @@ void TFormUrav::showFraction(int position) {
 }
 
 void TFormUrav::openFraction(int position) {
-    if (!layout_.canOpenFraction(position) || !widener_.mayWiden(0)) {
+    if (!layout_.canOpenFraction(position) || !widener().mayWiden(0)) {
         return;
     }
     if (!controlsAt(position).numerator) {
@@ -696,12 +570,12 @@ TermTexts TFormUrav::textsOf(int position) {
 }
 
 void TFormUrav::ButtonOKClick() {
-    dropRowRequest();
+    closeAddPanel();
     for (GestureLabel* label : retiredLabels_) {
         delete label;
     }
     retiredLabels_.clear();
-    guarded(runner_, [this] {
+    guarded(runner(), [this] {
         const std::array<TermTexts, EquationCommit::PowerSlotCount> powerSlots{
             textsOf(SlotA), textsOf(SlotB), textsOf(SlotC)};
         std::vector<TermTexts> rows;
@@ -709,45 +583,26 @@ void TFormUrav::ButtonOKClick() {
             rows.push_back(textsOf(SlotC + row));
         }
         EquationCommit::read(powerSlots, textsOf(layout_.slotD()), rows).writeTo(equation_);
-        if (Ochist->isChecked()) {
-            clearBoxes();
-        }
-        accept();
+        finish(Accepted);
     });
 }
 
 void TFormUrav::ButtonOtmenaClick() {
-    dropRowRequest();
-    if (Ochist->isChecked()) {
-        clearBoxes();
-    }
-    reject();
+    closeAddPanel();
+    finish(Rejected);
 }
 
 void TFormUrav::N2Click() {
     clearBoxes();
 }
 
-void TFormUrav::dropRowRequest() {
-    Label5->hide();
-    ButtonDobav->hide();
-    Edit2->hide();
-    ButtonKoef->show();
-}
-
 void TFormUrav::clearBoxes() {
-    const auto clear = [](std::initializer_list<QLineEdit*> boxes) {
-        for (QLineEdit* box : boxes) {
-            if (box) {
-                box->clear();
-            }
-        }
-    };
     for (int position = 1; position <= layout_.termCount(); ++position) {
         const TermControls& controls = controlsAt(position);
-        clear({controls.coefficient, controls.exponent, controls.numerator, controls.denominator});
+        ::clearBoxes(
+            {controls.coefficient, controls.exponent, controls.numerator, controls.denominator});
         for (const InnerTermControls& inner : controls.termDenominator.innerTerms) {
-            clear({inner.coefficient, inner.exponent, inner.freeCoefficient});
+            ::clearBoxes({inner.coefficient, inner.exponent, inner.freeCoefficient});
         }
     }
 }
@@ -756,17 +611,18 @@ void TFormUrav::createRowFraction(int position) {
     const int row = position - SlotC;
     const QString name = termName(position);
     TermControls& controls = controlsAt(position);
+    QWidget* area = clientArea();
     controls.numerator =
-        lineEdit(clientArea_, name + QStringLiteral(".Numerator"), LineTop, FractionBoxWidth);
+        lineBox(area, name + QStringLiteral(".Numerator"), LineTop, FractionBoxWidth);
     controls.slash =
-        lineLabel(clientArea_, name + QStringLiteral(".Slash"), QStringLiteral("/"), SlashWidth);
+        termLabel(area, name + QStringLiteral(".Slash"), QStringLiteral("/"), SlashWidth);
     controls.denominator =
-        lineEdit(clientArea_, name + QStringLiteral(".Denominator"), LineTop, FractionBoxWidth);
+        lineBox(area, name + QStringLiteral(".Denominator"), LineTop, FractionBoxWidth);
     controls.dots =
-        lineLabel(clientArea_, name + QStringLiteral(".Dots"), QStringLiteral("..."), DotsWidth);
+        termLabel(area, name + QStringLiteral(".Dots"), QStringLiteral("..."), DotsWidth);
     speakTermBoxes(controls, spokenTerm(position, layout_.slotD()));
-    reactToHover(this, controls.slash);
-    reactToHover(this, controls.dots);
+    reactToHover(controls.slash);
+    reactToHover(controls.dots);
     connect(controls.slash, &GestureLabel::clicked, this, [this, row] { Label200Click(row); });
     connect(controls.dots, &GestureLabel::clicked, this, [this, row] { Label300Click(row); });
 }
@@ -784,9 +640,9 @@ void TFormUrav::createDenominator(int position) {
     const int term = termOf(position);
     DenominatorControls& controls = controlsAt(position).termDenominator;
     controls.bar =
-        programLabel(clientArea_, termName(position) + QStringLiteral(".Bar"), QStringLiteral("|"),
+        pointedLabel(clientArea(), termName(position) + QStringLiteral(".Bar"), QStringLiteral("|"),
                      BarFontSize, QRect(0, BarTop, BarWidth, BarHeight));
-    reactToHover(this, controls.bar);
+    reactToHover(controls.bar);
     connect(controls.bar, &GestureLabel::mouseDown, this,
             [this, term](const MouseGesture& gesture) { Label500MouseDown(term, gesture); });
     showNow({controls.bar});
@@ -821,8 +677,8 @@ void TFormUrav::createInnerTerm(int position, int inner) {
                           spokenTerm(position, layout_.slotD()).underTerm + QStringLiteral(": ");
     InnerTermControls added;
     if (layout_.isFreeCoefficient(position, inner)) {
-        added.freeCoefficient = lineEdit<GestureEdit>(clientArea_, name + QStringLiteral(".Free"),
-                                                      InnerLineTop, FreeCoefficientWidth);
+        added.freeCoefficient = lineBox<GestureEdit>(clientArea(), name + QStringLiteral(".Free"),
+                                                     InnerLineTop, FreeCoefficientWidth);
         connect(added.freeCoefficient, &GestureEdit::mouseDown, this,
                 [this, term](const MouseGesture& gesture) { Edit100MouseDown(term, gesture); });
         connect(added.freeCoefficient, &GestureEdit::contextMenuRequested, this, openKinds);
@@ -830,16 +686,16 @@ void TFormUrav::createInnerTerm(int position, int inner) {
         showNow({added.freeCoefficient});
     } else {
         const QString number = QString::number(inner);
-        added.coefficient = lineEdit(clientArea_, name + QStringLiteral(".Coefficient") + number,
-                                     InnerLineTop, CoefficientWidth);
-        added.xLabel = lineLabel(clientArea_, name + QStringLiteral(".X") + number,
+        added.coefficient = lineBox(clientArea(), name + QStringLiteral(".Coefficient") + number,
+                                    InnerLineTop, CoefficientWidth);
+        added.xLabel = termLabel(clientArea(), name + QStringLiteral(".X") + number,
                                  QStringLiteral("X"), XLabelWidth, InnerLineTop);
-        added.exponent = lineEdit(clientArea_, name + QStringLiteral(".Exponent") + number,
-                                  InnerExponentTop, ExponentWidth);
+        added.exponent = lineBox(clientArea(), name + QStringLiteral(".Exponent") + number,
+                                 InnerExponentTop, ExponentWidth);
         added.coefficient->setAccessibleName(under + QStringLiteral("коэффициент ") + number);
         added.exponent->setAccessibleName(under + QStringLiteral("показатель степени при x ") +
                                           number);
-        reactToHover(this, added.xLabel);
+        reactToHover(added.xLabel);
         connect(added.xLabel, &GestureLabel::mouseDown, this,
                 [this, term](const MouseGesture& gesture) { Label600MouseDown(term, gesture); });
         connect(added.xLabel, &GestureLabel::contextMenuRequested, this, openKinds);
@@ -849,11 +705,11 @@ void TFormUrav::createInnerTerm(int position, int inner) {
 }
 
 void TFormUrav::addInnerTerm(int position) {
-    if (!widener_.mayWiden(0) || !layout_.addsInnerTerm(position)) {
+    if (!widener().mayWiden(0) || !layout_.addsInnerTerm(position)) {
         return;
     }
     if (layout_.innerTermsFull(position)) {
-        messages_.show(Message::Error4);
+        messages().show(Message::Error4);
         return;
     }
     const CentredStep step = layout_.addInnerTerm(position);
@@ -887,14 +743,7 @@ void TFormUrav::destroyDenominator(DenominatorControls& controls) {
     }
     retire(controls.bar);
     for (const InnerTermControls& inner : controls.innerTerms) {
-        for (QWidget* part :
-             {static_cast<QWidget*>(inner.coefficient), static_cast<QWidget*>(inner.xLabel),
-              static_cast<QWidget*>(inner.exponent),
-              static_cast<QWidget*>(inner.freeCoefficient)}) {
-            if (part) {
-                retire(part);
-            }
-        }
+        retire({inner.coefficient, inner.xLabel, inner.exponent, inner.freeCoefficient});
     }
     retire(controls.kindMenu);
     controls = DenominatorControls{};
@@ -938,24 +787,19 @@ void TFormUrav::showMarks() {
     }
 }
 
-void TFormUrav::ButtonKoefClick() {
-    ButtonKoef->hide();
-    showNow({ButtonDobav, Edit2, Label5});
-}
-
 void TFormUrav::ButtonDobavClick() {
-    dropRowRequest();
-    guarded(runner_, [this] {
-        const QString count = Edit2->text();
+    closeAddPanel();
+    guarded(runner(), [this] {
+        const QString count = countBox()->text();
         addRows(count.isEmpty() ? 0 : Numbers::strToInt(count));
-        Edit2->clear();
+        countBox()->clear();
     });
 }
 
 void TFormUrav::N7Click() {
-    dropRowRequest();
+    closeAddPanel();
     addRows(1);
-    Edit2->clear();
+    countBox()->clear();
 }
 
 // A count below 1 adds nothing; a count the rows or the screen cannot hold is
@@ -965,10 +809,10 @@ void TFormUrav::addRows(int count) {
         return;
     }
     if (count > MaxRowCount - layout_.rowCount()) {
-        messages_.show(Message::Error4);
+        messages().show(Message::Error4);
         return;
     }
-    if (!widener_.mayWiden(TermPitch * count)) {
+    if (!widener().mayWiden(TermPitch * count)) {
         return;
     }
     for (int added = 0; added < count; ++added) {
@@ -981,12 +825,13 @@ void TFormUrav::appendRow() {
     const int row = layout_.rowCount();
     const QString name = termName(SlotC + row);
     TermControls controls;
+    QWidget* area = clientArea();
     controls.coefficient =
-        lineEdit(clientArea_, name + QStringLiteral(".Coefficient"), LineTop, CoefficientWidth);
+        lineBox(area, name + QStringLiteral(".Coefficient"), LineTop, CoefficientWidth);
     controls.xLabel =
-        lineLabel(clientArea_, name + QStringLiteral(".X"), QStringLiteral("X"), XLabelWidth);
+        termLabel(area, name + QStringLiteral(".X"), QStringLiteral("X"), XLabelWidth);
     controls.exponent =
-        lineEdit(clientArea_, name + QStringLiteral(".Exponent"), ExponentTop, ExponentWidth);
+        lineBox(area, name + QStringLiteral(".Exponent"), ExponentTop, ExponentWidth);
     speakTermBoxes(controls, spokenTerm(SlotC + row, layout_.slotD()));
     connect(controls.xLabel, &GestureLabel::mouseDown, this,
             [this, row](const MouseGesture& gesture) { Label100MouseDown(row, gesture); });
@@ -1019,19 +864,14 @@ void TFormUrav::removeLastRow() {
 }
 
 void TFormUrav::destroyRowBoxes(TermControls& row) {
-    for (QWidget* part :
-         {static_cast<QWidget*>(row.coefficient), static_cast<QWidget*>(row.exponent),
-          static_cast<QWidget*>(row.numerator), static_cast<QWidget*>(row.slash),
-          static_cast<QWidget*>(row.denominator), static_cast<QWidget*>(row.dots)}) {
-        delete part;
-    }
+    retire({row.coefficient, row.exponent, row.numerator, row.slash, row.denominator, row.dots});
 }
 
 void TFormUrav::N8Click() {
     for (TermControls& row : rows_) {
         destroyDenominator(row.termDenominator);
         destroyRowBoxes(row);
-        delete row.xLabel;
+        retire(row.xLabel);
     }
     rows_.clear();
     applyStep(layout_.removeAllRows());

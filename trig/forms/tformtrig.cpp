@@ -406,7 +406,7 @@ void TFormTrig::createControls() {
 
     connect(ButtonKoef, &QPushButton::clicked, this, &TFormTrig::ButtonKoefClick);
     connect(ButtonDob, &QPushButton::clicked, this, &TFormTrig::ButtonDobClick);
-    new EnterPresses(*EditK, *ButtonDob);
+    new EnterPresses(*EditK, *ButtonDob, this);
     connect(ButtonOK, &QPushButton::clicked, this, &TFormTrig::ButtonOKClick);
     connect(ButtonClose, &QPushButton::clicked, this, &TFormTrig::ButtonCloseClick);
 
