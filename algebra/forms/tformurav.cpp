@@ -3,7 +3,6 @@
 #include "algebra/input/equationcommit.h"
 #include "equationdialog/linewidgets.h"
 #include "messages/messagedialogs.h"
-#include "platform/fonts.h"
 #include "platform/numbers.h"
 #include "platform/widgets/gestureedit.h"
 #include "platform/widgets/gesturelabel.h"

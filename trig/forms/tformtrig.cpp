@@ -1,11 +1,8 @@
 #include "trig/forms/tformtrig.h"
 
-#include "equationdialog/enterpresses.h"
-#include "equationdialog/tabchain.h"
+#include "equationdialog/linewidgets.h"
 #include "messages/messagedialogs.h"
-#include "platform/fonts.h"
 #include "platform/numbers.h"
-#include "platform/widgets/designcontrol.h"
 #include "platform/widgets/gestureedit.h"
 #include "platform/widgets/gesturelabel.h"
 #include "platform/widgets/guarded.h"
@@ -17,10 +14,8 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QCheckBox>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QRect>
 
@@ -30,11 +25,9 @@ namespace {
 
 constexpr int FirstTerm = 1;
 constexpr int SecondTerm = 2;
-constexpr int DialogFontSize = 8;
 
 // The equation line: boxes at top 72, exponents raised as superscripts.
 constexpr int LineTop = 72;
-constexpr int BoxHeight = 21;
 constexpr int CoefficientWidth = 34;
 constexpr int FunctionExponentTop = 58;
 constexpr int XExponentTop = 56;
@@ -58,7 +51,6 @@ constexpr int FunctionFontSize = 16;
 constexpr int BracketFontSize = 15;
 constexpr int XFontSize = 14;
 constexpr int HeadingFontSize = 16;
-constexpr int PanelFontSize = 12;
 
 // A modulus mark: a bar "__" above the function name, its sign box on it.
 constexpr int MarkTop = 45;
@@ -68,61 +60,32 @@ constexpr int MarkFontSize = 18;
 constexpr int SignTop = 42;
 constexpr int SignWidth = 14;
 
-// The controls kept in the middle of the dialog, at their places on a
-// dialog 490 px wide.
-constexpr QRect HeadingPlace(60, 8, 370, 27);
-constexpr QRect AddTermsPlace(172, 128, 145, 25);
-constexpr QRect AddPlace(96, 128, 75, 25);
-constexpr QRect CountPlace(184, 130, 33, 21);
-constexpr QRect CountTextPlace(224, 131, 150, 19);
-constexpr QRect ClearPlace(136, 176, 217, 17);
-constexpr QRect OkPlace(112, 216, 89, 25);
-constexpr QRect CancelPlace(288, 216, 89, 25);
+// The controls kept in the middle of the dialog at their places on a dialog
+// 490 px wide.
+constexpr EquationDialog::Design DialogDesign = {"FormTrig",
+                                                 "Label1",
+                                                 HeadingFontSize,
+                                                 QRect(60, 8, 370, 27),
+                                                 QRect(172, 128, 145, 25),
+                                                 "ButtonDob",
+                                                 QRect(96, 128, 75, 25),
+                                                 "EditK",
+                                                 QRect(184, 130, 33, 21),
+                                                 "Label10",
+                                                 QRect(224, 131, 150, 19),
+                                                 QRect(136, 176, 217, 17),
+                                                 QRect(112, 216, 89, 25),
+                                                 "ButtonClose",
+                                                 QRect(288, 216, 89, 25)};
 
-const QColor LineColour(0, 0, 255);
-const QColor HoverColour(255, 0, 0);
-const QColor MarkColour(0, 128, 0);
-const QColor JoinedColour(128, 0, 0);
+// A mark joined to the one before it.
+constexpr Qt::GlobalColor JoinedColour = Qt::darkRed;
 
 const QString ModulusCaption = QStringLiteral("Знак модуля");
 const QString LastSubTermCaption = QStringLiteral("Удалить последнее слагаемое");
 
 const QString BadCount = QStringLiteral("Некорректно введено количество корней");
 const QString BadSign = QStringLiteral("Некорректно введен знак модуля");
-const QString ErrorTitle = QStringLiteral("Ошибка");
-
-GestureLabel* equationLabel(QWidget* parent, const QString& name, const QString& caption,
-                            int pointSize, QRect place) {
-    auto* label = new GestureLabel(parent);
-    label->setObjectName(name);
-    label->setProgramFont(Fonts::TimesNewRoman, pointSize, true);
-    label->setCaption(caption);
-    label->setTextColor(LineColour);
-    label->setGeometry(place);
-    return label;
-}
-
-template <typename Box = QLineEdit>
-Box* equationBox(QWidget* parent, const QString& name, int top, int width) {
-    auto* box = new Box(parent);
-    box->setObjectName(name);
-    box->setGeometry(0, top, width, BoxHeight);
-    return box;
-}
-
-void moveToX(QWidget* control, int x) {
-    control->move(x, control->y());
-}
-
-// A control taken away while its own mouse handler may still be running: it
-// disappears at once and is destroyed when the event is done with it.
-void discard(QWidget* control) {
-    if (control) {
-        control->hide();
-        control->setObjectName(QString());
-        control->deleteLater();
-    }
-}
 
 bool leftAlone(const MouseGesture& gesture) {
     return gesture.button == Qt::LeftButton;
@@ -202,15 +165,10 @@ struct TFormTrig::TermNames {
 
 TFormTrig::TFormTrig(TrigEquation& equation, ModalRunner& runner, MessageDialogs& messages,
                      QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), equation_(equation),
-      runner_(runner), messages_(messages),
-      widener_(*this, messages, ScreenWidthLimit(TrigEquationLayout::ScreenMargin)) {
-    setObjectName(QStringLiteral("FormTrig"));
-    setWindowTitle(QStringLiteral("Ввод уравнения"));
-    setFont(Fonts::mapped(Fonts::MsSansSerif, DialogFontSize));
-
+    : EquationDialog(DialogDesign, runner, messages,
+                     ScreenWidthLimit(TrigEquationLayout::ScreenMargin), parent),
+      equation_(equation) {
     createMenu();
-    clientArea_ = new QWidget(this);
     createTerm(FirstTerm, TermNames::first());
     createTerm(SecondTerm, TermNames::second());
     createControls();
@@ -220,14 +178,9 @@ TFormTrig::TFormTrig(TrigEquation& equation, ModalRunner& runner, MessageDialogs
 }
 
 void TFormTrig::createMenu() {
-    MainMenu1 = new QMenuBar(this);
-    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-    MainMenu1->setNativeMenuBar(false);
-    QMenu* menu = MainMenu1->addMenu(QStringLiteral("Меню"));
+    QMenu* menu = addMainMenu(QStringLiteral("Меню"));
     const auto item = [menu](const char* name, const QString& caption) {
-        QAction* action = menu->addAction(caption);
-        action->setObjectName(QString::fromLatin1(name));
-        return action;
+        return addItem(*menu, name, caption);
     };
     connect(item("N5", QStringLiteral("Добавить коэффициент")), &QAction::triggered, this,
             &TFormTrig::N5Click);
@@ -245,23 +198,21 @@ void TFormTrig::createTerm(int term, const TermNames& names) {
     const QString function =
         first || term > SecondTerm ? TrigFunctionName::Sin : TrigFunctionName::Cos;
 
-    controls.coefficient = equationBox(clientArea_, names.coefficient, LineTop, CoefficientWidth);
-    controls.function = equationLabel(clientArea_, names.function, function, FunctionFontSize,
-                                      QRect(0, functionTop, functionWidth, FunctionHeight));
-    controls.function->setCursor(Qt::PointingHandCursor);
+    QWidget* area = clientArea();
+    controls.coefficient = lineBox(area, names.coefficient, LineTop, CoefficientWidth);
+    controls.function = pointedLabel(area, names.function, function, FunctionFontSize,
+                                     QRect(0, functionTop, functionWidth, FunctionHeight));
     controls.functionExponent =
-        equationBox(clientArea_, names.functionExponent, FunctionExponentTop, ExponentWidth);
-    controls.openBracket =
-        equationLabel(clientArea_, names.openBracket, QStringLiteral("("), BracketFontSize,
-                      QRect(0, BracketTop, BracketWidth, BracketHeight));
-    controls.argument = equationBox(clientArea_, names.argument, LineTop, CoefficientWidth);
-    controls.xLabel = equationLabel(clientArea_, names.xLabel, QStringLiteral("X"), XFontSize,
-                                    QRect(0, XLabelTop, XLabelWidth, XLabelHeight));
-    controls.xLabel->setCursor(Qt::PointingHandCursor);
-    controls.xExponent = equationBox(clientArea_, names.xExponent, XExponentTop, ExponentWidth);
+        lineBox(area, names.functionExponent, FunctionExponentTop, ExponentWidth);
+    controls.openBracket = lineLabel(area, names.openBracket, QStringLiteral("("), BracketFontSize,
+                                     QRect(0, BracketTop, BracketWidth, BracketHeight));
+    controls.argument = lineBox(area, names.argument, LineTop, CoefficientWidth);
+    controls.xLabel = pointedLabel(area, names.xLabel, QStringLiteral("X"), XFontSize,
+                                   QRect(0, XLabelTop, XLabelWidth, XLabelHeight));
+    controls.xExponent = lineBox(area, names.xExponent, XExponentTop, ExponentWidth);
     controls.closeBracket =
-        equationLabel(clientArea_, names.closeBracket, QStringLiteral(")"), BracketFontSize,
-                      QRect(0, BracketTop, BracketWidth, BracketHeight));
+        lineLabel(area, names.closeBracket, QStringLiteral(")"), BracketFontSize,
+                  QRect(0, BracketTop, BracketWidth, BracketHeight));
     controls.coefficient->setAccessibleName(spoken(QStringLiteral("Коэффициент"), term));
     controls.functionExponent->setAccessibleName(
         spoken(QStringLiteral("Показатель степени функции"), term));
@@ -366,54 +317,14 @@ void TFormTrig::connectTerm(int term) {
 }
 
 void TFormTrig::createControls() {
-    Label1 = new GestureLabel(clientArea_);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setProgramFont(Fonts::TimesNewRoman, HeadingFontSize, true);
-    Label1->setCaption(QStringLiteral("Введите коэффициенты уравнения:"));
-    Label1->setGeometry(HeadingPlace);
-
-    EditC = equationBox(clientArea_, QStringLiteral("EditC"), LineTop, CoefficientWidth);
+    EditC = lineBox(clientArea(), QStringLiteral("EditC"), LineTop, CoefficientWidth);
     EditC->setAccessibleName(QStringLiteral("Свободный коэффициент"));
-    Label15 = equationLabel(clientArea_, QStringLiteral("Label15"), QStringLiteral("=0"),
-                            BracketFontSize, QRect(0, LineTop, EqualsZeroWidth, EqualsZeroHeight));
-
-    ButtonKoef = dialogButton(clientArea_, QStringLiteral("ButtonKoef"),
-                              QStringLiteral("Добавить коэффициенты"), AddTermsPlace);
-    ButtonDob = dialogButton(clientArea_, QStringLiteral("ButtonDob"), QStringLiteral("Добавить"),
-                             AddPlace);
-    ButtonDob->hide();
-    EditK = new QLineEdit(clientArea_);
-    EditK->setObjectName(QStringLiteral("EditK"));
-    EditK->setGeometry(CountPlace);
-    EditK->setAccessibleName(QStringLiteral("Количество добавляемых коэффициентов"));
-    EditK->hide();
-    Label10 = new GestureLabel(clientArea_);
-    Label10->setObjectName(QStringLiteral("Label10"));
-    Label10->setProgramFont(Fonts::TimesNewRoman, PanelFontSize);
-    Label10->setCaption(QStringLiteral("коэффициент(а,ов)"));
-    Label10->setGeometry(CountTextPlace);
-    Label10->hide();
-
-    Ochist =
-        designControl<QCheckBox>(clientArea_, QStringLiteral("Ochist"),
-                                 QStringLiteral("Очищать графы при закрытии окна"), ClearPlace);
-    Ochist->setChecked(true);
-
-    ButtonOK = dialogButton(clientArea_, QStringLiteral("ButtonOK"), QStringLiteral("ОК"), OkPlace);
-    ButtonClose = dialogButton(clientArea_, QStringLiteral("ButtonClose"), QStringLiteral("Отмена"),
-                               CancelPlace);
-    ButtonOK->setDefault(true);
-
-    connect(ButtonKoef, &QPushButton::clicked, this, &TFormTrig::ButtonKoefClick);
-    connect(ButtonDob, &QPushButton::clicked, this, &TFormTrig::ButtonDobClick);
-    new EnterPresses(*EditK, *ButtonDob, this);
-    connect(ButtonOK, &QPushButton::clicked, this, &TFormTrig::ButtonOKClick);
-    connect(ButtonClose, &QPushButton::clicked, this, &TFormTrig::ButtonCloseClick);
-
-    centred_ = {{Label1, HeadingPlace.x()},     {ButtonOK, OkPlace.x()},
-                {ButtonClose, CancelPlace.x()}, {ButtonKoef, AddTermsPlace.x()},
-                {ButtonDob, AddPlace.x()},      {EditK, CountPlace.x()},
-                {Label10, CountTextPlace.x()},  {Ochist, ClearPlace.x()}};
+    Label15 = lineLabel(clientArea(), QStringLiteral("Label15"), QStringLiteral("=0"),
+                        BracketFontSize, QRect(0, LineTop, EqualsZeroWidth, EqualsZeroHeight));
+    createDialogControls();
+    connect(addButton(), &QPushButton::clicked, this, &TFormTrig::ButtonDobClick);
+    connect(okButton(), &QPushButton::clicked, this, &TFormTrig::ButtonOKClick);
+    connect(cancelButton(), &QPushButton::clicked, this, &TFormTrig::ButtonCloseClick);
 }
 
 void TFormTrig::createSubTerm(int term, SubTermKind kind) {
@@ -424,8 +335,8 @@ void TFormTrig::createSubTerm(int term, SubTermKind kind) {
     subTerm.kind = kind;
 
     if (kind == SubTermKind::FreeCoefficient) {
-        auto* box = equationBox<GestureEdit>(clientArea_, numbered("EditFree", term), LineTop,
-                                             FreeCoefficientWidth);
+        auto* box = lineBox<GestureEdit>(clientArea(), numbered("EditFree", term), LineTop,
+                                         FreeCoefficientWidth);
         connect(box, &GestureEdit::contextMenuRequested, this,
                 [kindMenu](const QPoint& at) { kindMenu->popup(at); });
         if (term == FirstTerm) {
@@ -439,12 +350,11 @@ void TFormTrig::createSubTerm(int term, SubTermKind kind) {
         box->setAccessibleName(spoken(QStringLiteral("Свободный коэффициент аргумента"), term));
         subTerm.coefficient = box;
     } else {
-        subTerm.coefficient = equationBox(clientArea_, numbered("EditSubTerm", term, position),
-                                          LineTop, CoefficientWidth);
-        GestureLabel* label = equationLabel(clientArea_, numbered("LabelSubTermX", term, position),
-                                            QStringLiteral("X"), XFontSize,
-                                            QRect(0, XLabelTop, XLabelWidth, XLabelHeight));
-        label->setCursor(Qt::PointingHandCursor);
+        subTerm.coefficient = lineBox(clientArea(), numbered("EditSubTerm", term, position),
+                                      LineTop, CoefficientWidth);
+        GestureLabel* label = pointedLabel(clientArea(), numbered("LabelSubTermX", term, position),
+                                           QStringLiteral("X"), XFontSize,
+                                           QRect(0, XLabelTop, XLabelWidth, XLabelHeight));
         if (term == FirstTerm) {
             connect(label, &GestureLabel::mouseDown, this, &TFormTrig::Label300MouseDown);
         } else if (term == SecondTerm) {
@@ -462,8 +372,8 @@ void TFormTrig::createSubTerm(int term, SubTermKind kind) {
                     kindMenu->popup(at);
                 });
         subTerm.xLabel = label;
-        subTerm.exponent = equationBox(clientArea_, numbered("EditSubTermPower", term, position),
-                                       XExponentTop, ExponentWidth);
+        subTerm.exponent = lineBox(clientArea(), numbered("EditSubTermPower", term, position),
+                                   XExponentTop, ExponentWidth);
         // The term's own first summand is the argument's summand 1.
         const QString summand = QStringLiteral(" слагаемого ") + QString::number(position + 1);
         subTerm.coefficient->setAccessibleName(
@@ -473,22 +383,15 @@ void TFormTrig::createSubTerm(int term, SubTermKind kind) {
                                                    term));
     }
     controls.subTerms.push_back(subTerm);
-    for (QWidget* control :
-         {static_cast<QWidget*>(subTerm.coefficient), static_cast<QWidget*>(subTerm.xLabel),
-          static_cast<QWidget*>(subTerm.exponent)}) {
-        if (control) {
-            control->show();
-        }
-    }
+    showNow({subTerm.coefficient, subTerm.xLabel, subTerm.exponent});
 }
 
 void TFormTrig::createMark(int term) {
     TrigTermWidgets& controls = widgets(term);
-    controls.mark = equationLabel(clientArea_, numbered("LabelMark", term), QStringLiteral("__"),
-                                  MarkFontSize, QRect(0, MarkTop, MarkWidth, MarkHeight));
+    controls.mark = pointedLabel(clientArea(), numbered("LabelMark", term), QStringLiteral("__"),
+                                 MarkFontSize, QRect(0, MarkTop, MarkWidth, MarkHeight));
     controls.mark->setTextColor(MarkColour);
-    controls.mark->setCursor(Qt::PointingHandCursor);
-    controls.sign = equationBox(clientArea_, numbered("EditSign", term), SignTop, SignWidth);
+    controls.sign = lineBox(clientArea(), numbered("EditSign", term), SignTop, SignWidth);
     controls.sign->setAccessibleName(spoken(QStringLiteral("Знак модуля"), term));
     controls.sign->hide();
     controls.mark->show();
@@ -522,9 +425,7 @@ ArgumentKind TFormTrig::checkedKind(int term) {
 }
 
 void TFormTrig::placeControls() {
-    const int menuHeight = MainMenu1->sizeHint().height();
-    MainMenu1->setGeometry(0, 0, width(), menuHeight);
-    clientArea_->setGeometry(0, menuHeight, width(), height() - menuHeight);
+    placeFrame(height() - menuHeight());
 
     for (int term = 1; term <= layout_.termCount(); ++term) {
         TrigTermWidgets& controls = widgets(term);
@@ -552,10 +453,8 @@ void TFormTrig::placeControls() {
     }
     moveToX(EditC, layout_.freeTermX());
     moveToX(Label15, layout_.equalsZeroX());
-    for (const CentredControl& centred : centred_) {
-        moveToX(centred.control, centred.baseX + layout_.growth().centredShift());
-    }
-    orderTabChain({lineBoxes()}, {ButtonKoef, ButtonDob, EditK, Ochist, ButtonOK, ButtonClose});
+    placeCentred(layout_.growth().centredShift(), 0);
+    orderTabs({lineBoxes()});
 }
 
 // Every box of the equation line: the terms' boxes, their sub-terms' and
@@ -575,70 +474,51 @@ std::vector<QWidget*> TFormTrig::lineBoxes() {
 
 void TFormTrig::applySteps(const std::vector<CentredStep>& steps) {
     for (const CentredStep& step : steps) {
-        widener_.apply(step);
+        widener().apply(step);
     }
     placeControls();
 }
 
 // The add-terms panel.
 
-void TFormTrig::ButtonKoefClick() {
-    EditK->show();
-    Label10->show();
-    ButtonKoef->hide();
-    ButtonDob->show();
-}
-
 void TFormTrig::ButtonDobClick() {
-    guarded(runner_, [this] {
-        const double count = Numbers::strToFloat(EditK->text());
+    guarded(runner(), [this] {
+        const double count = Numbers::strToFloat(countBox()->text());
         if (count < 0.0 || count != std::floor(count)) {
-            EditK->clear();
-            runner_.showMessageBox(QMessageBox::Critical, ErrorTitle, BadCount);
+            countBox()->clear();
+            runner().showError(BadCount);
             return;
         }
-        closePanel();
-        addTerms(Numbers::strToInt(EditK->text()));
+        closeAddPanel();
+        addTerms(Numbers::strToInt(countBox()->text()));
     });
 }
 
 void TFormTrig::N5Click() {
-    closePanel();
+    closeAddPanel();
     addTerms(1);
-}
-
-void TFormTrig::closePanel() {
-    EditK->hide();
-    Label10->hide();
-    ButtonDob->hide();
-    ButtonKoef->show();
 }
 
 void TFormTrig::addTerms(int count) {
     // The record holds no more terms than this, however wide the screen.
     if (!layout_.canAddTerms(count)) {
-        messages_.show(Message::Error4);
-        EditK->clear();
+        messages().show(Message::Error4);
+        countBox()->clear();
         return;
     }
-    if (!widener_.mayWiden(TrigEquationLayout::TermWidthTested * count)) {
-        EditK->clear();
+    if (!widener().mayWiden(TrigEquationLayout::TermWidthTested * count)) {
+        countBox()->clear();
         return;
     }
     const int before = layout_.termCount();
     const CentredStep step = layout_.addTerms(count);
-    EditK->clear();
+    countBox()->clear();
     for (int term = before + 1; term <= layout_.termCount(); ++term) {
         createTerm(term, TermNames::added(term));
         const TrigTermWidgets& controls = widgets(term);
-        for (QWidget* control :
-             {static_cast<QWidget*>(controls.coefficient), static_cast<QWidget*>(controls.function),
-              static_cast<QWidget*>(controls.functionExponent),
-              static_cast<QWidget*>(controls.openBracket), static_cast<QWidget*>(controls.argument),
-              static_cast<QWidget*>(controls.xLabel), static_cast<QWidget*>(controls.xExponent),
-              static_cast<QWidget*>(controls.closeBracket)}) {
-            control->show();
-        }
+        showNow({controls.coefficient, controls.function, controls.functionExponent,
+                 controls.openBracket, controls.argument, controls.xLabel, controls.xExponent,
+                 controls.closeBracket});
     }
     applySteps({step});
 }
@@ -655,33 +535,24 @@ void TFormTrig::removeLastTerm() {
 void TFormTrig::destroyTerm(int term) {
     destroyMark(term);
     destroySubTerms(term);
-    TrigTermWidgets& controls = widgets(term);
-    for (QWidget* control :
-         {static_cast<QWidget*>(controls.coefficient), static_cast<QWidget*>(controls.function),
-          static_cast<QWidget*>(controls.functionExponent),
-          static_cast<QWidget*>(controls.openBracket), static_cast<QWidget*>(controls.argument),
-          static_cast<QWidget*>(controls.xLabel), static_cast<QWidget*>(controls.xExponent),
-          static_cast<QWidget*>(controls.closeBracket),
-          static_cast<QWidget*>(controls.functionMenu), static_cast<QWidget*>(controls.kindMenu)}) {
-        discard(control);
-    }
+    const TrigTermWidgets& controls = widgets(term);
+    retire({controls.coefficient, controls.function, controls.functionExponent,
+            controls.openBracket, controls.argument, controls.xLabel, controls.xExponent,
+            controls.closeBracket, controls.functionMenu, controls.kindMenu});
     terms_.pop_back();
 }
 
 void TFormTrig::destroySubTerms(int term) {
     TrigTermWidgets& controls = widgets(term);
     for (const TrigSubTermWidgets& subTerm : controls.subTerms) {
-        discard(subTerm.coefficient);
-        discard(subTerm.xLabel);
-        discard(subTerm.exponent);
+        retire({subTerm.coefficient, subTerm.xLabel, subTerm.exponent});
     }
     controls.subTerms.clear();
 }
 
 void TFormTrig::destroyMark(int term) {
     TrigTermWidgets& controls = widgets(term);
-    discard(controls.mark);
-    discard(controls.sign);
+    retire({controls.mark, controls.sign});
     controls.mark = nullptr;
     controls.sign = nullptr;
     checkModulusItem(term);
@@ -814,7 +685,7 @@ void TFormTrig::xLabelMouseDown(int term, const MouseGesture& gesture) {
         return;
     }
     if (!ctrlAlone(gesture) || !subTermRoom(term) ||
-        !widener_.mayWiden(TrigEquationLayout::SubTermPitch)) {
+        !widener().mayWiden(TrigEquationLayout::SubTermPitch)) {
         return;
     }
     // "Показательная" and "Логарифм" add nothing.
@@ -834,7 +705,7 @@ void TFormTrig::xLabelMouseDown(int term, const MouseGesture& gesture) {
 void TFormTrig::freeBoxMouseDown(int term, const MouseGesture& gesture) {
     // The screen test refuses here without a word.
     if (ctrlAlone(gesture) && subTermRoom(term) &&
-        widener_.fits(TrigEquationLayout::SubTermPitch) && checkedKind(term) == ArgumentKind::X) {
+        widener().fits(TrigEquationLayout::SubTermPitch) && checkedKind(term) == ArgumentKind::X) {
         addSubTerm(term, SubTermKind::X);
     }
 }
@@ -844,7 +715,7 @@ bool TFormTrig::subTermRoom(int term) {
     if (layout_.canAddSubTerm(term)) {
         return true;
     }
-    messages_.show(Message::Error4);
+    messages().show(Message::Error4);
     return false;
 }
 
@@ -867,9 +738,7 @@ void TFormTrig::removeLastSubTerm(int term) {
     }
     const TrigSubTermWidgets last = controls.subTerms.back();
     controls.subTerms.pop_back();
-    discard(last.coefficient);
-    discard(last.xLabel);
-    discard(last.exponent);
+    retire({last.coefficient, last.xLabel, last.exponent});
     if (last.kind == SubTermKind::FreeCoefficient) {
         controls.kindItems.at(static_cast<int>(ArgumentKind::FreeCoefficient))->setEnabled(true);
     }
@@ -984,27 +853,21 @@ void TFormTrig::ButtonOKClick() {
     const std::vector<TrigTermTexts> texts = termTexts();
     const std::vector<int> badSigns = TrigCommit::badSigns(texts);
     for (std::size_t shown = 0; shown < badSigns.size(); ++shown) {
-        runner_.showMessageBox(QMessageBox::Critical, ErrorTitle, BadSign);
+        runner().showError(BadSign);
     }
     if (!badSigns.empty()) {
         return;
     }
-    closePanel();
-    guarded(runner_, [this, &texts] {
+    closeAddPanel();
+    guarded(runner(), [this, &texts] {
         TrigCommit::read(texts, EditC->text()).writeTo(equation_);
-        if (Ochist->isChecked()) {
-            clearBoxes();
-        }
-        accept();
+        finish(Accepted);
     });
 }
 
 void TFormTrig::ButtonCloseClick() {
-    closePanel();
-    if (Ochist->isChecked()) {
-        clearBoxes();
-    }
-    reject();
+    closeAddPanel();
+    finish(Rejected);
 }
 
 void TFormTrig::N7Click() {
@@ -1023,17 +886,10 @@ void TFormTrig::N6Click() {
 void TFormTrig::clearBoxes() {
     EditC->clear();
     for (const TrigTermWidgets& controls : terms_) {
-        for (QLineEdit* box : {controls.coefficient, controls.functionExponent, controls.argument,
-                               controls.xExponent, controls.sign}) {
-            if (box) {
-                box->clear();
-            }
-        }
+        ::clearBoxes({controls.coefficient, controls.functionExponent, controls.argument,
+                      controls.xExponent, controls.sign});
         for (const TrigSubTermWidgets& subTerm : controls.subTerms) {
-            subTerm.coefficient->clear();
-            if (subTerm.exponent) {
-                subTerm.exponent->clear();
-            }
+            ::clearBoxes({subTerm.coefficient, subTerm.exponent});
         }
     }
 }
