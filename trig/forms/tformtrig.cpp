@@ -19,7 +19,9 @@
 #include <QPushButton>
 #include <QRect>
 
+#include <array>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -267,6 +269,61 @@ void TFormTrig::createKindMenu(int term, const TermNames& names) {
     controls.lastSubTermItem->setEnabled(false);
 }
 
+// The handlers of a term's controls: the fixed terms' own, and those the
+// added terms share, told which term is theirs.
+struct TFormTrig::TermHandlers {
+    using Press = std::function<void(const MouseGesture&)>;
+    Press function, xLabel, subTermX, freeBox, mark;
+    // None for the first term, whose mark has none before it to join.
+    std::function<void()> markDoubleClick;
+    std::array<std::function<void()>, TrigTermWidgets::FunctionItemCount> functionItems;
+};
+
+TFormTrig::TermHandlers TFormTrig::handlersOf(int term) {
+    using Gesture = const MouseGesture&;
+    const auto press = [this](void (TFormTrig::*handler)(Gesture)) {
+        return [this, handler](Gesture gesture) { (this->*handler)(gesture); };
+    };
+    const auto act = [this](void (TFormTrig::*handler)()) {
+        return [this, handler] { (this->*handler)(); };
+    };
+    const auto pressOf = [this, term](void (TFormTrig::*handler)(int, Gesture)) {
+        return [this, term, handler](Gesture gesture) { (this->*handler)(term, gesture); };
+    };
+    const auto actOf = [this, term](void (TFormTrig::*handler)(int)) {
+        return [this, term, handler] { (this->*handler)(term); };
+    };
+    switch (term) {
+    case FirstTerm:
+        return {
+            press(&TFormTrig::Label9MouseDown),
+            press(&TFormTrig::Label2MouseDown),
+            press(&TFormTrig::Label300MouseDown),
+            press(&TFormTrig::PEdit1MouseDown),
+            press(&TFormTrig::Label1000MouseDown),
+            {},
+            {act(&TFormTrig::cos1Click), act(&TFormTrig::tg1Click), act(&TFormTrig::ctg1Click)}};
+    case SecondTerm:
+        return {
+            press(&TFormTrig::Label3MouseDown),
+            press(&TFormTrig::Label7MouseDown),
+            press(&TFormTrig::Label400MouseDown),
+            press(&TFormTrig::PEdit2MouseDown),
+            press(&TFormTrig::Label2000MouseDown),
+            act(&TFormTrig::Label2000DblClick),
+            {act(&TFormTrig::cos2Click), act(&TFormTrig::tg2Click), act(&TFormTrig::ctg2Click)}};
+    default:
+        return {pressOf(&TFormTrig::Label100MouseDown),
+                pressOf(&TFormTrig::Label200MouseDown),
+                pressOf(&TFormTrig::Label500MouseDown),
+                pressOf(&TFormTrig::PEdit3MouseDown),
+                pressOf(&TFormTrig::Label3000MouseDown),
+                actOf(&TFormTrig::Label3000DblClick),
+                {actOf(&TFormTrig::cos3Click), actOf(&TFormTrig::tg3Click),
+                 actOf(&TFormTrig::ctg3Click)}};
+    }
+}
+
 void TFormTrig::connectTerm(int term) {
     TrigTermWidgets& controls = widgets(term);
     GestureLabel* function = controls.function;
@@ -274,31 +331,13 @@ void TFormTrig::connectTerm(int term) {
     QMenu* functionMenu = controls.functionMenu;
     QMenu* kindMenu = controls.kindMenu;
 
-    if (term == FirstTerm) {
-        connect(function, &GestureLabel::mouseDown, this, &TFormTrig::Label9MouseDown);
-        connect(xLabel, &GestureLabel::mouseDown, this, &TFormTrig::Label2MouseDown);
-        connect(controls.functionItems[0], &QAction::triggered, this, &TFormTrig::cos1Click);
-        connect(controls.functionItems[1], &QAction::triggered, this, &TFormTrig::tg1Click);
-        connect(controls.functionItems[2], &QAction::triggered, this, &TFormTrig::ctg1Click);
-    } else if (term == SecondTerm) {
-        connect(function, &GestureLabel::mouseDown, this, &TFormTrig::Label3MouseDown);
-        connect(xLabel, &GestureLabel::mouseDown, this, &TFormTrig::Label7MouseDown);
-        connect(controls.functionItems[0], &QAction::triggered, this, &TFormTrig::cos2Click);
-        connect(controls.functionItems[1], &QAction::triggered, this, &TFormTrig::tg2Click);
-        connect(controls.functionItems[2], &QAction::triggered, this, &TFormTrig::ctg2Click);
-    } else {
-        connect(function, &GestureLabel::mouseDown, this,
-                [this, term](const MouseGesture& gesture) { Label100MouseDown(term, gesture); });
-        connect(xLabel, &GestureLabel::mouseDown, this,
-                [this, term](const MouseGesture& gesture) { Label200MouseDown(term, gesture); });
-        connect(controls.functionItems[0], &QAction::triggered, this,
-                [this, term] { cos3Click(term); });
-        connect(controls.functionItems[1], &QAction::triggered, this,
-                [this, term] { tg3Click(term); });
-        connect(controls.functionItems[2], &QAction::triggered, this,
-                [this, term] { ctg3Click(term); });
+    const TermHandlers handlers = handlersOf(term);
+    connect(function, &GestureLabel::mouseDown, this, handlers.function);
+    connect(xLabel, &GestureLabel::mouseDown, this, handlers.xLabel);
+    for (int position = 0; position < TrigTermWidgets::FunctionItemCount; ++position) {
+        connect(controls.functionItems.at(position), &QAction::triggered, this,
+                handlers.functionItems.at(position));
     }
-
     connect(controls.modulusItem, &QAction::triggered, this,
             [this, term] { ModulusItemClick(term); });
     connect(controls.lastSubTermItem, &QAction::triggered, this,
@@ -339,14 +378,7 @@ void TFormTrig::createSubTerm(int term, SubTermKind kind) {
                                          FreeCoefficientWidth);
         connect(box, &GestureEdit::contextMenuRequested, this,
                 [kindMenu](const QPoint& at) { kindMenu->popup(at); });
-        if (term == FirstTerm) {
-            connect(box, &GestureEdit::mouseDown, this, &TFormTrig::PEdit1MouseDown);
-        } else if (term == SecondTerm) {
-            connect(box, &GestureEdit::mouseDown, this, &TFormTrig::PEdit2MouseDown);
-        } else {
-            connect(box, &GestureEdit::mouseDown, this,
-                    [this, term](const MouseGesture& gesture) { PEdit3MouseDown(term, gesture); });
-        }
+        connect(box, &GestureEdit::mouseDown, this, handlersOf(term).freeBox);
         box->setAccessibleName(spoken(QStringLiteral("Свободный коэффициент аргумента"), term));
         subTerm.coefficient = box;
     } else {
@@ -355,15 +387,7 @@ void TFormTrig::createSubTerm(int term, SubTermKind kind) {
         GestureLabel* label = pointedLabel(clientArea(), numbered("LabelSubTermX", term, position),
                                            QStringLiteral("X"), XFontSize,
                                            QRect(0, XLabelTop, XLabelWidth, XLabelHeight));
-        if (term == FirstTerm) {
-            connect(label, &GestureLabel::mouseDown, this, &TFormTrig::Label300MouseDown);
-        } else if (term == SecondTerm) {
-            connect(label, &GestureLabel::mouseDown, this, &TFormTrig::Label400MouseDown);
-        } else {
-            connect(
-                label, &GestureLabel::mouseDown, this,
-                [this, term](const MouseGesture& gesture) { Label500MouseDown(term, gesture); });
-        }
+        connect(label, &GestureLabel::mouseDown, this, handlersOf(term).subTermX);
         connect(label, &GestureLabel::entered, this, [this, label] { Label100MouseEnter(*label); });
         connect(label, &GestureLabel::left, this, [this, label] { Label100MouseLeave(*label); });
         connect(label, &GestureLabel::contextMenuRequested, this,
@@ -397,16 +421,10 @@ void TFormTrig::createMark(int term) {
     controls.mark->show();
 
     GestureLabel* mark = controls.mark;
-    if (term == FirstTerm) {
-        connect(mark, &GestureLabel::mouseDown, this, &TFormTrig::Label1000MouseDown);
-    } else if (term == SecondTerm) {
-        connect(mark, &GestureLabel::mouseDown, this, &TFormTrig::Label2000MouseDown);
-        connect(mark, &GestureLabel::doubleClicked, this, &TFormTrig::Label2000DblClick);
-    } else {
-        connect(mark, &GestureLabel::mouseDown, this,
-                [this, term](const MouseGesture& gesture) { Label3000MouseDown(term, gesture); });
-        connect(mark, &GestureLabel::doubleClicked, this,
-                [this, term] { Label3000DblClick(term); });
+    const TermHandlers handlers = handlersOf(term);
+    connect(mark, &GestureLabel::mouseDown, this, handlers.mark);
+    if (handlers.markDoubleClick) {
+        connect(mark, &GestureLabel::doubleClicked, this, handlers.markDoubleClick);
     }
     connect(mark, &GestureLabel::entered, this, [this, term] { Label11MouseEnter(term); });
     connect(mark, &GestureLabel::left, this, [this, term] { Label11MouseLeave(term); });

@@ -86,6 +86,7 @@ public:
 
 private:
     struct TermNames;
+    struct TermHandlers;
 
     void createMenu();
     void createTerm(int term, const TermNames& names);
@@ -95,6 +96,7 @@ private:
     void createMark(int term);
     void createControls();
     void connectTerm(int term);
+    TermHandlers handlersOf(int term);
 
     TrigTermWidgets& widgets(int term) { return terms_.at(term - 1); }
     ArgumentKind checkedKind(int term);
