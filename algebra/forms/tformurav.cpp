@@ -1,6 +1,8 @@
 #include "algebra/forms/tformurav.h"
 
+#include "algebra/forms/linecontrols.h"
 #include "algebra/input/equationcommit.h"
+#include "algebra/input/spokennames.h"
 #include "equationdialog/linewidgets.h"
 #include "messages/messagedialogs.h"
 #include "platform/numbers.h"
@@ -25,28 +27,13 @@ constexpr int StatusBarHeight = 19;
 // The equation line: boxes and labels at top 72, exponents raised to 56.
 constexpr int LineTop = 72;
 constexpr int ExponentTop = 56;
-constexpr int LabelHeight = 23;
-constexpr int CoefficientWidth = 40;
-constexpr int XLabelWidth = 13;
-constexpr int ExponentWidth = 22;
 constexpr int FractionBoxWidth = 36;
 constexpr int SlashWidth = 6;
 constexpr int DotsWidth = 15;
 constexpr int EqualsZeroWidth = 21;
-// "Times New Roman" 20 px.
-constexpr int LineFontSize = 15;
 // "Times New Roman" 16 px.
 constexpr int TextFontSize = 12;
 
-// The second line, on which denominators hang: the bar under the term, the
-// inner terms' boxes and X labels, their exponents raised.
-constexpr int BarTop = 93;
-constexpr int BarWidth = 5;
-constexpr int BarHeight = 24;
-constexpr int BarFontSize = 16;
-constexpr int InnerLineTop = 120;
-constexpr int InnerExponentTop = 104;
-constexpr int FreeCoefficientWidth = 66;
 // What the second line adds to the dialog's height; the top edge moves up by half of it.
 constexpr int SecondLineHeight = 16;
 constexpr int SecondLineLift = SecondLineHeight / 2;
@@ -67,11 +54,6 @@ constexpr EquationDialog::Design DialogDesign = {"FormUrav",
                                                  "ButtonOtmena",
                                                  QRect(216, 226, 89, 25)};
 
-// The captions of a denominator's KindMenu, in InnerTermKind order; the first
-// is the Latin X.
-constexpr std::array<const char*, InnerTermKindCount> KindCaptions = {"X", "Свободный коэффициент",
-                                                                      "Показательная", "Логарифм"};
-
 // Slot D's controls stand last among the fixed slots.
 constexpr int SlotDIndex = 3;
 
@@ -91,48 +73,18 @@ constexpr std::array<SlotNames, FixedSlotCount> SlotControlNames = {{
     {"EditD", nullptr, nullptr, "XEdit7", "Label104", "XEdit8", "Label8"},
 }};
 
-// How a screen reader names the boxes of a term: its coefficient box, the
-// term after "при x" ("члена A"), after "под" ("членом A"), and its
-// coefficient for the fraction's boxes ("коэффициента A").
-struct SpokenTerm {
-    QString coefficient;
-    QString ofTerm;
-    QString underTerm;
-    QString ofCoefficient;
-};
-
-SpokenTerm spokenTerm(int position, int slotD) {
-    static constexpr std::array<char, SlotC> Letters = {'A', 'B', 'C'};
-    if (position <= SlotC) {
-        const QChar letter = QLatin1Char(Letters[position - 1]);
-        return {QStringLiteral("Коэффициент ") + letter, QStringLiteral("члена ") + letter,
-                QStringLiteral("членом ") + letter, QStringLiteral("коэффициента ") + letter};
-    }
-    if (position == slotD) {
-        return {QStringLiteral("Свободный коэффициент"), QStringLiteral("свободного коэффициента"),
-                QStringLiteral("свободным коэффициентом"),
-                QStringLiteral("свободного коэффициента")};
-    }
-    const QString row = QString::number(position - SlotC);
-    return {QStringLiteral("Коэффициент добавленного члена ") + row,
-            QStringLiteral("добавленного члена ") + row,
-            QStringLiteral("добавленным членом ") + row,
-            QStringLiteral("коэффициента добавленного члена ") + row};
-}
-
-void speak(QWidget* box, const QString& name) {
-    if (box) {
-        box->setAccessibleName(name);
-    }
-}
-
-// The names of a term's boxes on the equation line; a row's fraction boxes
-// are named when they are created.
-void speakTermBoxes(const TermControls& controls, const SpokenTerm& term) {
-    speak(controls.coefficient, term.coefficient);
-    speak(controls.exponent, QStringLiteral("Показатель степени при x ") + term.ofTerm);
-    speak(controls.numerator, QStringLiteral("Числитель ") + term.ofCoefficient);
-    speak(controls.denominator, QStringLiteral("Знаменатель ") + term.ofCoefficient);
+// The names a screen reader says of a term's boxes on the equation line; a
+// row's fraction boxes are named when they are created.
+void speakTermBoxes(const TermControls& controls, int position, int slotD) {
+    const auto speak = [](QWidget* box, const QString& name) {
+        if (box) {
+            box->setAccessibleName(name);
+        }
+    };
+    speak(controls.coefficient, SpokenNames::coefficient(position, slotD));
+    speak(controls.exponent, SpokenNames::exponent(position, slotD));
+    speak(controls.numerator, SpokenNames::numerator(position, slotD));
+    speak(controls.denominator, SpokenNames::denominator(position, slotD));
 }
 
 // Ctrl + left click hangs a denominator or adds an inner term, whether or not
@@ -144,12 +96,6 @@ bool addsDenominatorPart(const MouseGesture& gesture) {
 // Shift + click opens a fraction; with Ctrl held too it is a denominator gesture.
 bool opensFraction(const MouseGesture& gesture) {
     return gesture.shift && !gesture.ctrl;
-}
-
-// The line's X, "/" and "..." labels, with the hand cursor.
-GestureLabel* termLabel(QWidget* parent, const QString& name, const QString& caption, int width,
-                        int top = LineTop) {
-    return pointedLabel(parent, name, caption, LineFontSize, QRect(0, top, width, LabelHeight));
 }
 
 QString latin(const char* name) {
@@ -223,18 +169,20 @@ void TFormUrav::createEquationLine() {
             controls.coefficient =
                 lineBox(area, latin(names.coefficient), LineTop, CoefficientWidth);
             controls.xLabel =
-                termLabel(area, latin(names.xLabel), QStringLiteral("X"), XLabelWidth);
+                termLabel(area, latin(names.xLabel), QStringLiteral("X"), XLabelWidth, LineTop);
             controls.exponent = lineBox(area, latin(names.exponent), ExponentTop, ExponentWidth);
         }
         controls.numerator = lineBox(area, latin(names.numerator), LineTop, FractionBoxWidth);
-        controls.slash = termLabel(area, latin(names.slash), QStringLiteral("/"), SlashWidth);
+        controls.slash =
+            termLabel(area, latin(names.slash), QStringLiteral("/"), SlashWidth, LineTop);
         controls.denominator = lineBox(area, latin(names.denominator), LineTop, FractionBoxWidth);
-        controls.dots = termLabel(area, latin(names.dots), QStringLiteral("..."), DotsWidth);
+        controls.dots =
+            termLabel(area, latin(names.dots), QStringLiteral("..."), DotsWidth, LineTop);
         reactToHover(controls.slash);
         reactToHover(controls.dots);
     }
     for (int position = 1; position <= layout_.termCount(); ++position) {
-        speakTermBoxes(controlsAt(position), spokenTerm(position, layout_.slotD()));
+        speakTermBoxes(controlsAt(position), position, layout_.slotD());
     }
     EditA = slots_[SlotA - 1].coefficient;
     EditB = slots_[SlotB - 1].coefficient;
@@ -243,8 +191,8 @@ void TFormUrav::createEquationLine() {
     Label1 = slots_[SlotB - 1].xLabel;
     Label2 = slots_[SlotC - 1].xLabel;
 
-    Label15 =
-        termLabel(clientArea(), QStringLiteral("Label15"), QStringLiteral("=0"), EqualsZeroWidth);
+    Label15 = termLabel(clientArea(), QStringLiteral("Label15"), QStringLiteral("=0"),
+                        EqualsZeroWidth, LineTop);
     Label15->unsetCursor(); // "=0" answers no click
 
     connect(Label9, &GestureLabel::mouseDown, this, &TFormUrav::Label9MouseDown);
@@ -338,7 +286,9 @@ void TFormUrav::placeControls() {
         moveToX(controls.slash, layout_.x(position, TermElement::Slash));
         moveToX(controls.denominator, layout_.x(position, TermElement::Denominator));
         moveToX(controls.dots, layout_.x(position, TermElement::Dots));
-        placeDenominator(position);
+        if (layout_.term(position).hasDenominator()) {
+            controls.termDenominator.place(layout_, position);
+        }
     }
     moveToX(Label15, layout_.equalsZeroX());
     placeCentred(layout_.growth().centredShift(), secondLine_ ? SecondLineHeight : 0);
@@ -353,29 +303,10 @@ std::vector<std::vector<QWidget*>> TFormUrav::lineBoxes() {
         const TermControls& controls = controlsAt(position);
         line.insert(line.end(), {controls.coefficient, controls.exponent, controls.numerator,
                                  controls.denominator});
-        for (const InnerTermControls& inner : controls.termDenominator.innerTerms) {
-            denominators.insert(denominators.end(),
-                                {inner.coefficient, inner.exponent, inner.freeCoefficient});
-        }
+        const std::vector<QWidget*> inner = controls.termDenominator.boxes();
+        denominators.insert(denominators.end(), inner.begin(), inner.end());
     }
     return {line, denominators};
-}
-
-void TFormUrav::placeDenominator(int position) {
-    if (!layout_.term(position).hasDenominator()) {
-        return;
-    }
-    const DenominatorControls& controls = controlsAt(position).termDenominator;
-    moveToX(controls.bar, layout_.denominatorX(position, DenominatorElement::Bar));
-    for (int inner = 1; inner <= static_cast<int>(controls.innerTerms.size()); ++inner) {
-        const InnerTermControls& term = controls.innerTerms[inner - 1];
-        moveToX(term.coefficient,
-                layout_.denominatorX(position, DenominatorElement::Coefficient, inner));
-        moveToX(term.xLabel, layout_.denominatorX(position, DenominatorElement::XLabel, inner));
-        moveToX(term.exponent, layout_.denominatorX(position, DenominatorElement::Exponent, inner));
-        moveToX(term.freeCoefficient,
-                layout_.denominatorX(position, DenominatorElement::FreeCoefficient, inner));
-    }
 }
 
 void TFormUrav::applyStep(const CentredStep& step) {
@@ -600,9 +531,7 @@ void TFormUrav::clearBoxes() {
         const TermControls& controls = controlsAt(position);
         ::clearBoxes(
             {controls.coefficient, controls.exponent, controls.numerator, controls.denominator});
-        for (const InnerTermControls& inner : controls.termDenominator.innerTerms) {
-            ::clearBoxes({inner.coefficient, inner.exponent, inner.freeCoefficient});
-        }
+        controls.termDenominator.clear();
     }
 }
 
@@ -614,12 +543,12 @@ void TFormUrav::createRowFraction(int position) {
     controls.numerator =
         lineBox(area, name + QStringLiteral(".Numerator"), LineTop, FractionBoxWidth);
     controls.slash =
-        termLabel(area, name + QStringLiteral(".Slash"), QStringLiteral("/"), SlashWidth);
+        termLabel(area, name + QStringLiteral(".Slash"), QStringLiteral("/"), SlashWidth, LineTop);
     controls.denominator =
         lineBox(area, name + QStringLiteral(".Denominator"), LineTop, FractionBoxWidth);
     controls.dots =
-        termLabel(area, name + QStringLiteral(".Dots"), QStringLiteral("..."), DotsWidth);
-    speakTermBoxes(controls, spokenTerm(position, layout_.slotD()));
+        termLabel(area, name + QStringLiteral(".Dots"), QStringLiteral("..."), DotsWidth, LineTop);
+    speakTermBoxes(controls, position, layout_.slotD());
     reactToHover(controls.slash);
     reactToHover(controls.dots);
     connect(controls.slash, &GestureLabel::clicked, this, [this, row] { Label200Click(row); });
@@ -637,70 +566,23 @@ void TFormUrav::hangDenominator(int position) {
 
 void TFormUrav::createDenominator(int position) {
     const int term = termOf(position);
-    DenominatorControls& controls = controlsAt(position).termDenominator;
-    controls.bar =
-        pointedLabel(clientArea(), termName(position) + QStringLiteral(".Bar"), QStringLiteral("|"),
-                     BarFontSize, QRect(0, BarTop, BarWidth, BarHeight));
-    reactToHover(controls.bar);
-    connect(controls.bar, &GestureLabel::mouseDown, this,
-            [this, term](const MouseGesture& gesture) { Label500MouseDown(term, gesture); });
-    showNow({controls.bar});
-
-    controls.kindMenu = new QMenu(this);
-    controls.kindMenu->setObjectName(QStringLiteral("KindMenu"));
-    auto* kinds = new QActionGroup(controls.kindMenu);
-    kinds->setExclusive(true);
-    for (int index = 0; index < InnerTermKindCount; ++index) {
-        QAction* action = controls.kindMenu->addAction(QString::fromUtf8(KindCaptions[index]));
-        action->setCheckable(true);
-        kinds->addAction(action);
-        const auto kind = static_cast<InnerTermKind>(index);
-        connect(action, &QAction::triggered, this, [this, term, kind] {
+    DenominatorControls::Handlers handlers{
+        [this, term](const MouseGesture& gesture) { Label500MouseDown(term, gesture); },
+        [this, term](const MouseGesture& gesture) { Label600MouseDown(term, gesture); },
+        [this, term](const MouseGesture& gesture) { Edit100MouseDown(term, gesture); },
+        [this, term](InnerTermKind kind) {
             layout_.chooseInnerTermKind(positionOf(term), kind);
             showKinds(positionOf(term));
-        });
-        controls.kinds[index] = action;
-    }
+        }};
+    controlsAt(position).termDenominator =
+        DenominatorControls(*clientArea(), *this, termName(position), std::move(handlers));
     showKinds(position);
     createInnerTerm(position, 1);
 }
 
 void TFormUrav::createInnerTerm(int position, int inner) {
-    const int term = termOf(position);
-    const QString name = termName(position);
-    DenominatorControls& controls = controlsAt(position).termDenominator;
-    const auto openKinds = [this, term](const QPoint& at) {
-        controlsAt(positionOf(term)).termDenominator.kindMenu->popup(at);
-    };
-    const QString under = QStringLiteral("Знаменатель под ") +
-                          spokenTerm(position, layout_.slotD()).underTerm + QStringLiteral(": ");
-    InnerTermControls added;
-    if (layout_.isFreeCoefficient(position, inner)) {
-        added.freeCoefficient = lineBox<GestureEdit>(clientArea(), name + QStringLiteral(".Free"),
-                                                     InnerLineTop, FreeCoefficientWidth);
-        connect(added.freeCoefficient, &GestureEdit::mouseDown, this,
-                [this, term](const MouseGesture& gesture) { Edit100MouseDown(term, gesture); });
-        connect(added.freeCoefficient, &GestureEdit::contextMenuRequested, this, openKinds);
-        added.freeCoefficient->setAccessibleName(under + QStringLiteral("свободный коэффициент"));
-        showNow({added.freeCoefficient});
-    } else {
-        const QString number = QString::number(inner);
-        added.coefficient = lineBox(clientArea(), name + QStringLiteral(".Coefficient") + number,
-                                    InnerLineTop, CoefficientWidth);
-        added.xLabel = termLabel(clientArea(), name + QStringLiteral(".X") + number,
-                                 QStringLiteral("X"), XLabelWidth, InnerLineTop);
-        added.exponent = lineBox(clientArea(), name + QStringLiteral(".Exponent") + number,
-                                 InnerExponentTop, ExponentWidth);
-        added.coefficient->setAccessibleName(under + QStringLiteral("коэффициент ") + number);
-        added.exponent->setAccessibleName(under + QStringLiteral("показатель степени при x ") +
-                                          number);
-        reactToHover(added.xLabel);
-        connect(added.xLabel, &GestureLabel::mouseDown, this,
-                [this, term](const MouseGesture& gesture) { Label600MouseDown(term, gesture); });
-        connect(added.xLabel, &GestureLabel::contextMenuRequested, this, openKinds);
-        showNow({added.coefficient, added.xLabel, added.exponent});
-    }
-    controls.innerTerms.push_back(added);
+    controlsAt(position).termDenominator.addInnerTerm(layout_.isFreeCoefficient(position, inner),
+                                                      position, layout_.slotD());
 }
 
 void TFormUrav::addInnerTerm(int position) {
@@ -717,35 +599,16 @@ void TFormUrav::addInnerTerm(int position) {
     applyStep(step);
 }
 
-// The KindMenu shows the kind the next Ctrl + click adds; its free coefficient
-// item is disabled once the denominator has one.
 void TFormUrav::showKinds(int position) {
-    const DenominatorControls& controls = controlsAt(position).termDenominator;
-    const InnerTermKind checked = layout_.term(position).nextKind;
-    for (int index = 0; index < InnerTermKindCount; ++index) {
-        controls.kinds[index]->setChecked(static_cast<InnerTermKind>(index) == checked);
-    }
-    controls.kinds[static_cast<int>(InnerTermKind::FreeCoefficient)]->setEnabled(
-        layout_.canChooseFreeCoefficient(position));
+    controlsAt(position).termDenominator.showKinds(layout_.term(position).nextKind,
+                                                   layout_.canChooseFreeCoefficient(position));
 }
 
 void TFormUrav::deleteDenominator(int position) {
-    destroyDenominator(controlsAt(position).termDenominator);
+    controlsAt(position).termDenominator.retire();
     applyStep(layout_.removeDenominator(position));
     showMarks();
     showSecondLine();
-}
-
-void TFormUrav::destroyDenominator(DenominatorControls& controls) {
-    if (!controls.bar) {
-        return;
-    }
-    retire(controls.bar);
-    for (const InnerTermControls& inner : controls.innerTerms) {
-        retire({inner.coefficient, inner.xLabel, inner.exponent, inner.freeCoefficient});
-    }
-    retire(controls.kindMenu);
-    controls = DenominatorControls{};
 }
 
 // The second line is there while any denominator is: the dialog is taller,
@@ -828,10 +691,10 @@ void TFormUrav::appendRow() {
     controls.coefficient =
         lineBox(area, name + QStringLiteral(".Coefficient"), LineTop, CoefficientWidth);
     controls.xLabel =
-        termLabel(area, name + QStringLiteral(".X"), QStringLiteral("X"), XLabelWidth);
+        termLabel(area, name + QStringLiteral(".X"), QStringLiteral("X"), XLabelWidth, LineTop);
     controls.exponent =
         lineBox(area, name + QStringLiteral(".Exponent"), ExponentTop, ExponentWidth);
-    speakTermBoxes(controls, spokenTerm(SlotC + row, layout_.slotD()));
+    speakTermBoxes(controls, SlotC + row, layout_.slotD());
     connect(controls.xLabel, &GestureLabel::mouseDown, this,
             [this, row](const MouseGesture& gesture) { Label100MouseDown(row, gesture); });
     connect(controls.xLabel, &GestureLabel::doubleClicked, this,
@@ -850,7 +713,7 @@ void TFormUrav::removeLastRow() {
         return;
     }
     TermControls& row = rows_.back();
-    destroyDenominator(row.termDenominator);
+    row.termDenominator.retire();
     destroyRowBoxes(row);
     row.xLabel->hide();
     row.xLabel->disconnect(this);
@@ -868,7 +731,7 @@ void TFormUrav::destroyRowBoxes(TermControls& row) {
 
 void TFormUrav::N8Click() {
     for (TermControls& row : rows_) {
-        destroyDenominator(row.termDenominator);
+        row.termDenominator.retire();
         destroyRowBoxes(row);
         retire(row.xLabel);
     }
@@ -880,7 +743,7 @@ void TFormUrav::N8Click() {
 
 void TFormUrav::N9Click() {
     for (int position = 1; position <= layout_.termCount(); ++position) {
-        destroyDenominator(controlsAt(position).termDenominator);
+        controlsAt(position).termDenominator.retire();
     }
     applyStep(layout_.removeAllDenominators());
     showMarks();

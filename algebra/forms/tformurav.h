@@ -105,7 +105,6 @@ private:
     void addInnerTerm(int position);
     void showKinds(int position);
     void deleteDenominator(int position);
-    void destroyDenominator(DenominatorControls& controls);
     void showSecondLine();
 
     void toggleChainMark(int position);
@@ -119,7 +118,6 @@ private:
     void applyStep(const CentredStep& step);
     void placeControls();
     std::vector<std::vector<QWidget*>> lineBoxes();
-    void placeDenominator(int position);
     void markableMouseEnter(int position);
     void markableMouseLeave(int position);
     void clearBoxes() override;

@@ -10,6 +10,7 @@
 #include "platform/widgets/screenplacement.h"
 #include "trig/input/trigcommit.h"
 #include "trig/input/trigfunctionname.h"
+#include "trig/input/trigspokennames.h"
 #include "trig/model/trigequation.h"
 
 #include <QAction>
@@ -104,11 +105,6 @@ QString numbered(const char* stem, int term) {
 }
 QString numbered(const char* stem, int term, int subTerm) {
     return numbered(stem, term) + QLatin1Char('_') + QString::number(subTerm);
-}
-
-// What a screen reader says of a box of term t: "Коэффициент члена 1".
-QString spoken(const QString& what, int term) {
-    return what + QStringLiteral(" члена ") + QString::number(term);
 }
 
 } // namespace
@@ -215,12 +211,10 @@ void TFormTrig::createTerm(int term, const TermNames& names) {
     controls.closeBracket =
         lineLabel(area, names.closeBracket, QStringLiteral(")"), BracketFontSize,
                   QRect(0, BracketTop, BracketWidth, BracketHeight));
-    controls.coefficient->setAccessibleName(spoken(QStringLiteral("Коэффициент"), term));
-    controls.functionExponent->setAccessibleName(
-        spoken(QStringLiteral("Показатель степени функции"), term));
-    controls.argument->setAccessibleName(spoken(QStringLiteral("Коэффициент аргумента"), term));
-    controls.xExponent->setAccessibleName(
-        spoken(QStringLiteral("Показатель степени при x аргумента"), term));
+    controls.coefficient->setAccessibleName(TrigSpokenNames::coefficient(term));
+    controls.functionExponent->setAccessibleName(TrigSpokenNames::functionExponent(term));
+    controls.argument->setAccessibleName(TrigSpokenNames::argument(term));
+    controls.xExponent->setAccessibleName(TrigSpokenNames::argumentExponent(term));
     terms_.push_back(controls);
 
     createFunctionMenu(term, names);
@@ -379,7 +373,7 @@ void TFormTrig::createSubTerm(int term, SubTermKind kind) {
         connect(box, &GestureEdit::contextMenuRequested, this,
                 [kindMenu](const QPoint& at) { kindMenu->popup(at); });
         connect(box, &GestureEdit::mouseDown, this, handlersOf(term).freeBox);
-        box->setAccessibleName(spoken(QStringLiteral("Свободный коэффициент аргумента"), term));
+        box->setAccessibleName(TrigSpokenNames::freeCoefficient(term));
         subTerm.coefficient = box;
     } else {
         subTerm.coefficient = lineBox(clientArea(), numbered("EditSubTerm", term, position),
@@ -398,13 +392,8 @@ void TFormTrig::createSubTerm(int term, SubTermKind kind) {
         subTerm.xLabel = label;
         subTerm.exponent = lineBox(clientArea(), numbered("EditSubTermPower", term, position),
                                    XExponentTop, ExponentWidth);
-        // The term's own first summand is the argument's summand 1.
-        const QString summand = QStringLiteral(" слагаемого ") + QString::number(position + 1);
-        subTerm.coefficient->setAccessibleName(
-            spoken(QStringLiteral("Коэффициент") + summand + QStringLiteral(" аргумента"), term));
-        subTerm.exponent->setAccessibleName(spoken(QStringLiteral("Показатель степени при x") +
-                                                       summand + QStringLiteral(" аргумента"),
-                                                   term));
+        subTerm.coefficient->setAccessibleName(TrigSpokenNames::subTermCoefficient(term, position));
+        subTerm.exponent->setAccessibleName(TrigSpokenNames::subTermExponent(term, position));
     }
     controls.subTerms.push_back(subTerm);
     showNow({subTerm.coefficient, subTerm.xLabel, subTerm.exponent});
@@ -416,7 +405,7 @@ void TFormTrig::createMark(int term) {
                                  MarkFontSize, QRect(0, MarkTop, MarkWidth, MarkHeight));
     controls.mark->setTextColor(MarkColour);
     controls.sign = lineBox(clientArea(), numbered("EditSign", term), SignTop, SignWidth);
-    controls.sign->setAccessibleName(spoken(QStringLiteral("Знак модуля"), term));
+    controls.sign->setAccessibleName(TrigSpokenNames::sign(term));
     controls.sign->hide();
     controls.mark->show();
 
