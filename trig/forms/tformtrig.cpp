@@ -496,8 +496,9 @@ void TFormTrig::ButtonDobClick() {
             runner().showError(BadCount);
             return;
         }
+        const int terms = Numbers::strToInt(countBox()->text());
         closeAddPanel();
-        addTerms(Numbers::strToInt(countBox()->text()));
+        addTerms(terms);
     });
 }
 
