@@ -10,11 +10,9 @@
 #include "platform/widgets/screenplacement.h"
 #include "trig/input/trigcommit.h"
 #include "trig/input/trigfunctionname.h"
-#include "trig/input/trigspokennames.h"
 #include "trig/model/trigequation.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -29,39 +27,15 @@ namespace {
 constexpr int FirstTerm = 1;
 constexpr int SecondTerm = 2;
 
-// The equation line: boxes at top 72, exponents raised as superscripts.
+// The free term's box and "=0" end the equation line at top 72.
 constexpr int LineTop = 72;
-constexpr int CoefficientWidth = 34;
-constexpr int FunctionExponentTop = 58;
-constexpr int XExponentTop = 56;
-constexpr int ExponentWidth = 22;
-constexpr int FunctionTop = 71;
-constexpr int SecondFunctionTop = 72;
-constexpr int FunctionWidth = 29;
-constexpr int FirstFunctionWidth = 24;
-constexpr int FunctionHeight = 24;
-constexpr int BracketTop = 70;
-constexpr int BracketWidth = 7;
-constexpr int BracketHeight = 23;
-constexpr int XLabelTop = 74;
-constexpr int XLabelWidth = 13;
-constexpr int XLabelHeight = 22;
-constexpr int FreeCoefficientWidth = 64;
+constexpr int FreeTermWidth = 34;
 constexpr int EqualsZeroWidth = 24;
 constexpr int EqualsZeroHeight = 23;
-
-constexpr int FunctionFontSize = 16;
-constexpr int BracketFontSize = 15;
-constexpr int XFontSize = 14;
+constexpr int EqualsZeroFontSize = 15;
+// A function label widens to this once another function is chosen.
+constexpr int FunctionWidth = 29;
 constexpr int HeadingFontSize = 16;
-
-// A modulus mark: a bar "__" above the function name, its sign box on it.
-constexpr int MarkTop = 45;
-constexpr int MarkWidth = 24;
-constexpr int MarkHeight = 26;
-constexpr int MarkFontSize = 18;
-constexpr int SignTop = 42;
-constexpr int SignWidth = 14;
 
 // The controls kept in the middle of the dialog at their places on a dialog
 // 490 px wide.
@@ -84,9 +58,6 @@ constexpr EquationDialog::Design DialogDesign = {"FormTrig",
 // A mark joined to the one before it.
 constexpr Qt::GlobalColor JoinedColour = Qt::darkRed;
 
-const QString ModulusCaption = QStringLiteral("Знак модуля");
-const QString LastSubTermCaption = QStringLiteral("Удалить последнее слагаемое");
-
 const QString BadCount = QStringLiteral("Некорректно введено количество корней");
 const QString BadSign = QStringLiteral("Некорректно введен знак модуля");
 
@@ -100,66 +71,7 @@ bool altAlone(const MouseGesture& gesture) {
     return leftAlone(gesture) && gesture.alt && !gesture.ctrl && !gesture.shift;
 }
 
-QString numbered(const char* stem, int term) {
-    return QString::fromLatin1(stem) + QString::number(term);
-}
-QString numbered(const char* stem, int term, int subTerm) {
-    return numbered(stem, term) + QLatin1Char('_') + QString::number(subTerm);
-}
-
 } // namespace
-
-// The object names of a term's controls and menus; the fixed terms keep the
-// names of the form's design, the added ones are numbered by their term.
-struct TFormTrig::TermNames {
-    QString coefficient, function, functionExponent, openBracket, argument, xLabel, xExponent,
-        closeBracket, functionMenu, kindMenu;
-    // The captions of the function menu's items at first, and their names.
-    std::array<QString, TrigTermWidgets::FunctionItemCount> functions, items;
-
-    static TermNames first() {
-        return {QStringLiteral("EditA"),
-                QStringLiteral("Label9"),
-                QStringLiteral("Edit10"),
-                QStringLiteral("Label4"),
-                QStringLiteral("Edit1"),
-                QStringLiteral("Label2"),
-                QStringLiteral("Edit100"),
-                QStringLiteral("Label6"),
-                QStringLiteral("PopupMenu1"),
-                QStringLiteral("PopupMenu3"),
-                {TrigFunctionName::Cos, TrigFunctionName::Tg, TrigFunctionName::Ctg},
-                {QStringLiteral("cos1"), QStringLiteral("tg1"), QStringLiteral("ctg1")}};
-    }
-    static TermNames second() {
-        return {QStringLiteral("EditB"),
-                QStringLiteral("Label3"),
-                QStringLiteral("Edit20"),
-                QStringLiteral("Label5"),
-                QStringLiteral("Edit2"),
-                QStringLiteral("Label7"),
-                QStringLiteral("Edit200"),
-                QStringLiteral("Label8"),
-                QStringLiteral("PopupMenu2"),
-                QStringLiteral("PopupMenu4"),
-                {TrigFunctionName::Sin, TrigFunctionName::Tg, TrigFunctionName::Ctg},
-                {QStringLiteral("cos2"), QStringLiteral("tg2"), QStringLiteral("ctg2")}};
-    }
-    static TermNames added(int term) {
-        return {numbered("EditKoef", term),
-                numbered("LabelFunction", term),
-                numbered("EditPower", term),
-                numbered("LabelOpen", term),
-                numbered("EditArgument", term),
-                numbered("LabelX", term),
-                numbered("EditXPower", term),
-                numbered("LabelClose", term),
-                numbered("PopupFunction", term),
-                numbered("PopupKind", term),
-                {TrigFunctionName::Cos, TrigFunctionName::Tg, TrigFunctionName::Ctg},
-                {QStringLiteral("cos3"), QStringLiteral("tg3"), QStringLiteral("ctg3")}};
-    }
-};
 
 TFormTrig::TFormTrig(TrigEquation& equation, ModalRunner& runner, MessageDialogs& messages,
                      QWidget* parent)
@@ -167,8 +79,8 @@ TFormTrig::TFormTrig(TrigEquation& equation, ModalRunner& runner, MessageDialogs
                      ScreenWidthLimit(TrigEquationLayout::ScreenMargin), parent),
       equation_(equation) {
     createMenu();
-    createTerm(FirstTerm, TermNames::first());
-    createTerm(SecondTerm, TermNames::second());
+    createTerm(FirstTerm);
+    createTerm(SecondTerm);
     createControls();
     setFixedSize(TrigEquationLayout::RestWidth, TrigEquationLayout::RestHeight);
     placeControls();
@@ -188,79 +100,9 @@ void TFormTrig::createMenu() {
             &TFormTrig::N7Click);
 }
 
-void TFormTrig::createTerm(int term, const TermNames& names) {
-    TrigTermWidgets controls;
-    const bool first = term == FirstTerm;
-    const int functionTop = term == SecondTerm ? SecondFunctionTop : FunctionTop;
-    const int functionWidth = first ? FirstFunctionWidth : FunctionWidth;
-    const QString function =
-        first || term > SecondTerm ? TrigFunctionName::Sin : TrigFunctionName::Cos;
-
-    QWidget* area = clientArea();
-    controls.coefficient = lineBox(area, names.coefficient, LineTop, CoefficientWidth);
-    controls.function = pointedLabel(area, names.function, function, FunctionFontSize,
-                                     QRect(0, functionTop, functionWidth, FunctionHeight));
-    controls.functionExponent =
-        lineBox(area, names.functionExponent, FunctionExponentTop, ExponentWidth);
-    controls.openBracket = lineLabel(area, names.openBracket, QStringLiteral("("), BracketFontSize,
-                                     QRect(0, BracketTop, BracketWidth, BracketHeight));
-    controls.argument = lineBox(area, names.argument, LineTop, CoefficientWidth);
-    controls.xLabel = pointedLabel(area, names.xLabel, QStringLiteral("X"), XFontSize,
-                                   QRect(0, XLabelTop, XLabelWidth, XLabelHeight));
-    controls.xExponent = lineBox(area, names.xExponent, XExponentTop, ExponentWidth);
-    controls.closeBracket =
-        lineLabel(area, names.closeBracket, QStringLiteral(")"), BracketFontSize,
-                  QRect(0, BracketTop, BracketWidth, BracketHeight));
-    controls.coefficient->setAccessibleName(TrigSpokenNames::coefficient(term));
-    controls.functionExponent->setAccessibleName(TrigSpokenNames::functionExponent(term));
-    controls.argument->setAccessibleName(TrigSpokenNames::argument(term));
-    controls.xExponent->setAccessibleName(TrigSpokenNames::argumentExponent(term));
-    terms_.push_back(controls);
-
-    createFunctionMenu(term, names);
-    createKindMenu(term, names);
+void TFormTrig::createTerm(int term) {
+    terms_.push_back(TrigTermWidgets::create(*clientArea(), *this, term));
     connectTerm(term);
-}
-
-void TFormTrig::createFunctionMenu(int term, const TermNames& names) {
-    TrigTermWidgets& controls = widgets(term);
-    controls.functionMenu = new QMenu(this);
-    controls.functionMenu->setObjectName(names.functionMenu);
-    for (int position = 0; position < TrigTermWidgets::FunctionItemCount; ++position) {
-        QAction* item = controls.functionMenu->addAction(names.functions.at(position));
-        item->setObjectName(names.items.at(position));
-        controls.functionItems.at(position) = item;
-    }
-    controls.functionMenu->addSeparator();
-    controls.modulusItem = controls.functionMenu->addAction(ModulusCaption);
-    controls.modulusItem->setObjectName(QStringLiteral("ModulusItem"));
-    controls.modulusItem->setCheckable(true);
-}
-
-void TFormTrig::createKindMenu(int term, const TermNames& names) {
-    static const std::array<const char*, ArgumentKindCount> itemNames = {
-        "KindX", "KindFree", "KindExponential", "KindLogarithm"};
-    static const std::array<QString, ArgumentKindCount> captions = {
-        QStringLiteral("X"), QStringLiteral("Свободный коэффициент"),
-        QStringLiteral("Показательная"), QStringLiteral("Логарифм")};
-    TrigTermWidgets& controls = widgets(term);
-    controls.kindMenu = new QMenu(this);
-    controls.kindMenu->setObjectName(names.kindMenu);
-    auto* group = new QActionGroup(controls.kindMenu);
-    group->setExclusive(true);
-    for (int kind = 0; kind < ArgumentKindCount; ++kind) {
-        QAction* item = controls.kindMenu->addAction(captions.at(kind));
-        item->setObjectName(QString::fromLatin1(itemNames.at(kind)));
-        item->setCheckable(true);
-        group->addAction(item);
-        controls.kindItems.at(kind) = item;
-    }
-    controls.kindItems.at(static_cast<int>(ArgumentKind::X))->setChecked(true);
-    // No radio item: choosing it leaves the checked kind as it is.
-    controls.kindMenu->addSeparator();
-    controls.lastSubTermItem = controls.kindMenu->addAction(LastSubTermCaption);
-    controls.lastSubTermItem->setObjectName(QStringLiteral("LastSubTermItem"));
-    controls.lastSubTermItem->setEnabled(false);
 }
 
 // The handlers of a term's controls: the fixed terms' own, and those the
@@ -337,23 +179,26 @@ void TFormTrig::connectTerm(int term) {
     connect(controls.lastSubTermItem, &QAction::triggered, this,
             [this, term] { LastSubTermItemClick(term); });
 
-    for (GestureLabel* label : {function, xLabel}) {
-        QMenu* menu = label == function ? functionMenu : kindMenu;
-        connect(label, &GestureLabel::entered, this, [this, label] { Label100MouseEnter(*label); });
-        connect(label, &GestureLabel::left, this, [this, label] { Label100MouseLeave(*label); });
-        connect(label, &GestureLabel::contextMenuRequested, this,
-                [this, label, menu](const QPoint& at) {
-                    Label100ContextPopup(*label);
-                    menu->popup(at);
-                });
-    }
+    connectLabel(function, functionMenu);
+    connectLabel(xLabel, kindMenu);
+}
+
+// A function or "X" label: the hover colours and its menu.
+void TFormTrig::connectLabel(GestureLabel* label, QMenu* menu) {
+    connect(label, &GestureLabel::entered, this, [this, label] { Label100MouseEnter(*label); });
+    connect(label, &GestureLabel::left, this, [this, label] { Label100MouseLeave(*label); });
+    connect(label, &GestureLabel::contextMenuRequested, this,
+            [this, label, menu](const QPoint& at) {
+                Label100ContextPopup(*label);
+                menu->popup(at);
+            });
 }
 
 void TFormTrig::createControls() {
-    EditC = lineBox(clientArea(), QStringLiteral("EditC"), LineTop, CoefficientWidth);
+    EditC = lineBox(clientArea(), QStringLiteral("EditC"), LineTop, FreeTermWidth);
     EditC->setAccessibleName(QStringLiteral("Свободный коэффициент"));
     Label15 = lineLabel(clientArea(), QStringLiteral("Label15"), QStringLiteral("=0"),
-                        BracketFontSize, QRect(0, LineTop, EqualsZeroWidth, EqualsZeroHeight));
+                        EqualsZeroFontSize, QRect(0, LineTop, EqualsZeroWidth, EqualsZeroHeight));
     createDialogControls();
     connect(addButton(), &QPushButton::clicked, this, &TFormTrig::ButtonDobClick);
     connect(okButton(), &QPushButton::clicked, this, &TFormTrig::ButtonOKClick);
@@ -362,53 +207,22 @@ void TFormTrig::createControls() {
 
 void TFormTrig::createSubTerm(int term, SubTermKind kind) {
     TrigTermWidgets& controls = widgets(term);
-    const int position = static_cast<int>(controls.subTerms.size()) + 1;
+    const TrigSubTermWidgets& subTerm = controls.addSubTerm(*clientArea(), term, kind);
     QMenu* kindMenu = controls.kindMenu;
-    TrigSubTermWidgets subTerm;
-    subTerm.kind = kind;
-
     if (kind == SubTermKind::FreeCoefficient) {
-        auto* box = lineBox<GestureEdit>(clientArea(), numbered("EditFree", term), LineTop,
-                                         FreeCoefficientWidth);
+        auto* box = static_cast<GestureEdit*>(subTerm.coefficient);
         connect(box, &GestureEdit::contextMenuRequested, this,
                 [kindMenu](const QPoint& at) { kindMenu->popup(at); });
         connect(box, &GestureEdit::mouseDown, this, handlersOf(term).freeBox);
-        box->setAccessibleName(TrigSpokenNames::freeCoefficient(term));
-        subTerm.coefficient = box;
     } else {
-        subTerm.coefficient = lineBox(clientArea(), numbered("EditSubTerm", term, position),
-                                      LineTop, CoefficientWidth);
-        GestureLabel* label = pointedLabel(clientArea(), numbered("LabelSubTermX", term, position),
-                                           QStringLiteral("X"), XFontSize,
-                                           QRect(0, XLabelTop, XLabelWidth, XLabelHeight));
-        connect(label, &GestureLabel::mouseDown, this, handlersOf(term).subTermX);
-        connect(label, &GestureLabel::entered, this, [this, label] { Label100MouseEnter(*label); });
-        connect(label, &GestureLabel::left, this, [this, label] { Label100MouseLeave(*label); });
-        connect(label, &GestureLabel::contextMenuRequested, this,
-                [this, label, kindMenu](const QPoint& at) {
-                    Label100ContextPopup(*label);
-                    kindMenu->popup(at);
-                });
-        subTerm.xLabel = label;
-        subTerm.exponent = lineBox(clientArea(), numbered("EditSubTermPower", term, position),
-                                   XExponentTop, ExponentWidth);
-        subTerm.coefficient->setAccessibleName(TrigSpokenNames::subTermCoefficient(term, position));
-        subTerm.exponent->setAccessibleName(TrigSpokenNames::subTermExponent(term, position));
+        connect(subTerm.xLabel, &GestureLabel::mouseDown, this, handlersOf(term).subTermX);
+        connectLabel(subTerm.xLabel, kindMenu);
     }
-    controls.subTerms.push_back(subTerm);
-    showNow({subTerm.coefficient, subTerm.xLabel, subTerm.exponent});
 }
 
 void TFormTrig::createMark(int term) {
     TrigTermWidgets& controls = widgets(term);
-    controls.mark = pointedLabel(clientArea(), numbered("LabelMark", term), QStringLiteral("__"),
-                                 MarkFontSize, QRect(0, MarkTop, MarkWidth, MarkHeight));
-    controls.mark->setTextColor(MarkColour);
-    controls.sign = lineBox(clientArea(), numbered("EditSign", term), SignTop, SignWidth);
-    controls.sign->setAccessibleName(TrigSpokenNames::sign(term));
-    controls.sign->hide();
-    controls.mark->show();
-
+    controls.addMark(*clientArea(), term);
     GestureLabel* mark = controls.mark;
     const TermHandlers handlers = handlersOf(term);
     connect(mark, &GestureLabel::mouseDown, this, handlers.mark);
@@ -421,42 +235,11 @@ void TFormTrig::createMark(int term) {
     checkModulusItem(term);
 }
 
-ArgumentKind TFormTrig::checkedKind(int term) {
-    const TrigTermWidgets& controls = widgets(term);
-    for (int kind = 0; kind < ArgumentKindCount; ++kind) {
-        if (controls.kindItems.at(kind)->isChecked()) {
-            return static_cast<ArgumentKind>(kind);
-        }
-    }
-    return ArgumentKind::X;
-}
-
 void TFormTrig::placeControls() {
     placeFrame(height() - menuHeight());
 
     for (int term = 1; term <= layout_.termCount(); ++term) {
-        TrigTermWidgets& controls = widgets(term);
-        moveToX(controls.coefficient, layout_.x(term, TermPart::Coefficient));
-        moveToX(controls.function, layout_.x(term, TermPart::Function));
-        moveToX(controls.functionExponent, layout_.x(term, TermPart::FunctionExponent));
-        moveToX(controls.openBracket, layout_.x(term, TermPart::OpenBracket));
-        moveToX(controls.argument, layout_.x(term, TermPart::Argument));
-        moveToX(controls.xLabel, layout_.x(term, TermPart::XLabel));
-        moveToX(controls.xExponent, layout_.x(term, TermPart::XExponent));
-        moveToX(controls.closeBracket, layout_.x(term, TermPart::CloseBracket));
-        for (int position = 1; position <= static_cast<int>(controls.subTerms.size()); ++position) {
-            const TrigSubTermWidgets& subTerm = controls.subTerms.at(position - 1);
-            moveToX(subTerm.coefficient,
-                    layout_.subTermX(term, position, SubTermPart::Coefficient));
-            if (subTerm.kind == SubTermKind::X) {
-                moveToX(subTerm.xLabel, layout_.subTermX(term, position, SubTermPart::XLabel));
-                moveToX(subTerm.exponent, layout_.subTermX(term, position, SubTermPart::Exponent));
-            }
-        }
-        if (controls.mark) {
-            moveToX(controls.mark, layout_.markX(term));
-            moveToX(controls.sign, layout_.signBoxX(term));
-        }
+        widgets(term).place(layout_, term);
     }
     moveToX(EditC, layout_.freeTermX());
     moveToX(Label15, layout_.equalsZeroX());
@@ -469,11 +252,8 @@ void TFormTrig::placeControls() {
 std::vector<QWidget*> TFormTrig::lineBoxes() {
     std::vector<QWidget*> boxes;
     for (const TrigTermWidgets& controls : terms_) {
-        boxes.insert(boxes.end(), {controls.coefficient, controls.functionExponent,
-                                   controls.argument, controls.xExponent, controls.sign});
-        for (const TrigSubTermWidgets& subTerm : controls.subTerms) {
-            boxes.insert(boxes.end(), {subTerm.coefficient, subTerm.exponent});
-        }
+        const std::vector<QWidget*> termBoxes = controls.boxes();
+        boxes.insert(boxes.end(), termBoxes.begin(), termBoxes.end());
     }
     boxes.push_back(EditC);
     return boxes;
@@ -522,11 +302,8 @@ void TFormTrig::addTerms(int count) {
     const CentredStep step = layout_.addTerms(count);
     countBox()->clear();
     for (int term = before + 1; term <= layout_.termCount(); ++term) {
-        createTerm(term, TermNames::added(term));
-        const TrigTermWidgets& controls = widgets(term);
-        showNow({controls.coefficient, controls.function, controls.functionExponent,
-                 controls.openBracket, controls.argument, controls.xLabel, controls.xExponent,
-                 controls.closeBracket});
+        createTerm(term);
+        widgets(term).showNow();
     }
     applySteps({step});
 }
@@ -541,28 +318,12 @@ void TFormTrig::removeLastTerm() {
 }
 
 void TFormTrig::destroyTerm(int term) {
-    destroyMark(term);
-    destroySubTerms(term);
-    const TrigTermWidgets& controls = widgets(term);
-    retire({controls.coefficient, controls.function, controls.functionExponent,
-            controls.openBracket, controls.argument, controls.xLabel, controls.xExponent,
-            controls.closeBracket, controls.functionMenu, controls.kindMenu});
+    widgets(term).retire();
     terms_.pop_back();
 }
 
-void TFormTrig::destroySubTerms(int term) {
-    TrigTermWidgets& controls = widgets(term);
-    for (const TrigSubTermWidgets& subTerm : controls.subTerms) {
-        retire({subTerm.coefficient, subTerm.xLabel, subTerm.exponent});
-    }
-    controls.subTerms.clear();
-}
-
 void TFormTrig::destroyMark(int term) {
-    TrigTermWidgets& controls = widgets(term);
-    retire({controls.mark, controls.sign});
-    controls.mark = nullptr;
-    controls.sign = nullptr;
+    widgets(term).retireMark();
     checkModulusItem(term);
 }
 
@@ -697,7 +458,7 @@ void TFormTrig::xLabelMouseDown(int term, const MouseGesture& gesture) {
         return;
     }
     // "Показательная" and "Логарифм" add nothing.
-    switch (checkedKind(term)) {
+    switch (widgets(term).checkedKind()) {
     case ArgumentKind::X:
         addSubTerm(term, SubTermKind::X);
         break;
@@ -713,7 +474,8 @@ void TFormTrig::xLabelMouseDown(int term, const MouseGesture& gesture) {
 void TFormTrig::freeBoxMouseDown(int term, const MouseGesture& gesture) {
     // The screen test refuses here without a word.
     if (ctrlAlone(gesture) && subTermRoom(term) &&
-        widener().fits(TrigEquationLayout::SubTermPitch) && checkedKind(term) == ArgumentKind::X) {
+        widener().fits(TrigEquationLayout::SubTermPitch) &&
+        widgets(term).checkedKind() == ArgumentKind::X) {
         addSubTerm(term, SubTermKind::X);
     }
 }
@@ -744,10 +506,9 @@ void TFormTrig::removeLastSubTerm(int term) {
     if (controls.subTerms.empty()) {
         return;
     }
-    const TrigSubTermWidgets last = controls.subTerms.back();
-    controls.subTerms.pop_back();
-    retire({last.coefficient, last.xLabel, last.exponent});
-    if (last.kind == SubTermKind::FreeCoefficient) {
+    const SubTermKind removed = controls.subTerms.back().kind;
+    controls.retireLastSubTerm();
+    if (removed == SubTermKind::FreeCoefficient) {
         controls.kindItems.at(static_cast<int>(ArgumentKind::FreeCoefficient))->setEnabled(true);
     }
     enableLastSubTermItem(term);
@@ -837,22 +598,9 @@ void TFormTrig::Label11Click(int term) {
 std::vector<TrigTermTexts> TFormTrig::termTexts() {
     std::vector<TrigTermTexts> texts;
     for (int term = 1; term <= layout_.termCount(); ++term) {
-        const TrigTermWidgets& controls = widgets(term);
-        TrigTermTexts termTexts;
-        termTexts.coefficient = controls.coefficient->text();
-        termTexts.functionExponent = controls.functionExponent->text();
-        termTexts.function = controls.function->caption();
-        termTexts.argument = controls.argument->text();
-        termTexts.xExponent = controls.xExponent->text();
-        for (const TrigSubTermWidgets& subTerm : controls.subTerms) {
-            termTexts.subTerms.push_back({subTerm.kind, subTerm.coefficient->text(),
-                                          subTerm.exponent ? subTerm.exponent->text() : QString()});
-        }
-        termTexts.mark = layout_.term(term).mark();
-        if (controls.sign) {
-            termTexts.sign = controls.sign->text();
-        }
-        texts.push_back(termTexts);
+        TrigTermTexts read = widgets(term).texts();
+        read.mark = layout_.term(term).mark();
+        texts.push_back(read);
     }
     return texts;
 }
@@ -894,10 +642,6 @@ void TFormTrig::N6Click() {
 void TFormTrig::clearBoxes() {
     EditC->clear();
     for (const TrigTermWidgets& controls : terms_) {
-        ::clearBoxes({controls.coefficient, controls.functionExponent, controls.argument,
-                      controls.xExponent, controls.sign});
-        for (const TrigSubTermWidgets& subTerm : controls.subTerms) {
-            ::clearBoxes({subTerm.coefficient, subTerm.exponent});
-        }
+        controls.clear();
     }
 }

@@ -15,6 +15,7 @@ class GestureLabel;
 class MessageDialogs;
 class ModalRunner;
 class QLineEdit;
+class QMenu;
 
 // The trigonometric input dialog "Ввод уравнения": the equation
 //   c1·f1^p1(a1·x^e1 ...) + c2·f2^p2(a2·x^e2 ...) + added terms + C = 0
@@ -85,21 +86,18 @@ public:
     void Label100ContextPopup(GestureLabel& label);
 
 private:
-    struct TermNames;
     struct TermHandlers;
 
     void createMenu();
-    void createTerm(int term, const TermNames& names);
-    void createFunctionMenu(int term, const TermNames& names);
-    void createKindMenu(int term, const TermNames& names);
+    void createTerm(int term);
     void createSubTerm(int term, SubTermKind kind);
     void createMark(int term);
     void createControls();
     void connectTerm(int term);
+    void connectLabel(GestureLabel* label, QMenu* menu);
     TermHandlers handlersOf(int term);
 
     TrigTermWidgets& widgets(int term) { return terms_.at(term - 1); }
-    ArgumentKind checkedKind(int term);
     void placeControls();
     std::vector<QWidget*> lineBoxes();
     void applySteps(const std::vector<CentredStep>& steps);
@@ -119,7 +117,6 @@ private:
     void enableLastSubTermItem(int term);
     void addMark(int term);
     void removeMark(int term);
-    void destroySubTerms(int term);
     void destroyMark(int term);
     void checkModulusItem(int term);
     void destroyTerm(int term);
