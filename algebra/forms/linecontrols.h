@@ -5,8 +5,9 @@
 class GestureLabel;
 class QWidget;
 
-// The sizes of the algebraic line's boxes and labels, the same on the
-// equation line and on the denominators' line under it.
+// The equation line's boxes and labels stand at top 72; their sizes are the
+// same on the equation line and on the denominators' line under it.
+constexpr int LineTop = 72;
 constexpr int CoefficientWidth = 40;
 constexpr int ExponentWidth = 22;
 constexpr int XLabelWidth = 13;

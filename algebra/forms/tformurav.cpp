@@ -24,12 +24,6 @@ constexpr int ClientWidth = 373;
 constexpr int ClientHeight = 286;
 constexpr int StatusBarHeight = 19;
 
-// The equation line: boxes and labels at top 72, exponents raised to 56.
-constexpr int LineTop = 72;
-constexpr int ExponentTop = 56;
-constexpr int FractionBoxWidth = 36;
-constexpr int SlashWidth = 6;
-constexpr int DotsWidth = 15;
 constexpr int EqualsZeroWidth = 21;
 // "Times New Roman" 16 px.
 constexpr int TextFontSize = 12;
@@ -57,34 +51,19 @@ constexpr EquationDialog::Design DialogDesign = {"FormUrav",
 // Slot D's controls stand last among the fixed slots.
 constexpr int SlotDIndex = 3;
 
-struct SlotNames {
-    const char* coefficient;
-    const char* xLabel;
-    const char* exponent;
-    const char* numerator;
-    const char* slash;
-    const char* denominator;
-    const char* dots;
-};
-constexpr std::array<SlotNames, FixedSlotCount> SlotControlNames = {{
-    {"EditA", "Label9", "Edit1", "XEdit1", "Label101", "XEdit2", "Label3"},
-    {"EditB", "Label1", "Edit3", "XEdit3", "Label102", "XEdit4", "Label6"},
-    {"EditC", "Label2", "Edit5", "XEdit5", "Label103", "XEdit6", "Label7"},
-    {"EditD", nullptr, nullptr, "XEdit7", "Label104", "XEdit8", "Label8"},
-}};
-
-// The names a screen reader says of a term's boxes on the equation line; a
-// row's fraction boxes are named when they are created.
-void speakTermBoxes(const TermControls& controls, int position, int slotD) {
-    const auto speak = [](QWidget* box, const QString& name) {
-        if (box) {
-            box->setAccessibleName(name);
-        }
-    };
-    speak(controls.coefficient, SpokenNames::coefficient(position, slotD));
-    speak(controls.exponent, SpokenNames::exponent(position, slotD));
-    speak(controls.numerator, SpokenNames::numerator(position, slotD));
-    speak(controls.denominator, SpokenNames::denominator(position, slotD));
+// The names of the fixed slots' controls in the form's design.
+TermControls::Names slotNames(int slot) {
+    static constexpr std::array<std::array<const char*, 7>, FixedSlotCount> Names = {{
+        {"EditA", "Label9", "Edit1", "XEdit1", "Label101", "XEdit2", "Label3"},
+        {"EditB", "Label1", "Edit3", "XEdit3", "Label102", "XEdit4", "Label6"},
+        {"EditC", "Label2", "Edit5", "XEdit5", "Label103", "XEdit6", "Label7"},
+        {"EditD", "", "", "XEdit7", "Label104", "XEdit8", "Label8"},
+    }};
+    const auto& names = Names[slot];
+    return {QString::fromLatin1(names[0]), QString::fromLatin1(names[1]),
+            QString::fromLatin1(names[2]), QString::fromLatin1(names[3]),
+            QString::fromLatin1(names[4]), QString::fromLatin1(names[5]),
+            QString::fromLatin1(names[6])};
 }
 
 // Ctrl + left click hangs a denominator or adds an inner term, whether or not
@@ -96,10 +75,6 @@ bool addsDenominatorPart(const MouseGesture& gesture) {
 // Shift + click opens a fraction; with Ctrl held too it is a denominator gesture.
 bool opensFraction(const MouseGesture& gesture) {
     return gesture.shift && !gesture.ctrl;
-}
-
-QString latin(const char* name) {
-    return QString::fromLatin1(name);
 }
 
 // EditD's frame: green while slot D is marked, the usual blue scheme otherwise.
@@ -159,30 +134,19 @@ void TFormUrav::createMenus() {
 
 void TFormUrav::createEquationLine() {
     for (int slot = 0; slot < FixedSlotCount; ++slot) {
-        const SlotNames& names = SlotControlNames[slot];
         TermControls& controls = slots_[slot];
-        QWidget* area = clientArea();
+        const TermControls::Names controlNames = slotNames(slot);
         if (slot == SlotDIndex) {
-            EditD = lineBox<GestureEdit>(area, latin(names.coefficient), LineTop, CoefficientWidth);
+            EditD = lineBox<GestureEdit>(clientArea(), controlNames.coefficient, LineTop,
+                                         CoefficientWidth);
             controls.coefficient = EditD;
         } else {
-            controls.coefficient =
-                lineBox(area, latin(names.coefficient), LineTop, CoefficientWidth);
-            controls.xLabel =
-                termLabel(area, latin(names.xLabel), QStringLiteral("X"), XLabelWidth, LineTop);
-            controls.exponent = lineBox(area, latin(names.exponent), ExponentTop, ExponentWidth);
+            controls.createPowerTerm(*clientArea(), controlNames);
         }
-        controls.numerator = lineBox(area, latin(names.numerator), LineTop, FractionBoxWidth);
-        controls.slash =
-            termLabel(area, latin(names.slash), QStringLiteral("/"), SlashWidth, LineTop);
-        controls.denominator = lineBox(area, latin(names.denominator), LineTop, FractionBoxWidth);
-        controls.dots =
-            termLabel(area, latin(names.dots), QStringLiteral("..."), DotsWidth, LineTop);
-        reactToHover(controls.slash);
-        reactToHover(controls.dots);
+        controls.createFraction(*clientArea(), controlNames);
     }
     for (int position = 1; position <= layout_.termCount(); ++position) {
-        speakTermBoxes(controlsAt(position), position, layout_.slotD());
+        controlsAt(position).speak(position, layout_.slotD());
     }
     EditA = slots_[SlotA - 1].coefficient;
     EditB = slots_[SlotB - 1].coefficient;
@@ -276,19 +240,7 @@ void TFormUrav::placeControls() {
     StatusBar1->setGeometry(0, clientHeight() - StatusBarHeight, width(), StatusBarHeight);
 
     for (int position = 1; position <= layout_.termCount(); ++position) {
-        const TermControls& controls = controlsAt(position);
-        moveToX(controls.coefficient, layout_.x(position, TermElement::Coefficient));
-        if (position != layout_.slotD()) {
-            moveToX(controls.xLabel, layout_.x(position, TermElement::XLabel));
-            moveToX(controls.exponent, layout_.x(position, TermElement::Exponent));
-        }
-        moveToX(controls.numerator, layout_.x(position, TermElement::Numerator));
-        moveToX(controls.slash, layout_.x(position, TermElement::Slash));
-        moveToX(controls.denominator, layout_.x(position, TermElement::Denominator));
-        moveToX(controls.dots, layout_.x(position, TermElement::Dots));
-        if (layout_.term(position).hasDenominator()) {
-            controls.termDenominator.place(layout_, position);
-        }
+        controlsAt(position).place(layout_, position);
     }
     moveToX(Label15, layout_.equalsZeroX());
     placeCentred(layout_.growth().centredShift(), secondLine_ ? SecondLineHeight : 0);
@@ -301,8 +253,8 @@ std::vector<std::vector<QWidget*>> TFormUrav::lineBoxes() {
     std::vector<QWidget*> denominators;
     for (int position = 1; position <= layout_.termCount(); ++position) {
         const TermControls& controls = controlsAt(position);
-        line.insert(line.end(), {controls.coefficient, controls.exponent, controls.numerator,
-                                 controls.denominator});
+        const std::vector<QWidget*> boxes = controls.lineBoxes();
+        line.insert(line.end(), boxes.begin(), boxes.end());
         const std::vector<QWidget*> inner = controls.termDenominator.boxes();
         denominators.insert(denominators.end(), inner.begin(), inner.end());
     }
@@ -315,21 +267,7 @@ void TFormUrav::applyStep(const CentredStep& step) {
 }
 
 void TFormUrav::showFraction(int position) {
-    const FractionState state = layout_.term(position).fraction;
-    const bool shown = state == FractionState::Shown;
-    TermControls& controls = controlsAt(position);
-    controls.coefficient->setVisible(state == FractionState::None ||
-                                     state == FractionState::Emptied);
-    for (QWidget* part :
-         {static_cast<QWidget*>(controls.numerator), static_cast<QWidget*>(controls.slash),
-          static_cast<QWidget*>(controls.denominator)}) {
-        if (part) {
-            part->setVisible(shown);
-        }
-    }
-    if (controls.dots) {
-        controls.dots->setVisible(state == FractionState::Collapsed);
-    }
+    controlsAt(position).showFraction(layout_.term(position).fraction);
 }
 
 void TFormUrav::openFraction(int position) {
@@ -492,11 +430,7 @@ void TFormUrav::markableMouseLeave(int position) {
 }
 
 TermTexts TFormUrav::textsOf(int position) {
-    const TermControls& controls = controlsAt(position);
-    const auto textOf = [](const QLineEdit* box) { return box ? box->text() : QString(); };
-    return TermTexts{textOf(controls.coefficient), textOf(controls.exponent),
-                     layout_.term(position).fraction, textOf(controls.numerator),
-                     textOf(controls.denominator)};
+    return controlsAt(position).texts(layout_.term(position).fraction);
 }
 
 void TFormUrav::ButtonOKClick() {
@@ -528,10 +462,7 @@ void TFormUrav::N2Click() {
 
 void TFormUrav::clearBoxes() {
     for (int position = 1; position <= layout_.termCount(); ++position) {
-        const TermControls& controls = controlsAt(position);
-        ::clearBoxes(
-            {controls.coefficient, controls.exponent, controls.numerator, controls.denominator});
-        controls.termDenominator.clear();
+        controlsAt(position).clear();
     }
 }
 
@@ -539,18 +470,8 @@ void TFormUrav::createRowFraction(int position) {
     const int row = position - SlotC;
     const QString name = termName(position);
     TermControls& controls = controlsAt(position);
-    QWidget* area = clientArea();
-    controls.numerator =
-        lineBox(area, name + QStringLiteral(".Numerator"), LineTop, FractionBoxWidth);
-    controls.slash =
-        termLabel(area, name + QStringLiteral(".Slash"), QStringLiteral("/"), SlashWidth, LineTop);
-    controls.denominator =
-        lineBox(area, name + QStringLiteral(".Denominator"), LineTop, FractionBoxWidth);
-    controls.dots =
-        termLabel(area, name + QStringLiteral(".Dots"), QStringLiteral("..."), DotsWidth, LineTop);
-    speakTermBoxes(controls, position, layout_.slotD());
-    reactToHover(controls.slash);
-    reactToHover(controls.dots);
+    controls.createFraction(*clientArea(), TermControls::rowNames(name));
+    controls.speak(position, layout_.slotD());
     connect(controls.slash, &GestureLabel::clicked, this, [this, row] { Label200Click(row); });
     connect(controls.dots, &GestureLabel::clicked, this, [this, row] { Label300Click(row); });
 }
@@ -687,14 +608,8 @@ void TFormUrav::appendRow() {
     const int row = layout_.rowCount();
     const QString name = termName(SlotC + row);
     TermControls controls;
-    QWidget* area = clientArea();
-    controls.coefficient =
-        lineBox(area, name + QStringLiteral(".Coefficient"), LineTop, CoefficientWidth);
-    controls.xLabel =
-        termLabel(area, name + QStringLiteral(".X"), QStringLiteral("X"), XLabelWidth, LineTop);
-    controls.exponent =
-        lineBox(area, name + QStringLiteral(".Exponent"), ExponentTop, ExponentWidth);
-    speakTermBoxes(controls, SlotC + row, layout_.slotD());
+    controls.createPowerTerm(*clientArea(), TermControls::rowNames(name));
+    controls.speak(SlotC + row, layout_.slotD());
     connect(controls.xLabel, &GestureLabel::mouseDown, this,
             [this, row](const MouseGesture& gesture) { Label100MouseDown(row, gesture); });
     connect(controls.xLabel, &GestureLabel::doubleClicked, this,
@@ -714,7 +629,7 @@ void TFormUrav::removeLastRow() {
     }
     TermControls& row = rows_.back();
     row.termDenominator.retire();
-    destroyRowBoxes(row);
+    row.retireBoxes();
     row.xLabel->hide();
     row.xLabel->disconnect(this);
     row.xLabel->setObjectName(QString()); // it answers for no row any more
@@ -725,14 +640,10 @@ void TFormUrav::removeLastRow() {
     showSecondLine();
 }
 
-void TFormUrav::destroyRowBoxes(TermControls& row) {
-    retire({row.coefficient, row.exponent, row.numerator, row.slash, row.denominator, row.dots});
-}
-
 void TFormUrav::N8Click() {
     for (TermControls& row : rows_) {
         row.termDenominator.retire();
-        destroyRowBoxes(row);
+        row.retireBoxes();
         retire(row.xLabel);
     }
     rows_.clear();

@@ -113,7 +113,6 @@ private:
     void addRows(int count);
     void appendRow();
     void removeLastRow();
-    void destroyRowBoxes(TermControls& row);
 
     void applyStep(const CentredStep& step);
     void placeControls();
