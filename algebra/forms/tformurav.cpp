@@ -2,7 +2,6 @@
 
 #include "algebra/forms/linecontrols.h"
 #include "algebra/input/equationcommit.h"
-#include "algebra/input/spokennames.h"
 #include "equationdialog/linewidgets.h"
 #include "messages/messagedialogs.h"
 #include "platform/numbers.h"
