@@ -4,6 +4,9 @@
 
 int ModalRunner::run(QDialog& dialog) {
     shown_.push_back({dialog.objectName(), dialog.windowTitle(), dialogMessage(dialog)});
+    if (beforeShowing_) {
+        beforeShowing_();
+    }
     if (!responder_) {
         return dialog.exec();
     }
