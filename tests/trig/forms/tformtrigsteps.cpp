@@ -1,0 +1,137 @@
+#include "tests/trig/forms/tformtrigsteps.h"
+
+#include "platform/widgets/gesturelabel.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+
+void type(QLineEdit* box, const QString& text) {
+    QVERIFY(box);
+    box->clear();
+    QTest::keyClicks(box, text);
+}
+
+QPushButton* button(TrigBench& bench, const char* name) {
+    return bench.probe.named<QPushButton>(QString::fromLatin1(name));
+}
+QLineEdit* edit(TrigBench& bench, const char* name) {
+    return bench.probe.named<QLineEdit>(QString::fromLatin1(name));
+}
+GestureLabel* label(TrigBench& bench, const char* name) {
+    return bench.probe.named<GestureLabel>(QString::fromLatin1(name));
+}
+void menuItem(TrigBench& bench, const char* name) {
+    bench.probe.named<QAction>(QString::fromLatin1(name))->trigger();
+}
+
+void addTermsByPanel(TrigBench& bench, const QString& count) {
+    button(bench, "ButtonKoef")->click();
+    type(edit(bench, "EditK"), count);
+    button(bench, "ButtonDob")->click();
+}
+
+void chooseKind(TrigBench& bench, int term, ArgumentKind kind) {
+    bench.probe.kindItem(term, kind)->trigger();
+}
+
+bool panelOpen(TrigBench& bench) {
+    return edit(bench, "EditK")->isVisible();
+}
+
+QList<QPointF> items(const TrigEquation& equation, int term) {
+    QList<QPointF> read;
+    for (int item = 1; item <= equation.ArgumentCount.at(term); ++item) {
+        read << QPointF(equation.ArgumentCoefficient.at(term, item),
+                        equation.ArgumentExponent.at(term, item));
+    }
+    return read;
+}
+
+// Every field a commit writes for the first terms, to see that nothing moved.
+QList<double> snapshot(const TrigEquation& equation) {
+    QList<double> fields{double(equation.ExtraTermCount), double(equation.EquationReady)};
+    for (int term = 1; term <= 6; ++term) {
+        fields << equation.TermCoefficient.at(term) << double(equation.FunctionKind.at(term))
+               << equation.FunctionPower.at(term) << double(equation.ArgumentCount.at(term))
+               << double(equation.ModulusSign.at(term)) << double(equation.ModulusJoined.at(term));
+        for (int item = 1; item <= 3; ++item) {
+            fields << equation.ArgumentCoefficient.at(term, item)
+                   << equation.ArgumentExponent.at(term, item);
+        }
+    }
+    return fields;
+}
+
+void prepare(TrigBench& bench, Setup setup) {
+    switch (setup) {
+    case Setup::Nothing:
+        break;
+    case Setup::TwoAndThree:
+        type(edit(bench, "EditA"), "2");
+        type(edit(bench, "Edit1"), "3");
+        break;
+    case Setup::TwoXSubTermsWithoutFirstArgument: {
+        type(edit(bench, "EditA"), "1");
+        type(edit(bench, "Edit100"), "9");
+        Gesture::ctrlClick(label(bench, "Label2"));
+        Gesture::ctrlClick(label(bench, "Label2"));
+        const auto subTerms = bench.probe.subTerms(1);
+        type(subTerms.at(0).coefficient, "4");
+        type(subTerms.at(1).coefficient, "5");
+        type(subTerms.at(1).exponent, "2");
+        break;
+    }
+    case Setup::FreeCoefficientInTermTwo:
+        type(edit(bench, "EditB"), "1");
+        chooseKind(bench, 2, ArgumentKind::FreeCoefficient);
+        Gesture::ctrlClick(label(bench, "Label7"));
+        type(bench.probe.subTerms(2).at(0).coefficient, "5");
+        break;
+    case Setup::CosOnLabel9:
+        type(edit(bench, "EditA"), "1");
+        bench.probe.functionItem(1, 0)->trigger();
+        break;
+    case Setup::ArgumentWithoutCoefficient:
+        type(edit(bench, "Edit1"), "3");
+        type(edit(bench, "Edit10"), "2");
+        break;
+    }
+}
+
+// Alt + click on an "X" label, or "Удалить последнее слагаемое" in its menu.
+void removeLastSubTerm(Way way, QWidget* xLabel) {
+    if (way == Way::Alt) {
+        Gesture::altClick(xLabel);
+    } else {
+        QVERIFY(!Gesture::chooseFromMenu(xLabel, LastSubTermItem).isEmpty());
+    }
+}
+
+// The captions of a menu, a separator as "-", a checked item after "*", a
+// disabled one in brackets.
+QStringList menuShown(const QMenu* menu) {
+    QStringList captions;
+    for (const QAction* item : menu->actions()) {
+        QString caption = item->isSeparator() ? QStringLiteral("-") : item->text();
+        if (item->isChecked()) {
+            caption.prepend(QLatin1Char('*'));
+        }
+        if (!item->isEnabled()) {
+            caption = QLatin1Char('[') + caption + QLatin1Char(']');
+        }
+        captions << caption;
+    }
+    return captions;
+}
+
+// Marks on terms 1, 2 and 3 (the first added term), 2 and 3 joined.
+void markJoinedRun(TrigBench& bench) {
+    menuItem(bench, "N5");
+    for (int term = 1; term <= 3; ++term) {
+        Gesture::altClick(bench.probe.label(term, TermPart::Function));
+    }
+    Gesture::doubleClick(bench.probe.mark(2));
+    Gesture::doubleClick(bench.probe.mark(3));
+}
