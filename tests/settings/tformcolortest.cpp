@@ -1,6 +1,7 @@
 #include "settings/tformcolor.h"
 #include "platform/color.h"
 #include "tests/support/dialogscript.h"
+#include "tests/support/gestures.h"
 #include "tests/support/testmain.h"
 
 #include <QGuiApplication>
@@ -71,7 +72,7 @@ struct ColorBench {
         script.expect("FormColor", [&](QDialog& dialog) {
             move(dialog, moves);
             previewWhenClosed = previewColor();
-            Act::click(dialog, button);
+            Gesture::click(dialog, button);
         });
         return runner.run(form);
     }
@@ -152,7 +153,7 @@ void TFormColorTest::barMovesItsLabelAndThePreview() {
         bench.previewWhenClosed = bench.previewColor();
         algebraicWhileOpen = bench.algebraicColor;
         trigWhileOpen = bench.trigColor;
-        Act::click(dialog, "ButtonOtmena");
+        Gesture::click(dialog, "ButtonOtmena");
     });
 
     bench.runner.run(bench.form);
@@ -221,9 +222,9 @@ void TFormColorTest::closingWithoutOkKeepsTheColoursAsOpened() {
     bench.script.expect("FormColor", [&](QDialog& dialog) {
         ColorBench::move(dialog, {{"TrackBarKrasn", 150}, {"TrackBarSini", 20}});
         if (button.isEmpty()) {
-            Act::closeWindow(dialog);
+            Gesture::closeWindow(dialog);
         } else {
-            Act::click(dialog, button);
+            Gesture::click(dialog, button);
         }
     });
 
@@ -255,7 +256,7 @@ void TFormColorTest::barsKeepTheirPositionsBetweenOpenings() {
             captionsOnOpening << bench.labelText(name);
         }
         previewOnOpening = bench.previewColor();
-        Act::click(dialog, "ButtonOK");
+        Gesture::click(dialog, "ButtonOK");
     });
     bench.runner.run(bench.form);
 
@@ -286,7 +287,7 @@ void TFormColorTest::neitherBlackNorWhiteCanBeMixed() {
             bar.setValue(TFormColor::HighestComponent / 2);
             QTest::keyClick(&bar, key);
         }
-        Act::click(dialog, "ButtonOK");
+        Gesture::click(dialog, "ButtonOK");
     });
 
     bench.runner.run(bench.form);

@@ -2,6 +2,7 @@
 #include "messages/messagedialogs.h"
 #include "records/programsettings.h"
 #include "tests/support/dialogscript.h"
+#include "tests/support/gestures.h"
 #include "tests/support/testmain.h"
 
 #include <QCheckBox>
@@ -39,9 +40,9 @@ struct PodpisBench {
         }
     }
     void tickNumericBoxes(bool x, bool y, bool ask) {
-        Act::setChecked(podpis, "CheckBoxPodpisX", x);
-        Act::setChecked(podpis, "CheckBoxPodpis", y);
-        Act::setChecked(podpis, "CheckToch", ask);
+        Gesture::setChecked(podpis, "CheckBoxPodpisX", x);
+        Gesture::setChecked(podpis, "CheckBoxPodpis", y);
+        Gesture::setChecked(podpis, "CheckToch", ask);
     }
     QList<bool> numericBoxes() {
         return {box("CheckBoxPodpisX").isChecked(), box("CheckBoxPodpis").isChecked(),
@@ -94,7 +95,7 @@ void TFormPodpisTest::okStoresTheBoxesAndRebuildsOnce() {
     bench.script.expect("FormPodpis", [&](QDialog& dialog) {
         bench.choosePage(Numeric);
         bench.tickNumericBoxes(x, y, ask);
-        Act::click(dialog, "PDJXPButton1");
+        Gesture::click(dialog, "PDJXPButton1");
         closedByOk = !dialog.isVisible();
     });
 
@@ -147,7 +148,7 @@ void TFormPodpisTest::cancelPutsTheBoxesBack() {
         bench.choosePage(Numeric);
         // The opposite of what Cancel must show, so that every box has to move.
         bench.tickNumericBoxes(!boxes[0], !boxes[1], !boxes[2]);
-        Act::click(dialog, "PDJXPButton2");
+        Gesture::click(dialog, "PDJXPButton2");
         closedByCancel = !dialog.isVisible();
     });
 
@@ -170,27 +171,27 @@ void TFormPodpisTest::startsOnTheTrigPageThenKeepsTheLastPage() {
                 [&](QDialog& dialog) {
                     note();
                     bench.choosePage(Numeric);
-                    Act::closeWindow(dialog);
+                    Gesture::closeWindow(dialog);
                 })
         .expect("FormPodpis",
                 [&](QDialog& dialog) {
                     note();
-                    Act::click(dialog, "PDJXPButton1");
+                    Gesture::click(dialog, "PDJXPButton1");
                 })
         .expect("FormPodpis",
                 [&](QDialog& dialog) {
                     note();
-                    Act::click(dialog, "PDJXPButton2");
+                    Gesture::click(dialog, "PDJXPButton2");
                 })
         .expect("FormPodpis",
                 [&](QDialog& dialog) {
                     note();
                     bench.choosePage(Trig);
-                    Act::closeWindow(dialog);
+                    Gesture::closeWindow(dialog);
                 })
         .expect("FormPodpis", [&](QDialog& dialog) {
             note();
-            Act::closeWindow(dialog);
+            Gesture::closeWindow(dialog);
         });
 
     for (int showing = 0; showing < 5; ++showing) {
@@ -205,9 +206,9 @@ void TFormPodpisTest::trigPageDoesNothing() {
     PodpisBench bench;
     bool openAfterButtons = false;
     bench.script.expect("FormPodpis", [&](QDialog& dialog) {
-        Act::setChecked(dialog, "BoxToch", false);
-        Act::click(dialog, "PDJXPButton3");
-        Act::click(dialog, "PDJXPButton4");
+        Gesture::setChecked(dialog, "BoxToch", false);
+        Gesture::click(dialog, "PDJXPButton3");
+        Gesture::click(dialog, "PDJXPButton4");
         openAfterButtons = dialog.isVisible();
     });
 

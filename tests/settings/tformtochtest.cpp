@@ -2,6 +2,7 @@
 #include "messages/messagedialogs.h"
 #include "records/programsettings.h"
 #include "tests/support/dialogscript.h"
+#include "tests/support/gestures.h"
 #include "tests/support/testmain.h"
 
 #include <QCheckBox>
@@ -24,13 +25,6 @@ struct TochBench {
 
     QLineEdit& edit() { return *toch.findChild<QLineEdit*>(QStringLiteral("Edit10")); }
     QCheckBox& box() { return *toch.findChild<QCheckBox*>(QStringLiteral("BoxToch")); }
-    QStringList shownNames() const {
-        QStringList names;
-        for (const ModalRunner::Shown& shown : runner.shown()) {
-            names << shown.name;
-        }
-        return names;
-    }
 
     ModalRunner runner;
     ProgramSettings settings;
@@ -73,8 +67,8 @@ void TFormTochTest::acceptedDigitsAreStored() {
     TochBench bench;
     bool closedByOk = false;
     bench.script.expect("FormToch", [&](QDialog& dialog) {
-        Act::type(dialog, "Edit10", text);
-        Act::click(dialog, "ButtonOK");
+        Gesture::type(dialog, "Edit10", text);
+        Gesture::click(dialog, "ButtonOK");
         closedByOk = !dialog.isVisible();
     });
 
@@ -82,7 +76,7 @@ void TFormTochTest::acceptedDigitsAreStored() {
     QVERIFY(closedByOk);
     QCOMPARE(bench.settings.PrecisionDigits, digits);
     QCOMPARE(bench.edit().text(), QString());
-    QCOMPARE(bench.shownNames(), QStringList{"FormToch"});
+    QCOMPARE(bench.script.shownNames(), QStringList{"FormToch"});
     QVERIFY(!bench.settings.DontAskPrecision);
     QVERIFY(bench.script.unexpected().isEmpty());
 }
@@ -112,9 +106,9 @@ void TFormTochTest::outOfRangeIsRefusedAndEmptied() {
     bench.script
         .expect("FormToch",
                 [&](QDialog& dialog) {
-                    Act::type(dialog, "Edit10", text);
-                    Act::setChecked(dialog, "BoxToch", true);
-                    Act::click(dialog, "ButtonOK");
+                    Gesture::type(dialog, "Edit10", text);
+                    Gesture::setChecked(dialog, "BoxToch", true);
+                    Gesture::click(dialog, "ButtonOK");
                     openAfterOk = dialog.isVisible();
                     textAfterOk = bench.edit().text();
                 })
@@ -123,7 +117,7 @@ void TFormTochTest::outOfRangeIsRefusedAndEmptied() {
     bench.runner.run(bench.toch);
     QVERIFY(openAfterOk);
     QCOMPARE(textAfterOk, QString());
-    QCOMPARE(bench.shownNames(), (QStringList{"FormToch", message}));
+    QCOMPARE(bench.script.shownNames(), (QStringList{"FormToch", message}));
     QCOMPARE(bench.settings.PrecisionDigits, DigitsBefore);
     QVERIFY(!bench.settings.DontAskPrecision);
     QCOMPARE(bench.stopAskingCalls, 0);
@@ -137,15 +131,15 @@ void TFormTochTest::emptyTextIsRefused() {
     bench.script
         .expect("FormToch",
                 [&](QDialog& dialog) {
-                    Act::click(dialog, "ButtonOK");
+                    Gesture::click(dialog, "ButtonOK");
                     openAfterOk = dialog.isVisible();
                 })
         .expect("FormError9");
 
     bench.runner.run(bench.toch);
     QVERIFY(openAfterOk);
-    QCOMPARE(bench.shownNames(), (QStringList{"FormToch", "FormError9"}));
-    QCOMPARE(bench.runner.shown().back().text, QString("Внимание! Не введена точность"));
+    QCOMPARE(bench.script.shownNames(), (QStringList{"FormToch", "FormError9"}));
+    QCOMPARE(bench.script.shown().back().text, QString("Внимание! Не введена точность"));
     QCOMPARE(bench.settings.PrecisionDigits, DigitsBefore);
     QVERIFY(bench.script.finished());
 }
@@ -166,16 +160,16 @@ void TFormTochTest::textThatIsNoIntegerChangesNothing() {
     bench.script
         .expect("FormToch",
                 [&](QDialog& dialog) {
-                    Act::type(dialog, "Edit10", text);
-                    Act::setChecked(dialog, "BoxToch", true);
-                    Act::click(dialog, "ButtonOK");
+                    Gesture::type(dialog, "Edit10", text);
+                    Gesture::setChecked(dialog, "BoxToch", true);
+                    Gesture::click(dialog, "ButtonOK");
                     openAfterOk = dialog.isVisible();
                 })
         .expect("MessageBox");
 
     bench.runner.run(bench.toch);
     QVERIFY(openAfterOk);
-    QCOMPARE(bench.shownNames(), (QStringList{"FormToch", "MessageBox"}));
+    QCOMPARE(bench.script.shownNames(), (QStringList{"FormToch", "MessageBox"}));
     QCOMPARE(bench.edit().text(), text);
     QVERIFY(bench.box().isChecked());
     QCOMPARE(bench.settings.PrecisionDigits, DigitsBefore);
@@ -202,9 +196,9 @@ void TFormTochTest::dontShowAgainStopsAsking() {
     TochBench bench;
     bench.settings.DontAskPrecision = dontAskBefore;
     bench.script.expect("FormToch", [&](QDialog& dialog) {
-        Act::type(dialog, "Edit10", "3");
-        Act::setChecked(dialog, "BoxToch", ticked);
-        Act::click(dialog, "ButtonOK");
+        Gesture::type(dialog, "Edit10", "3");
+        Gesture::setChecked(dialog, "BoxToch", ticked);
+        Gesture::click(dialog, "ButtonOK");
     });
 
     QCOMPARE(bench.runner.run(bench.toch), int(QDialog::Accepted));
@@ -218,9 +212,9 @@ void TFormTochTest::cancelKeepsTheDigits() {
     TochBench bench;
     bool closedByCancel = false;
     bench.script.expect("FormToch", [&](QDialog& dialog) {
-        Act::type(dialog, "Edit10", "7");
-        Act::setChecked(dialog, "BoxToch", true);
-        Act::click(dialog, "ButtonOtmena");
+        Gesture::type(dialog, "Edit10", "7");
+        Gesture::setChecked(dialog, "BoxToch", true);
+        Gesture::click(dialog, "ButtonOtmena");
         closedByCancel = !dialog.isVisible();
     });
 

@@ -10,6 +10,7 @@
 #include "tests/algebra/model/equationcommit.h"
 #include "tests/app/window/programbench.h"
 #include "tests/support/dialogscript.h"
+#include "tests/support/gestures.h"
 #include "tests/support/testmain.h"
 #include "tests/trig/model/trigterms.h"
 #include "trig/forms/tformkor1.h"
@@ -27,16 +28,9 @@
 
 namespace {
 
-MouseGesture withKeys(bool shift, bool ctrl, bool alt) {
-    MouseGesture gesture;
-    gesture.shift = shift;
-    gesture.ctrl = ctrl;
-    gesture.alt = alt;
-    return gesture;
-}
-const MouseGesture ShiftClick = withKeys(true, false, false);
-const MouseGesture CtrlClick = withKeys(false, true, false);
-const MouseGesture AltClick = withKeys(false, false, true);
+const MouseGesture ShiftClick = Gesture::mouse(Qt::ShiftModifier);
+const MouseGesture CtrlClick = Gesture::mouse(Qt::ControlModifier);
+const MouseGesture AltClick = Gesture::mouse(Qt::AltModifier);
 
 QAccessibleInterface* spoken(QObject* control) {
     return QAccessible::queryAccessibleInterface(control);
@@ -78,8 +72,8 @@ struct Bench : ProgramBench {
     }
     void answerPrecision(const QString& digits) {
         script.expect(QStringLiteral("FormToch"), [digits](QDialog& dialog) {
-            Act::type(dialog, QStringLiteral("Edit10"), digits);
-            Act::click(dialog, QStringLiteral("ButtonOK"));
+            Gesture::type(dialog, QStringLiteral("Edit10"), digits);
+            Gesture::click(dialog, QStringLiteral("ButtonOK"));
         });
     }
     // x² − 2 = 0 solved to 3 places: two lines on the roots dialog.
@@ -193,7 +187,7 @@ void TestAccessibleNames::everyControlHasAName() {
         // A message dialog or the standard box, read while it is shown.
         bench.script.expect(window, [&missing](QDialog& dialog) {
             missing = nameless(dialog);
-            Act::pressDefault(dialog);
+            Gesture::pressDefault(dialog);
         });
         const std::map<QString, Message> messages = {
             {"FormError1", Message::Error1},        {"FormError2", Message::Error2},
@@ -268,7 +262,7 @@ void TestAccessibleNames::anglePicturesReadTheirValues() {
         QAccessibleInterface* picture = spoken(shown.findChild<QWidget*>(QStringLiteral("Image1")));
         heard = picture->text(QAccessible::Name);
         description = picture->text(QAccessible::Description);
-        Act::pressDefault(shown);
+        Gesture::pressDefault(shown);
     };
     if (dialog == QStringLiteral("FormRas")) {
         bench.script.expect(dialog, read);
@@ -279,9 +273,9 @@ void TestAccessibleNames::anglePicturesReadTheirValues() {
         bench.script
             .expect(QStringLiteral("FormPeriod"),
                     [](QDialog& period) {
-                        Act::type(period, QStringLiteral("Edit1"), QStringLiteral("1"));
-                        Act::type(period, QStringLiteral("Edit2"), QStringLiteral("3"));
-                        Act::click(period, QStringLiteral("ButtonOK"));
+                        Gesture::type(period, QStringLiteral("Edit1"), QStringLiteral("1"));
+                        Gesture::type(period, QStringLiteral("Edit2"), QStringLiteral("3"));
+                        Gesture::click(period, QStringLiteral("ButtonOK"));
                     })
             .expect(dialog, read);
         bench.clickTrigField(Qt::ControlModifier, 300);

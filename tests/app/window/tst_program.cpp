@@ -4,6 +4,7 @@
 #include "tests/algebra/model/equationcommit.h"
 #include "tests/app/window/programbench.h"
 #include "tests/support/dialogscript.h"
+#include "tests/support/gestures.h"
 #include "tests/support/testmain.h"
 #include "tests/trig/model/trigterms.h"
 #include "trig/forms/angledialog.h"
@@ -25,8 +26,8 @@ struct Bench : ProgramBench {
     void solveWithPrecision(const QList<RawTerm>& terms, const QString& digits) {
         commitEquation(state.algebra.Equation, terms);
         script.expect(QStringLiteral("FormToch"), [digits](QDialog& dialog) {
-            Act::type(dialog, QStringLiteral("Edit10"), digits);
-            Act::click(dialog, QStringLiteral("ButtonOK"));
+            Gesture::type(dialog, QStringLiteral("Edit10"), digits);
+            Gesture::click(dialog, QStringLiteral("ButtonOK"));
         });
         click("ButtonChisl");
     }
@@ -37,7 +38,7 @@ struct Bench : ProgramBench {
             for (int k = 1; k <= korni.RootLabelCount(); ++k) {
                 texts << korni.rootLabel(k)->text();
             }
-            Act::pressDefault(dialog);
+            Gesture::pressDefault(dialog);
         });
         click("ButtonKorni");
         return texts;
@@ -103,7 +104,7 @@ void TestProgram::settingsOkRedrawsTheStoredGraphsTwoPixelsWide() {
     trig.line(0, 100, 640, 100);
 
     bench.script.expect(QStringLiteral("FormPodpis"), [](QDialog& dialog) {
-        Act::click(dialog, QStringLiteral("PDJXPButton1"));
+        Gesture::click(dialog, QStringLiteral("PDJXPButton1"));
     });
     bench.trigger("N6");
     QVERIFY(bench.script.finished());
@@ -128,8 +129,8 @@ void TestProgram::trigSolveButtonListsTheRootsAsMultiplesOfPi() {
     Bench bench;
     TrigTerms::write(bench.state.trig.Equation, {TrigTerms::Term{}, TrigTerms::Empty}, 0.0);
     bench.script.expect(QStringLiteral("FormToch"), [](QDialog& dialog) {
-        Act::type(dialog, QStringLiteral("Edit10"), QStringLiteral("2"));
-        Act::click(dialog, QStringLiteral("ButtonOK"));
+        Gesture::type(dialog, QStringLiteral("Edit10"), QStringLiteral("2"));
+        Gesture::click(dialog, QStringLiteral("ButtonOK"));
     });
     bench.click("PDJXPButton1");
     QStringList captions;
@@ -149,17 +150,17 @@ void TestProgram::ctrlClickOnTheTrigFieldMeasuresThePeriod() {
     Bench bench;
     TrigTerms::write(bench.state.trig.Equation, {TrigTerms::Term{}, TrigTerms::Empty}, 0.0);
     bench.script.expect(QStringLiteral("FormToch"), [](QDialog& dialog) {
-        Act::type(dialog, QStringLiteral("Edit10"), QStringLiteral("2"));
-        Act::click(dialog, QStringLiteral("ButtonOK"));
+        Gesture::type(dialog, QStringLiteral("Edit10"), QStringLiteral("2"));
+        Gesture::click(dialog, QStringLiteral("ButtonOK"));
     });
     bench.click("PDJXPButton1");
     QString shown;
     bench.script
         .expect(QStringLiteral("FormPeriod"),
                 [](QDialog& dialog) {
-                    Act::type(dialog, QStringLiteral("Edit1"), QStringLiteral("1"));
-                    Act::type(dialog, QStringLiteral("Edit2"), QStringLiteral("3"));
-                    Act::click(dialog, QStringLiteral("ButtonOK"));
+                    Gesture::type(dialog, QStringLiteral("Edit1"), QStringLiteral("1"));
+                    Gesture::type(dialog, QStringLiteral("Edit2"), QStringLiteral("3"));
+                    Gesture::click(dialog, QStringLiteral("ButtonOK"));
                 })
         .expect(QStringLiteral("FormResult"), [&shown](QDialog& dialog) {
             shown = static_cast<AngleDialog&>(dialog).shownText();
@@ -175,9 +176,9 @@ void TestProgram::ctrlClickOnTheTrigFieldMeasuresThePeriod() {
 void TestProgram::theLargestScaleStillPlotsAndSolves() {
     Bench bench;
     bench.script.expect(QStringLiteral("FormMasch"), [](QDialog& dialog) {
-        Act::type(dialog, QStringLiteral("EditX"), QStringLiteral("2147483647"));
-        Act::type(dialog, QStringLiteral("EditY"), QStringLiteral("2147483647"));
-        Act::click(dialog, QStringLiteral("ButtonOK"));
+        Gesture::type(dialog, QStringLiteral("EditX"), QStringLiteral("2147483647"));
+        Gesture::type(dialog, QStringLiteral("EditY"), QStringLiteral("2147483647"));
+        Gesture::click(dialog, QStringLiteral("ButtonOK"));
     });
     bench.trigger("N6Masch");
     QCOMPARE(bench.state.algebraicScale.ScaleX, 2147483647.0);

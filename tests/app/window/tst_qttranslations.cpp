@@ -2,6 +2,7 @@
 #include "platform/widgets/modalrunner.h"
 #include "tests/app/window/programbench.h"
 #include "tests/support/dialogscript.h"
+#include "tests/support/gestures.h"
 #include "tests/support/testmain.h"
 #include "tests/trig/model/trigterms.h"
 
@@ -81,7 +82,7 @@ void TestQtTranslations::editBoxContextMenu() {
             digits->setText(QStringLiteral("2"));
             items = contextMenuOf(*digits);
         }
-        Act::closeWindow(dialog);
+        Gesture::closeWindow(dialog);
     });
     bench.window.findChild<QAbstractButton*>(QStringLiteral("PDJXPButton1"))->click();
     QVERIFY(bench.script.finished());

@@ -1,6 +1,7 @@
 #include "platform/widgets/modalrunner.h"
 #include "tests/app/window/programbench.h"
 #include "tests/support/dialogscript.h"
+#include "tests/support/gestures.h"
 #include "tests/support/testmain.h"
 
 #include <QAbstractButton>
@@ -69,7 +70,7 @@ struct Bench : ProgramBench {
             files.setDirectory(folder);
             chooseFilter(files, filter);
             typeInto(*files.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")), name);
-            Act::pressDefault(dialog);
+            Gesture::pressDefault(dialog);
         });
         action(QStringLiteral("Сохранить как..."))->trigger();
     }
@@ -231,11 +232,11 @@ void TestTFormGlav::hintComesBeforeEitherInputDialog() {
     auto& actions = bench.window.actions();
     actions.openAlgebraicInput = actions.openTrigInput = [&] { opened = true; };
     bench.script.expect(QStringLiteral("MessageBox"),
-                        byCloseButton ? DialogScript::Action(Act::closeWindow) : nullptr);
+                        byCloseButton ? DialogScript::Action(Gesture::closeWindow) : nullptr);
     bench.window.findChild<QAbstractButton*>(button)->click();
     QVERIFY(bench.script.finished());
-    QCOMPARE(bench.runner.shown().back().text, Hint);
-    QCOMPARE(bench.runner.shown().back().title, QStringLiteral("Ошибка"));
+    QCOMPARE(bench.script.shown().back().text, Hint);
+    QCOMPARE(bench.script.shown().back().title, QStringLiteral("Ошибка"));
     QVERIFY(opened);
 }
 
@@ -252,8 +253,8 @@ void TestTFormGlav::inputDialogsOpenAfterTheHint() {
     QFETCH(QString, button);
     QFETCH(QString, dialog);
     Bench bench;
-    bench.script.expect(QStringLiteral("MessageBox"), Act::closeWindow)
-        .expect(dialog, Act::closeWindow);
+    bench.script.expect(QStringLiteral("MessageBox"), Gesture::closeWindow)
+        .expect(dialog, Gesture::closeWindow);
     bench.window.findChild<QAbstractButton*>(button)->click();
     QVERIFY(bench.script.finished());
     QVERIFY(bench.script.unexpected().isEmpty());
@@ -279,11 +280,11 @@ void TestTFormGlav::saveDialogOffersTheBitmapFirstThenPng() {
         filters = files.nameFilters();
         chosen = files.selectedNameFilter();
         ending = files.defaultSuffix();
-        Act::closeWindow(dialog);
+        Gesture::closeWindow(dialog);
     });
     bench.action(QStringLiteral("Сохранить как..."))->trigger();
     QVERIFY(bench.script.finished());
-    QCOMPARE(bench.runner.shown().back().title, QStringLiteral("Сохранить рисунок"));
+    QCOMPARE(bench.script.shown().back().title, QStringLiteral("Сохранить рисунок"));
     QCOMPARE(filters, (QStringList{BitmapFilter, PngFilter}));
     QCOMPARE(chosen, BitmapFilter);
     QCOMPARE(ending, QStringLiteral("bmp"));
@@ -323,7 +324,7 @@ void TestTFormGlav::savesThePixelsInTheFormatOfTheNameOrTheFilter() {
     bench.saveAs(folder.path(), filter, typed);
     QVERIFY(bench.script.finished());
     QVERIFY(bench.script.unexpected().isEmpty());
-    QCOMPARE(bench.runner.shown().size(), std::size_t(1));
+    QCOMPARE(bench.script.shown().size(), std::size_t(1));
     QCOMPARE(entries(folder.path()), QStringList{written});
     QImageReader reader(folder.filePath(written));
     reader.setDecideFormatFromContent(true);
@@ -353,7 +354,7 @@ void TestTFormGlav::cancellingTheSaveWritesNothing() {
     });
     bench.action(QStringLiteral("Сохранить как..."))->trigger();
     QVERIFY(QDir(folder.path()).isEmpty());
-    QCOMPARE(bench.runner.shown().size(), std::size_t(1));
+    QCOMPARE(bench.script.shown().size(), std::size_t(1));
 }
 
 void TestTFormGlav::aFailedSaveIsReportedAndChangesNothing_data() {
@@ -378,7 +379,7 @@ void TestTFormGlav::aFailedSaveIsReportedAndChangesNothing() {
     const QString path = folder.filePath(name);
     bench.saveAsUnchecked(path);
     QVERIFY(bench.script.finished());
-    const auto& shown = bench.runner.shown();
+    const auto& shown = bench.script.shown();
     QCOMPARE(shown.size(), std::size_t(2));
     QCOMPARE(shown.back().title, QStringLiteral("Ошибка"));
     QCOMPARE(shown.back().text,
@@ -406,7 +407,7 @@ void TestTFormGlav::clearingTheTrigFieldRedrawsItEmpty() {
 
 void TestTFormGlav::settingsItemOpensTheSettingsDialog() {
     Bench bench;
-    bench.script.expect(QStringLiteral("FormPodpis"), Act::closeWindow);
+    bench.script.expect(QStringLiteral("FormPodpis"), Gesture::closeWindow);
     bench.action(QStringLiteral("Настройки"))->trigger();
     QVERIFY(bench.script.finished());
 }
@@ -419,8 +420,8 @@ void TestTFormGlav::scaleOkRebuildsBothFieldsWithTheNewScale() {
     }
     bench.state.algebra.Equation.EquationGiven = true;
     bench.script.expect(QStringLiteral("FormMasch"), [](QDialog& dialog) {
-        Act::type(dialog, QStringLiteral("EditY"), QStringLiteral("5"));
-        Act::click(dialog, QStringLiteral("ButtonOK"));
+        Gesture::type(dialog, QStringLiteral("EditY"), QStringLiteral("5"));
+        Gesture::click(dialog, QStringLiteral("ButtonOK"));
     });
     bench.action(QStringLiteral("Алгеб.| Изменить..."))->trigger();
     QVERIFY(bench.script.finished());
@@ -444,7 +445,7 @@ void TestTFormGlav::colourButtonsChooseTheirField() {
     QFETCH(int, target);
     Bench bench;
     QCOMPARE(bench.state.ColorTarget, 0);
-    bench.script.expect(QStringLiteral("FormColor"), Act::closeWindow);
+    bench.script.expect(QStringLiteral("FormColor"), Gesture::closeWindow);
     bench.window.findChild<QAbstractButton*>(button)->click();
     QVERIFY(bench.script.finished());
     QCOMPARE(bench.state.ColorTarget, target);

@@ -1,4 +1,5 @@
 #include "tests/trig/forms/tformtrigsteps.h"
+#include "tests/support/gestures.h"
 
 #include "platform/widgets/gesturelabel.h"
 
@@ -6,12 +7,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
-
-void type(QLineEdit* box, const QString& text) {
-    QVERIFY(box);
-    box->clear();
-    QTest::keyClicks(box, text);
-}
 
 QPushButton* button(TrigBench& bench, const char* name) {
     return bench.probe.named<QPushButton>(QString::fromLatin1(name));
@@ -22,16 +17,6 @@ QLineEdit* edit(TrigBench& bench, const char* name) {
 GestureLabel* label(TrigBench& bench, const char* name) {
     return bench.probe.named<GestureLabel>(QString::fromLatin1(name));
 }
-void menuItem(TrigBench& bench, const char* name) {
-    bench.probe.named<QAction>(QString::fromLatin1(name))->trigger();
-}
-
-void addTermsByPanel(TrigBench& bench, const QString& count) {
-    button(bench, "ButtonKoef")->click();
-    type(edit(bench, "EditK"), count);
-    button(bench, "ButtonDob")->click();
-}
-
 void chooseKind(TrigBench& bench, int term, ArgumentKind kind) {
     bench.probe.kindItem(term, kind)->trigger();
 }
@@ -69,33 +54,33 @@ void prepare(TrigBench& bench, Setup setup) {
     case Setup::Nothing:
         break;
     case Setup::TwoAndThree:
-        type(edit(bench, "EditA"), "2");
-        type(edit(bench, "Edit1"), "3");
+        Gesture::type(edit(bench, "EditA"), "2");
+        Gesture::type(edit(bench, "Edit1"), "3");
         break;
     case Setup::TwoXSubTermsWithoutFirstArgument: {
-        type(edit(bench, "EditA"), "1");
-        type(edit(bench, "Edit100"), "9");
+        Gesture::type(edit(bench, "EditA"), "1");
+        Gesture::type(edit(bench, "Edit100"), "9");
         Gesture::ctrlClick(label(bench, "Label2"));
         Gesture::ctrlClick(label(bench, "Label2"));
         const auto subTerms = bench.probe.subTerms(1);
-        type(subTerms.at(0).coefficient, "4");
-        type(subTerms.at(1).coefficient, "5");
-        type(subTerms.at(1).exponent, "2");
+        Gesture::type(subTerms.at(0).coefficient, "4");
+        Gesture::type(subTerms.at(1).coefficient, "5");
+        Gesture::type(subTerms.at(1).exponent, "2");
         break;
     }
     case Setup::FreeCoefficientInTermTwo:
-        type(edit(bench, "EditB"), "1");
+        Gesture::type(edit(bench, "EditB"), "1");
         chooseKind(bench, 2, ArgumentKind::FreeCoefficient);
         Gesture::ctrlClick(label(bench, "Label7"));
-        type(bench.probe.subTerms(2).at(0).coefficient, "5");
+        Gesture::type(bench.probe.subTerms(2).at(0).coefficient, "5");
         break;
     case Setup::CosOnLabel9:
-        type(edit(bench, "EditA"), "1");
+        Gesture::type(edit(bench, "EditA"), "1");
         bench.probe.functionItem(1, 0)->trigger();
         break;
     case Setup::ArgumentWithoutCoefficient:
-        type(edit(bench, "Edit1"), "3");
-        type(edit(bench, "Edit10"), "2");
+        Gesture::type(edit(bench, "Edit1"), "3");
+        Gesture::type(edit(bench, "Edit10"), "2");
         break;
     }
 }
@@ -128,7 +113,7 @@ QStringList menuShown(const QMenu* menu) {
 
 // Marks on terms 1, 2 and 3 (the first added term), 2 and 3 joined.
 void markJoinedRun(TrigBench& bench) {
-    menuItem(bench, "N5");
+    Gesture::trigger(bench.form, "N5");
     for (int term = 1; term <= 3; ++term) {
         Gesture::altClick(bench.probe.label(term, TermPart::Function));
     }

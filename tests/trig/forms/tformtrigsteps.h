@@ -32,12 +32,9 @@ inline const QString BadSign = QStringLiteral("Некорректно введе
 inline const QString FormError4 = QStringLiteral("FormError4");
 inline const QString MessageBox = QStringLiteral("MessageBox");
 
-void type(QLineEdit* box, const QString& text);
 QPushButton* button(TrigBench& bench, const char* name);
 QLineEdit* edit(TrigBench& bench, const char* name);
 GestureLabel* label(TrigBench& bench, const char* name);
-void menuItem(TrigBench& bench, const char* name);
-void addTermsByPanel(TrigBench& bench, const QString& count);
 void chooseKind(TrigBench& bench, int term, ArgumentKind kind);
 bool panelOpen(TrigBench& bench);
 QList<QPointF> items(const TrigEquation& equation, int term);

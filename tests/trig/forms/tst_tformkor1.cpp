@@ -2,6 +2,7 @@
 #include "platform/widgets/gesturelabel.h"
 #include "platform/widgets/modalrunner.h"
 #include "tests/support/dialogscript.h"
+#include "tests/support/gestures.h"
 #include "tests/support/testmain.h"
 #include "trig/forms/tformkor1.h"
 
@@ -261,7 +262,7 @@ void TestTFormkor1::staysPutWhenShownAfterEverySolve() {
         QRect shown;
         script.expect("Formkor1", [&](QDialog& shownDialog) {
             shown = shownDialog.geometry();
-            Act::click(shownDialog, "ButtonOK");
+            Gesture::click(shownDialog, "ButtonOK");
         });
         QCOMPARE(runner.run(dialog), int(QDialog::Accepted));
         QCOMPARE(shown, expected);

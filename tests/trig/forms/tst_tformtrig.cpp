@@ -1,4 +1,6 @@
 #include "platform/widgets/gesturelabel.h"
+#include "tests/support/controls.h"
+#include "tests/support/gestures.h"
 #include "tests/support/testmain.h"
 #include "tests/trig/forms/tformtrigsteps.h"
 
@@ -86,7 +88,7 @@ void TestTFormTrig::freshDialogHasItsMenuFontsAndPanel() {
     QCOMPARE(label(bench, "Label4")->font().pixelSize(), 20);
     QCOMPARE(label(bench, "Label7")->font().pixelSize(), 19);
     for (const char* name : {"Label9", "Label2", "Label3", "Label7", "Label6"}) {
-        QCOMPARE(textColour(*label(bench, name)), Blue);
+        QCOMPARE(Controls::textColour(*label(bench, name)), Blue);
     }
     for (const char* name : {"Label9", "Label2", "Label3", "Label7"}) {
         QCOMPARE(label(bench, name)->cursor().shape(), Qt::PointingHandCursor);
@@ -148,7 +150,7 @@ void TestTFormTrig::termsAddedAtOnceAgainstTheScreen() {
     TrigBench bench;
     bench.open(
         [&] {
-            addTermsByPanel(bench, count);
+            Gesture::addTerms(bench.form, count);
             QVERIFY(!panelOpen(bench));
             QVERIFY(button(bench, "ButtonKoef")->isVisible());
             QVERIFY(edit(bench, "EditK")->text().isEmpty());
@@ -191,11 +193,11 @@ void TestTFormTrig::countsThatAreNoWholeNumber() {
     QFETCH(bool, stillOpen);
     QFETCH(QString, left);
     TrigBench bench;
-    bench.open([&] { addTermsByPanel(bench, count); }, {MessageBox});
+    bench.open([&] { Gesture::addTerms(bench.form, count); }, {MessageBox});
     QVERIFY(bench.script.unexpected().isEmpty());
     QCOMPARE(bench.messagesShown(), QStringList{MessageBox});
-    QCOMPARE(bench.runner.shown().back().title, QStringLiteral("Ошибка"));
-    QCOMPARE(bench.runner.shown().back().text == BadCount, countMessage);
+    QCOMPARE(bench.script.shown().back().title, QStringLiteral("Ошибка"));
+    QCOMPARE(bench.script.shown().back().text == BadCount, countMessage);
     QCOMPARE(bench.probe.addedTermCount(), 0);
     QCOMPARE(bench.form.width(), RestWidth);
     QCOMPARE(edit(bench, "EditK")->text(), left);
@@ -207,8 +209,8 @@ void TestTFormTrig::menuItemAddsOneTermAtItsPlace() {
     TrigBench bench;
     bench.open([&] {
         button(bench, "ButtonKoef")->click();
-        type(edit(bench, "EditK"), "abc");
-        menuItem(bench, "N5");
+        Gesture::type(edit(bench, "EditK"), "abc");
+        Gesture::trigger(bench.form, "N5");
         QVERIFY(!panelOpen(bench));
         QVERIFY(edit(bench, "EditK")->text().isEmpty());
         QCOMPARE(bench.probe.addedTermCount(), 1);
@@ -223,7 +225,7 @@ void TestTFormTrig::menuItemAddsOneTermAtItsPlace() {
         GestureLabel* function = bench.probe.label(3, TermPart::Function);
         QCOMPARE(function->caption(), QStringLiteral("sin"));
         QCOMPARE(function->font().pixelSize(), 21);
-        QCOMPARE(textColour(*function), Blue);
+        QCOMPARE(Controls::textColour(*function), Blue);
         QCOMPARE(bench.probe.label(3, TermPart::XLabel)->cursor().shape(), Qt::PointingHandCursor);
         QCOMPARE(bench.probe.functionItem(3, 0)->text(), QStringLiteral("cos"));
         QCOMPARE(bench.probe.functionItem(3, 1)->text(), QStringLiteral("tg"));
@@ -239,8 +241,8 @@ void TestTFormTrig::subTermOnTermOneMovesTheAddedTermsAndTheirMarks() {
     TrigBench bench;
     bench.open(
         [&] {
-            menuItem(bench, "N5");
-            menuItem(bench, "N5");
+            Gesture::trigger(bench.form, "N5");
+            Gesture::trigger(bench.form, "N5");
             Gesture::altClick(bench.probe.label(2, TermPart::Function));
             Gesture::altClick(bench.probe.label(3, TermPart::Function));
             Gesture::altClick(bench.probe.label(4, TermPart::Function));
@@ -269,7 +271,7 @@ void TestTFormTrig::subTermOnTermOneMovesTheAddedTermsAndTheirMarks() {
             QCOMPARE(bench.form.geometry().x(), RestLeft - 2 * 95 - 37);
             QCOMPARE(button(bench, "ButtonClose")->x(), 288 + 2 * 95 + 37);
             // A third term no longer fits a 1024 px screen.
-            menuItem(bench, "N5");
+            Gesture::trigger(bench.form, "N5");
             QCOMPARE(bench.probe.addedTermCount(), 2);
         },
         {FormError4});
@@ -297,7 +299,7 @@ void TestTFormTrig::ctrlClickOnAnAddedFunctionRemovesTheLastTerm() {
     TrigBench bench;
     const int last = terms + 2;
     bench.open([&] {
-        addTermsByPanel(bench, QString::number(terms));
+        Gesture::addTerms(bench.form, QString::number(terms));
         Gesture::altClick(bench.probe.label(last, TermPart::Function));
         chooseKind(bench, last, ArgumentKind::FreeCoefficient);
         for (int subTerm = 0; subTerm < lastSubTerms; ++subTerm) {
@@ -329,10 +331,10 @@ void TestTFormTrig::ctrlClickOnAnAddedFunctionRemovesTheLastTerm() {
 void TestTFormTrig::windowButtonOnlyHidesTheDialog() {
     TrigBench bench;
     bench.open([&] {
-        type(edit(bench, "EditA"), "2");
-        menuItem(bench, "N5");
-        type(bench.probe.box(3, TermPart::Coefficient), "3");
-        Act::closeWindow(bench.form);
+        Gesture::type(edit(bench, "EditA"), "2");
+        Gesture::trigger(bench.form, "N5");
+        Gesture::type(bench.probe.box(3, TermPart::Coefficient), "3");
+        Gesture::closeWindow(bench.form);
         QVERIFY(!bench.form.isVisible());
     });
     QVERIFY(!bench.equation.EquationReady);

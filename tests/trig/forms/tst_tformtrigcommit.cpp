@@ -1,4 +1,6 @@
 #include "platform/widgets/gesturelabel.h"
+#include "tests/support/controls.h"
+#include "tests/support/gestures.h"
 #include "tests/support/testmain.h"
 #include "tests/trig/forms/tformtrigsteps.h"
 
@@ -90,8 +92,8 @@ void TestTFormTrigCommit::badSignsBlockTheCommit() {
     TrigBench bench;
     bench.open([&] {
         bench.probe.named<QCheckBox>(QStringLiteral("Ochist"))->setChecked(false);
-        type(edit(bench, "EditA"), "7");
-        type(edit(bench, "Edit1"), "2");
+        Gesture::type(edit(bench, "EditA"), "7");
+        Gesture::type(edit(bench, "Edit1"), "2");
         if (committedBefore) {
             button(bench, "ButtonOK")->click();
         }
@@ -101,22 +103,22 @@ void TestTFormTrigCommit::badSignsBlockTheCommit() {
     if (twoBad) {
         messages << MessageBox;
     }
-    bench.runner.clearShown();
+    bench.script.clearShown();
     bench.open(
         [&] {
-            menuItem(bench, "N5");
+            Gesture::trigger(bench.form, "N5");
             Gesture::altClick(label(bench, "Label9"));
             Gesture::altClick(label(bench, "Label3"));
             Gesture::altClick(bench.probe.label(3, TermPart::Function));
             Gesture::click(bench.probe.mark(2));
-            type(bench.probe.sign(2), "a");
+            Gesture::type(bench.probe.sign(2), "a");
             Gesture::doubleClick(bench.probe.mark(2));
             QVERIFY(bench.probe.sign(2)->isHidden());
             if (twoBad) {
                 Gesture::click(bench.probe.mark(3));
-                type(bench.probe.sign(3), "+-");
+                Gesture::type(bench.probe.sign(3), "+-");
             }
-            type(edit(bench, "EditB"), "5");
+            Gesture::type(edit(bench, "EditB"), "5");
             button(bench, "ButtonKoef")->click();
             button(bench, "ButtonOK")->click();
             QVERIFY(bench.form.isVisible());
@@ -126,7 +128,7 @@ void TestTFormTrigCommit::badSignsBlockTheCommit() {
         messages);
     QVERIFY(bench.script.unexpected().isEmpty());
     QCOMPARE(bench.messagesShown(), messages);
-    QCOMPARE(bench.runner.shown().back().text, BadSign);
+    QCOMPARE(bench.script.shown().back().text, BadSign);
     QCOMPARE(snapshot(bench.equation), before);
     QCOMPARE(bench.equation.EquationReady, committedBefore);
 }
@@ -145,24 +147,24 @@ void TestTFormTrigCommit::textThatIsNoNumberChangesNothing() {
     TrigBench bench;
     bench.open([&] {
         bench.probe.named<QCheckBox>(QStringLiteral("Ochist"))->setChecked(false);
-        type(edit(bench, "EditA"), "7");
-        type(edit(bench, "Edit1"), "2");
-        type(edit(bench, "EditC"), "1");
+        Gesture::type(edit(bench, "EditA"), "7");
+        Gesture::type(edit(bench, "Edit1"), "2");
+        Gesture::type(edit(bench, "EditC"), "1");
         if (committedBefore) {
             button(bench, "ButtonOK")->click();
         }
     });
     const QList<double> before = snapshot(bench.equation);
     const double freeTerm = bench.equation.freeTerm();
-    bench.runner.clearShown();
+    bench.script.clearShown();
     bench.open(
         [&] {
-            menuItem(bench, "N5");
-            type(bench.probe.box(3, TermPart::Coefficient), "3");
-            type(edit(bench, "EditB"), "4");
+            Gesture::trigger(bench.form, "N5");
+            Gesture::type(bench.probe.box(3, TermPart::Coefficient), "3");
+            Gesture::type(edit(bench, "EditB"), "4");
             Gesture::ctrlClick(label(bench, "Label7"));
-            type(bench.probe.subTerms(2).front().coefficient, "1");
-            type(bench.probe.named<QLineEdit>(box), "1.5");
+            Gesture::type(bench.probe.subTerms(2).front().coefficient, "1");
+            Gesture::type(bench.probe.named<QLineEdit>(box), "1.5");
             Gesture::altClick(label(bench, "Label9"));
             button(bench, "ButtonKoef")->click();
             button(bench, "ButtonOK")->click();
@@ -191,22 +193,22 @@ void TestTFormTrigCommit::onlyCommittedTermsReachTheSolver() {
     TrigBench bench;
     bench.open([&] {
         bench.probe.named<QCheckBox>(QStringLiteral("Ochist"))->setChecked(false);
-        menuItem(bench, "N5");
-        type(bench.probe.box(3, TermPart::Coefficient), "3");
-        type(edit(bench, "EditC"), "8");
+        Gesture::trigger(bench.form, "N5");
+        Gesture::type(bench.probe.box(3, TermPart::Coefficient), "3");
+        Gesture::type(edit(bench, "EditC"), "8");
         button(bench, "ButtonOK")->click();
     });
     QCOMPARE(bench.equation.ExtraTermCount, 1);
     const QList<double> committed = snapshot(bench.equation);
     bench.open([&] {
         if (change == "add") {
-            addTermsByPanel(bench, "1");
+            Gesture::addTerms(bench.form, "1");
             button(bench, "ButtonClose")->click();
         } else if (change == "remove") {
             Gesture::ctrlClick(bench.probe.label(3, TermPart::Function));
-            Act::closeWindow(bench.form);
+            Gesture::closeWindow(bench.form);
         } else {
-            menuItem(bench, "N6");
+            Gesture::trigger(bench.form, "N6");
             button(bench, "ButtonClose")->click();
         }
     });
@@ -235,7 +237,7 @@ void TestTFormTrigCommit::closingButtonsClearWhenAsked() {
     QList<QLineEdit*> boxes;
     bench.open([&] {
         bench.probe.named<QCheckBox>(QStringLiteral("Ochist"))->setChecked(clear);
-        menuItem(bench, "N5");
+        Gesture::trigger(bench.form, "N5");
         Gesture::ctrlClick(label(bench, "Label2"));
         Gesture::altClick(bench.probe.label(3, TermPart::Function));
         Gesture::click(bench.probe.mark(3));
@@ -247,7 +249,7 @@ void TestTFormTrigCommit::closingButtonsClearWhenAsked() {
                  bench.probe.sign(3),
                  edit(bench, "EditC")};
         for (QLineEdit* box : boxes) {
-            type(box, box == bench.probe.sign(3) ? "-" : "2");
+            Gesture::type(box, box == bench.probe.sign(3) ? "-" : "2");
         }
         button(bench, "ButtonKoef")->click();
         bench.probe.named<QPushButton>(closing)->click();
@@ -272,7 +274,7 @@ void TestTFormTrigCommit::closingButtonsClearWhenAsked() {
 void TestTFormTrigCommit::clearAllEmptiesEveryBoxAndKeepsTheShape() {
     TrigBench bench;
     bench.open([&] {
-        menuItem(bench, "N5");
+        Gesture::trigger(bench.form, "N5");
         chooseKind(bench, 2, ArgumentKind::FreeCoefficient);
         Gesture::ctrlClick(label(bench, "Label7"));
         Gesture::ctrlClick(label(bench, "Label7"));
@@ -286,7 +288,7 @@ void TestTFormTrigCommit::clearAllEmptiesEveryBoxAndKeepsTheShape() {
         for (QLineEdit* box : boxes) {
             box->setText(QStringLiteral("1"));
         }
-        menuItem(bench, "N7");
+        Gesture::trigger(bench.form, "N7");
         for (const QLineEdit* box : boxes) {
             if (box->objectName() != QStringLiteral("EditK")) {
                 QVERIFY2(box->text().isEmpty(), qPrintable(box->objectName()));
@@ -297,7 +299,7 @@ void TestTFormTrigCommit::clearAllEmptiesEveryBoxAndKeepsTheShape() {
         QCOMPARE(bench.probe.subTerms(2).size(), std::size_t{2});
         QCOMPARE(bench.probe.subTerms(2).front().kind, SubTermKind::FreeCoefficient);
         QCOMPARE(bench.probe.subTerms(3).size(), std::size_t{1});
-        QCOMPARE(textColour(*bench.probe.mark(3)), Maroon);
+        QCOMPARE(Controls::textColour(*bench.probe.mark(3)), Maroon);
         QVERIFY(bench.probe.sign(2)->isVisible());
         QCOMPARE(label(bench, "Label3")->caption(), QStringLiteral("tg"));
         QCOMPARE(bench.form.width(), RestWidth + 190 + 225);
@@ -307,12 +309,12 @@ void TestTFormTrigCommit::clearAllEmptiesEveryBoxAndKeepsTheShape() {
 void TestTFormTrigCommit::removeCoefficientsDropsAddedTermsAndMarks() {
     TrigBench bench;
     bench.open([&] {
-        addTermsByPanel(bench, "2");
+        Gesture::addTerms(bench.form, "2");
         Gesture::ctrlClick(label(bench, "Label2"));
         Gesture::ctrlClick(bench.probe.label(3, TermPart::XLabel));
         Gesture::altClick(label(bench, "Label9"));
         Gesture::altClick(bench.probe.label(3, TermPart::Function));
-        menuItem(bench, "N6");
+        Gesture::trigger(bench.form, "N6");
         QCOMPARE(bench.probe.addedTermCount(), 0);
         QVERIFY(!bench.probe.mark(1));
         QVERIFY(!bench.probe.mark(3));
@@ -327,7 +329,7 @@ void TestTFormTrigCommit::removeCoefficientsDropsAddedTermsAndMarks() {
         QVERIFY(bench.probe.mark(1));
         QCOMPARE(bench.probe.mark(1)->x(), 54);
         // A term added again starts afresh.
-        menuItem(bench, "N5");
+        Gesture::trigger(bench.form, "N5");
         QVERIFY(bench.probe.subTerms(3).empty());
         QVERIFY(!bench.probe.mark(3));
         QCOMPARE(bench.probe.part(3, TermPart::Coefficient)->x(), 475);

@@ -1,4 +1,6 @@
 #include "platform/widgets/gesturelabel.h"
+#include "tests/support/controls.h"
+#include "tests/support/gestures.h"
 #include "tests/support/testmain.h"
 #include "tests/trig/forms/tformtrigsteps.h"
 
@@ -60,7 +62,7 @@ void TestTFormTrigKinds::choosingAFunctionSwapsItWithTheLabel() {
     QFETCH(QStringList, menu);
     TrigBench bench;
     bench.open([&] {
-        addTermsByPanel(bench, "2");
+        Gesture::addTerms(bench.form, "2");
         for (int position : chosen) {
             bench.probe.functionItem(term, position)->trigger();
         }
@@ -99,12 +101,12 @@ void TestTFormTrigKinds::acceleratorMarkIsNoPartOfTheName() {
     QFETCH(int, code);
     TrigBench bench;
     bench.open([&] {
-        menuItem(bench, "N5");
+        Gesture::trigger(bench.form, "N5");
         QAction* item = bench.probe.functionItem(term, position);
         item->setText(caption);
         item->trigger();
         QCOMPARE(bench.probe.label(term, TermPart::Function)->caption(), name);
-        type(bench.probe.box(term, TermPart::Coefficient), "1");
+        Gesture::type(bench.probe.box(term, TermPart::Coefficient), "1");
         button(bench, "ButtonOK")->click();
     });
     QVERIFY(bench.equation.EquationReady);
@@ -136,7 +138,7 @@ void TestTFormTrigKinds::freeCoefficientThenAnXSubTermAfterIt() {
         QCOMPARE(subTerms.back().exponent->geometry(), QRect(321, 56, 22, 21));
         QCOMPARE(subTerms.back().xLabel->caption(), QStringLiteral("X"));
         QCOMPARE(subTerms.back().xLabel->font().pixelSize(), 19);
-        QCOMPARE(textColour(*subTerms.back().xLabel), Blue);
+        QCOMPARE(Controls::textColour(*subTerms.back().xLabel), Blue);
         QCOMPARE(label(bench, "Label6")->x(), 194 + 150);
         QCOMPARE(bench.form.width(), RestWidth + 150);
         QCOMPARE(bench.form.geometry().x(), RestLeft - 74);
@@ -180,7 +182,7 @@ void TestTFormTrigKinds::removingTheFreeCoefficientEnablesItsItem() {
 void TestTFormTrigKinds::freeBoxAddsAnXSubTermAtTheEndOfItsTerm() {
     TrigBench bench;
     bench.open([&] {
-        addTermsByPanel(bench, "2");
+        Gesture::addTerms(bench.form, "2");
         chooseKind(bench, 4, ArgumentKind::FreeCoefficient);
         Gesture::ctrlClick(bench.probe.label(4, TermPart::XLabel));
         QWidget* freeBox = bench.probe.subTerms(4).front().coefficient;
@@ -246,8 +248,8 @@ void TestTFormTrigKinds::subTermRefusedAtTheScreenLimit() {
         [&] {
             chooseKind(bench, 1, ArgumentKind::FreeCoefficient);
             Gesture::ctrlClick(label(bench, "Label2"));
-            menuItem(bench, "N5");
-            menuItem(bench, "N5");
+            Gesture::trigger(bench.form, "N5");
+            Gesture::trigger(bench.form, "N5");
             QWidget* freeBox = bench.probe.subTerms(1).front().coefficient;
             // 490 + 75 + 2·190 leaves room for one sub-term more, not two.
             Gesture::ctrlClick(freeBox);
@@ -271,7 +273,7 @@ void TestTFormTrigKinds::subTermRefusedAtTheScreenLimit() {
     QCOMPARE(bench.messagesShown(), shown);
     QVERIFY(bench.script.unexpected().isEmpty());
     if (!shown.isEmpty()) {
-        QCOMPARE(bench.runner.shown().back().text, QStringLiteral("Слишком много коэффициентов"));
+        QCOMPARE(bench.script.shown().back().text, QStringLiteral("Слишком много коэффициентов"));
     }
 }
 
@@ -285,7 +287,7 @@ void TestTFormTrigKinds::removingTheLastSubTermWhicheverLabel() {
     QFETCH(Way, way);
     TrigBench bench;
     bench.open([&] {
-        menuItem(bench, "N5");
+        Gesture::trigger(bench.form, "N5");
         GestureLabel* xLabel = bench.probe.label(3, TermPart::XLabel);
         removeLastSubTerm(way, xLabel);
         QCOMPARE(bench.form.width(), RestWidth + 190);
@@ -342,7 +344,7 @@ void TestTFormTrigKinds::lastSubTermItemKeepsTheCheckedKind() {
 void TestTFormTrigKinds::menusOfferTheAltGestures() {
     TrigBench bench;
     bench.open([&] {
-        menuItem(bench, "N5");
+        Gesture::trigger(bench.form, "N5");
         QCOMPARE(menuShown(bench.probe.functionMenu(1)),
                  (QStringList{"cos", "tg", "ctg", "-", "Знак модуля"}));
         QCOMPARE(menuShown(bench.probe.functionMenu(2)),
@@ -388,19 +390,19 @@ void TestTFormTrigKinds::labelsAreRedUnderThePointer() {
     QFETCH(QString, name);
     TrigBench bench;
     bench.open([&] {
-        menuItem(bench, "N5");
+        Gesture::trigger(bench.form, "N5");
         Gesture::ctrlClick(label(bench, "Label2"));
         Gesture::ctrlClick(bench.probe.label(3, TermPart::XLabel));
         GestureLabel* target = bench.probe.named<GestureLabel>(name);
         QVERIFY(target);
         Gesture::enter(target);
-        QCOMPARE(textColour(*target), Red);
+        QCOMPARE(Controls::textColour(*target), Red);
         Gesture::leave(target);
-        QCOMPARE(textColour(*target), Blue);
+        QCOMPARE(Controls::textColour(*target), Blue);
         // A label whose menu opens does not stay red.
         Gesture::enter(target);
         Gesture::contextMenu(target);
-        QCOMPARE(textColour(*target), Blue);
+        QCOMPARE(Controls::textColour(*target), Blue);
     });
 }
 

@@ -1,4 +1,6 @@
 #include "platform/widgets/gesturelabel.h"
+#include "tests/support/controls.h"
+#include "tests/support/gestures.h"
 #include "tests/support/testmain.h"
 #include "tests/trig/forms/tformtrigsteps.h"
 
@@ -32,7 +34,7 @@ private slots:
 void TestTFormTrigMarks::altClickAddsOneMarkOverTheFunction() {
     TrigBench bench;
     bench.open([&] {
-        menuItem(bench, "N5");
+        Gesture::trigger(bench.form, "N5");
         Gesture::altClick(label(bench, "Label9"));
         Gesture::altClick(label(bench, "Label9"));
         GestureLabel* mark = bench.probe.mark(1);
@@ -42,7 +44,7 @@ void TestTFormTrigMarks::altClickAddsOneMarkOverTheFunction() {
         QCOMPARE(mark->caption(), QStringLiteral("__"));
         QCOMPARE(mark->font().pixelSize(), 24);
         QVERIFY(mark->font().bold());
-        QCOMPARE(textColour(*mark), Green);
+        QCOMPARE(Controls::textColour(*mark), Green);
         QCOMPARE(mark->cursor().shape(), Qt::PointingHandCursor);
         QVERIFY(mark->isVisible());
         QLineEdit* sign = bench.probe.sign(1);
@@ -82,7 +84,7 @@ void TestTFormTrigMarks::modulusItemAddsAndRemovesTheMark() {
     QFETCH(QPoint, sign);
     TrigBench bench;
     bench.open([&] {
-        addTermsByPanel(bench, "2");
+        Gesture::addTerms(bench.form, "2");
         GestureLabel* function = bench.probe.label(term, TermPart::Function);
         QAction* item = bench.probe.functionMenuItem(term, ModulusItem);
         QVERIFY(!item->isChecked());
@@ -96,7 +98,7 @@ void TestTFormTrigMarks::modulusItemAddsAndRemovesTheMark() {
                 .size(),
             1);
         QCOMPARE(bench.probe.mark(term)->geometry(), QRect(mark, QSize(24, 26)));
-        QCOMPARE(textColour(*bench.probe.mark(term)), Green);
+        QCOMPARE(Controls::textColour(*bench.probe.mark(term)), Green);
         QCOMPARE(bench.probe.sign(term)->pos(), sign);
         QVERIFY(bench.probe.sign(term)->isHidden());
         QVERIFY(item->isChecked());
@@ -107,7 +109,7 @@ void TestTFormTrigMarks::modulusItemAddsAndRemovesTheMark() {
         QCOMPARE(bench.form.width(), RestWidth + 2 * 190);
         QCOMPARE(bench.probe.addedTermCount(), 2);
         // The label does not stay red when its menu opens.
-        QCOMPARE(textColour(*function), Blue);
+        QCOMPARE(Controls::textColour(*function), Blue);
 
         Gesture::chooseFromMenu(function, ModulusItem);
         QVERIFY(!bench.probe.mark(term));
@@ -116,7 +118,7 @@ void TestTFormTrigMarks::modulusItemAddsAndRemovesTheMark() {
         QCOMPARE(bench.probe.addedTermCount(), 2);
         Gesture::chooseFromMenu(function, ModulusItem);
         Gesture::click(bench.probe.mark(term));
-        type(bench.probe.sign(term), "-");
+        Gesture::type(bench.probe.sign(term), "-");
         button(bench, "ButtonOK")->click();
     });
     QVERIFY(bench.messagesShown().isEmpty());
@@ -129,7 +131,7 @@ void TestTFormTrigMarks::modulusItemAddsAndRemovesTheMark() {
 void TestTFormTrigMarks::modulusItemFollowsEveryWayOfTheMark() {
     TrigBench bench;
     bench.open([&] {
-        addTermsByPanel(bench, "2");
+        Gesture::addTerms(bench.form, "2");
         const auto checked = [&bench](int term) {
             return bench.probe.functionMenuItem(term, ModulusItem)->isChecked();
         };
@@ -142,16 +144,16 @@ void TestTFormTrigMarks::modulusItemFollowsEveryWayOfTheMark() {
         QVERIFY(checked(1));
         // A joined mark is removed by the item as by a right click: the run falls apart.
         Gesture::doubleClick(bench.probe.mark(4));
-        QCOMPARE(textColour(*bench.probe.mark(4)), Maroon);
+        QCOMPARE(Controls::textColour(*bench.probe.mark(4)), Maroon);
         Gesture::chooseFromMenu(bench.probe.label(3, TermPart::Function), ModulusItem);
         QVERIFY(!bench.probe.mark(3));
-        QCOMPARE(textColour(*bench.probe.mark(4)), Green);
+        QCOMPARE(Controls::textColour(*bench.probe.mark(4)), Green);
         QVERIFY(checked(4));
         // Removing the last term takes its menu along; the others keep theirs.
         Gesture::ctrlClick(bench.probe.label(3, TermPart::Function));
         QCOMPARE(bench.probe.addedTermCount(), 1);
         QVERIFY(!bench.probe.mark(4));
-        menuItem(bench, "N6");
+        Gesture::trigger(bench.form, "N6");
         QVERIFY(!checked(1));
         Gesture::chooseFromMenu(label(bench, "Label9"), ModulusItem);
         QVERIFY(bench.probe.mark(1));
@@ -182,22 +184,22 @@ void TestTFormTrigMarks::doubleClickJoinsToTheMarkBefore() {
         QLineEdit* sign = bench.probe.sign(2);
         // No mark on term 1: the double click's first click shows the sign box, no more.
         Gesture::doubleClick(mark);
-        QCOMPARE(textColour(*mark), Green);
+        QCOMPARE(Controls::textColour(*mark), Green);
         QVERIFY(sign->isVisible());
 
         Gesture::altClick(label(bench, "Label9"));
         Gesture::doubleClick(mark);
-        QCOMPARE(textColour(*mark), Maroon);
+        QCOMPARE(Controls::textColour(*mark), Maroon);
         QVERIFY(sign->isHidden());
         // A click on a joined mark does nothing.
         Gesture::click(mark);
         QVERIFY(sign->isHidden());
         Gesture::doubleClick(mark);
-        QCOMPARE(textColour(*mark), Green);
+        QCOMPARE(Controls::textColour(*mark), Green);
         QVERIFY(sign->isVisible());
         // Term 1's mark has nothing before it to join.
         Gesture::doubleClick(bench.probe.mark(1));
-        QCOMPARE(textColour(*bench.probe.mark(1)), Green);
+        QCOMPARE(Controls::textColour(*bench.probe.mark(1)), Green);
     });
 }
 
@@ -222,9 +224,9 @@ void TestTFormTrigMarks::markColoursUnderThePointer() {
         }
         GestureLabel* mark = bench.probe.mark(2);
         Gesture::enter(mark);
-        QCOMPARE(textColour(*mark), entered);
+        QCOMPARE(Controls::textColour(*mark), entered);
         Gesture::leave(mark);
-        QCOMPARE(textColour(*mark), left);
+        QCOMPARE(Controls::textColour(*mark), left);
     });
 }
 
@@ -247,7 +249,7 @@ void TestTFormTrigMarks::removingAMarkWalksThroughJoinedMarks() {
     TrigBench bench;
     bench.open([&] {
         markJoinedRun(bench);
-        QCOMPARE(textColour(*bench.probe.mark(3)), Maroon);
+        QCOMPARE(Controls::textColour(*bench.probe.mark(3)), Maroon);
         if (byMenu) {
             Gesture::chooseFromMenu(bench.probe.label(removed, TermPart::Function), ModulusItem);
         } else {
@@ -257,7 +259,7 @@ void TestTFormTrigMarks::removingAMarkWalksThroughJoinedMarks() {
         QVERIFY(!bench.probe.sign(removed));
         for (int term = 1; term <= 3; ++term) {
             if (term != removed) {
-                QCOMPARE(textColour(*bench.probe.mark(term)), Green);
+                QCOMPARE(Controls::textColour(*bench.probe.mark(term)), Green);
             }
         }
         // An unjoined mark keeps its sign box hidden.

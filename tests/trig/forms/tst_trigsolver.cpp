@@ -2,6 +2,7 @@
 #include "platform/widgets/gesturelabel.h"
 #include "settings/tformtoch.h"
 #include "tests/support/dialogscript.h"
+#include "tests/support/gestures.h"
 #include "tests/support/testmain.h"
 #include "tests/trig/model/trigfield.h"
 #include "tests/trig/model/trigterms.h"
@@ -48,8 +49,8 @@ struct Tab {
 
     void enterPrecision(const QString& digits) {
         script.expect("FormToch", [digits](QDialog& dialog) {
-            Act::type(dialog, "Edit10", digits);
-            Act::click(dialog, "ButtonOK");
+            Gesture::type(dialog, "Edit10", digits);
+            Gesture::click(dialog, "ButtonOK");
         });
     }
     void choose(ColorRef color) {
@@ -66,13 +67,6 @@ struct Tab {
             texts << kor1.rootLabel(r).caption();
         }
         return texts;
-    }
-    QStringList shown() const {
-        QStringList names;
-        for (const ModalRunner::Shown& dialog : runner.shown()) {
-            names << dialog.name;
-        }
-        return names;
     }
 };
 
@@ -96,8 +90,8 @@ void TestTrigSolver::withoutEquationOnlyReports() {
     Tab tab;
     tab.script.expect("FormError5");
     tab.solver.PDJXPButton1Click();
-    QCOMPARE(tab.shown(), QStringList{"FormError5"});
-    QCOMPARE(tab.runner.shown().front().text, QStringLiteral("Внимание! Не задано уравнение"));
+    QCOMPARE(tab.script.shownNames(), QStringList{"FormError5"});
+    QCOMPARE(tab.script.shown().front().text, QStringLiteral("Внимание! Не задано уравнение"));
     QCOMPARE(tab.workspace->PlotHistory.TrigGraphCount, 0);
     QCOMPARE(tab.field.countOf(Colors::Red), 0);
     QVERIFY(tab.script.finished());
@@ -107,7 +101,7 @@ void TestTrigSolver::solveListsTheRootsAndTheButtonShowsThem() {
     Tab tab;
     tab.enterPrecision("3");
     tab.solve(SinX);
-    QCOMPARE(tab.shown(), QStringList{"FormToch"});
+    QCOMPARE(tab.script.shownNames(), QStringList{"FormToch"});
     QCOMPARE(tab.settings.PrecisionDigits, 3);
     QCOMPARE(tab.workspace->PlotHistory.latestColor(), Colors::Red);
     QVERIFY(tab.field.countOf(Colors::Red) > 0);
@@ -124,11 +118,11 @@ void TestTrigSolver::solveListsTheRootsAndTheButtonShowsThem() {
                 seen << label->caption();
             }
         }
-        Act::click(dialog, "ButtonOK");
+        Gesture::click(dialog, "ButtonOK");
     });
     tab.solver.ButtonKor1Click();
     QCOMPARE(seen, SinXRoots);
-    QCOMPARE(tab.shown().back(), QStringLiteral("Formkor1"));
+    QCOMPARE(tab.script.shownNames().back(), QStringLiteral("Formkor1"));
     // Showing the list changes nothing in it.
     QCOMPARE(tab.captions(), SinXRoots);
     QVERIFY(tab.script.finished());
@@ -142,7 +136,7 @@ void TestTrigSolver::usedColourIsRefusedAlsoAfterClearing() {
 
     tab.script.expect("FormErrorColor");
     tab.solve({Term{.kind = E::Cos}, Empty});
-    QCOMPARE(tab.shown().back(), QStringLiteral("FormErrorColor"));
+    QCOMPARE(tab.script.shownNames().back(), QStringLiteral("FormErrorColor"));
     QCOMPARE(tab.field.field.image(), drawn);
     QCOMPARE(tab.workspace->PlotHistory.TrigGraphCount, 1);
     QCOMPARE(tab.captions(), SinXRoots);
@@ -150,7 +144,8 @@ void TestTrigSolver::usedColourIsRefusedAlsoAfterClearing() {
     tab.field.rebuild();
     tab.script.expect("FormErrorColor");
     tab.solve(SinX);
-    QCOMPARE(tab.shown(), (QStringList{"FormToch", "FormErrorColor", "FormErrorColor"}));
+    QCOMPARE(tab.script.shownNames(),
+             (QStringList{"FormToch", "FormErrorColor", "FormErrorColor"}));
     QCOMPARE(tab.field.countOf(Colors::Red), 0);
     QCOMPARE(tab.workspace->PlotHistory.TrigGraphCount, 1);
     QVERIFY(tab.script.finished());
@@ -169,8 +164,8 @@ void TestTrigSolver::solveWithoutRootsEmptiesTheList() {
     tab.enterPrecision("3");
     tab.script.expect("FormError2");
     tab.solve({Term{.coefficient = 0.02}, Empty}, -0.021);
-    QCOMPARE(tab.shown().back(), QStringLiteral("FormError2"));
-    QCOMPARE(tab.runner.shown().back().text, QStringLiteral("В данном уравнении корней нет"));
+    QCOMPARE(tab.script.shownNames().back(), QStringLiteral("FormError2"));
+    QCOMPARE(tab.script.shown().back().text, QStringLiteral("В данном уравнении корней нет"));
     QCOMPARE(tab.workspace->Roots.TrigRootCount, 0);
     QVERIFY(tab.captions().isEmpty());
     QCOMPARE(tab.kor1.size(), rest);
@@ -193,7 +188,7 @@ void TestTrigSolver::precisionIsAskedOnEverySolve() {
     Tab tab;
     tab.settings.DontAskPrecision = true;
     // Cancel leaves the places at 0: 0,25 pi is written 0p and 0,75 pi 1p.
-    tab.script.expect("FormToch", [](QDialog& dialog) { Act::click(dialog, "ButtonOtmena"); });
+    tab.script.expect("FormToch", [](QDialog& dialog) { Gesture::click(dialog, "ButtonOtmena"); });
     tab.solve({Term{.coefficient = 2.0, .power = 2.0}, Empty}, -1.0);
     QCOMPARE(tab.captions(), (QStringList{"-3p", "-3p", "-2p", "-2p", "-1p", "-1p", "0p", "0p",
                                           "1p", "1p", "2p", "2p", "3p", "3p"}));
@@ -201,7 +196,7 @@ void TestTrigSolver::precisionIsAskedOnEverySolve() {
     tab.choose(Teal);
     tab.enterPrecision("2");
     tab.solve({Term{.coefficient = 2.0, .power = 2.0}, Empty}, -1.0);
-    QCOMPARE(tab.shown(), (QStringList{"FormToch", "FormToch"}));
+    QCOMPARE(tab.script.shownNames(), (QStringList{"FormToch", "FormToch"}));
     QCOMPARE(tab.captions().mid(6, 2), (QStringList{"-0,25p", "0,25p"}));
     QVERIFY(tab.script.finished());
 }
@@ -230,8 +225,8 @@ void TestTrigSolver::fiftyFirstGraphIsRefused() {
     tab.choose(Teal);
     tab.script.expect("MessageBox");
     tab.solve(SinX);
-    QCOMPARE(tab.shown(), QStringList{"MessageBox"});
-    QVERIFY(tab.runner.shown().back().text.contains(QStringLiteral("50 графиков")));
+    QCOMPARE(tab.script.shownNames(), QStringList{"MessageBox"});
+    QVERIFY(tab.script.shown().back().text.contains(QStringLiteral("50 графиков")));
     QCOMPARE(tab.field.field.image(), before);
     QCOMPARE(tab.workspace->PlotHistory.TrigGraphCount, TrigPlotHistory::GraphSlots);
     QVERIFY(tab.script.finished());
