@@ -37,6 +37,13 @@ void DialogScript::respond(QDialog& dialog) {
     }
 }
 
+void answerPrecision(DialogScript& script, const QString& digits) {
+    script.expect(QStringLiteral("FormToch"), [digits](QDialog& dialog) {
+        Gesture::type(dialog, QStringLiteral("Edit10"), digits);
+        Gesture::click(dialog, QStringLiteral("ButtonOK"));
+    });
+}
+
 QString dialogMessage(const QDialog& dialog) {
     if (const auto* box = qobject_cast<const QMessageBox*>(&dialog)) {
         return box->text();

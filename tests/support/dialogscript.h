@@ -49,6 +49,9 @@ private:
     std::vector<Shown> shown_;
 };
 
+// Expects the precision dialog "FormToch" and answers it: the digits typed, then OK.
+void answerPrecision(DialogScript& script, const QString& digits);
+
 // The text a dialog shows as its message: the text of a message box, or the
 // "message" property of one of the program's dialogs.
 QString dialogMessage(const QDialog& dialog);

@@ -36,12 +36,6 @@ struct Tab {
                            [this] { runner.run(toch); }};
 
     void commit(const QList<RawTerm>& terms) { commitEquation(workspace.Equation, terms); }
-    void enterPrecision(const QString& digits) {
-        script.expect("FormToch", [digits](QDialog& dialog) {
-            Gesture::type(dialog, "Edit10", digits);
-            Gesture::click(dialog, "ButtonOK");
-        });
-    }
     void solve(const QList<RawTerm>& terms) {
         commit(terms);
         solver.ButtonChislClick();
@@ -88,7 +82,7 @@ void TestAlgebraicSolver::withoutEquationEveryStepRefuses() {
 
 void TestAlgebraicSolver::solveListsTheRootsAndTheButtonShowsThem() {
     Tab tab;
-    tab.enterPrecision("3");
+    answerPrecision(tab.script, "3");
     tab.solve({{1, 2}, {-2, FreeExp}});
     QCOMPARE(tab.field.settings.PrecisionDigits, 3);
     QCOMPARE(tab.lines(), (QStringList{"1,414", "-1,414"}));

@@ -8,9 +8,9 @@
 #include "settings/tformpodpis.h"
 #include "settings/tformtoch.h"
 #include "tests/algebra/model/equationcommit.h"
-#include "tests/app/window/programbench.h"
 #include "tests/support/dialogscript.h"
 #include "tests/support/gestures.h"
+#include "tests/support/programbench.h"
 #include "tests/support/testmain.h"
 #include "tests/trig/model/trigterms.h"
 #include "trig/forms/tformkor1.h"
@@ -67,25 +67,16 @@ QStringList nameless(const QWidget& window) {
 }
 
 struct Bench : ProgramBench {
-    void click(const char* button) {
-        window.findChild<QAbstractButton*>(QString::fromLatin1(button))->click();
-    }
-    void answerPrecision(const QString& digits) {
-        script.expect(QStringLiteral("FormToch"), [digits](QDialog& dialog) {
-            Gesture::type(dialog, QStringLiteral("Edit10"), digits);
-            Gesture::click(dialog, QStringLiteral("ButtonOK"));
-        });
-    }
     // x² − 2 = 0 solved to 3 places: two lines on the roots dialog.
     void solveSquareMinusTwo() {
         commitEquation(state.algebra.Equation, {{1.0, 2.0}, {-2.0, FreeExp}});
-        answerPrecision(QStringLiteral("3"));
+        answerPrecision(script, QStringLiteral("3"));
         click("ButtonChisl");
     }
     // sin x = 0 solved to 2 places: seven roots from -3π to 3π.
     void solveSinX() {
         TrigTerms::write(state.trig.Equation, {TrigTerms::Term{}, TrigTerms::Empty}, 0.0);
-        answerPrecision(QStringLiteral("2"));
+        answerPrecision(script, QStringLiteral("2"));
         click("PDJXPButton1");
     }
     void clickTrigField(Qt::KeyboardModifiers modifiers, int x) {

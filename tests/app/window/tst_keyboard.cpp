@@ -4,9 +4,9 @@
 #include "settings/tformmasch.h"
 #include "settings/tformpodpis.h"
 #include "settings/tformtoch.h"
-#include "tests/app/window/programbench.h"
 #include "tests/support/dialogscript.h"
 #include "tests/support/gestures.h"
+#include "tests/support/programbench.h"
 #include "tests/support/testmain.h"
 #include "trig/forms/tformkor1.h"
 #include "trig/forms/tformperiod.h"
@@ -29,7 +29,7 @@ namespace {
 const QString Hint =
     QStringLiteral("Рекомендуем дождаться разъяснений автора или появления справки по программе");
 
-struct Bench : ProgramBench {};
+using Bench = ProgramBench;
 
 // One dialog pressed with Enter or Esc: how the user fills it in before the
 // key (its boxes, its page), and what only its OK does. A dialog whose OK only
@@ -241,7 +241,7 @@ void TestKeyboard::hintBoxGoesOnToTheInputDialog() {
                     hintOpen = box.isVisible();
                 })
         .expect(input, [](QDialog& open) { QTest::keyClick(&open, Qt::Key_Escape); });
-    bench.window.findChild<QAbstractButton*>(button)->click();
+    bench.click(button);
     QVERIFY(bench.script.finished());
     QVERIFY(bench.script.unexpected().isEmpty());
     QVERIFY(!hintOpen);

@@ -2,9 +2,9 @@
 #include "platform/widgets/gesturelabel.h"
 #include "platform/widgets/modalrunner.h"
 #include "tests/algebra/model/equationcommit.h"
-#include "tests/app/window/programbench.h"
 #include "tests/support/dialogscript.h"
 #include "tests/support/gestures.h"
+#include "tests/support/programbench.h"
 #include "tests/support/testmain.h"
 #include "tests/trig/model/trigterms.h"
 #include "trig/forms/angledialog.h"
@@ -17,18 +17,9 @@
 namespace {
 
 struct Bench : ProgramBench {
-    void click(const char* button) {
-        window.findChild<QAbstractButton*>(QString::fromLatin1(button))->click();
-    }
-    void trigger(const char* item) {
-        window.findChild<QAction*>(QString::fromLatin1(item))->trigger();
-    }
     void solveWithPrecision(const QList<RawTerm>& terms, const QString& digits) {
         commitEquation(state.algebra.Equation, terms);
-        script.expect(QStringLiteral("FormToch"), [digits](QDialog& dialog) {
-            Gesture::type(dialog, QStringLiteral("Edit10"), digits);
-            Gesture::click(dialog, QStringLiteral("ButtonOK"));
-        });
+        answerPrecision(script, digits);
         click("ButtonChisl");
     }
     QStringList rootsShown() {
@@ -89,7 +80,7 @@ void TestProgram::clearingTheAlgebraicFieldForgetsTheRoots() {
 
 void TestProgram::settingsOkRedrawsTheStoredGraphsTwoPixelsWide() {
     Bench bench;
-    bench.window.findChild<QAbstractButton*>(QStringLiteral("BoxColor"))->click();
+    bench.click("BoxColor");
     // y = 3 and y = 5 never meet the axis: each solve reports it twice.
     for (const double level : {3.0, 5.0}) {
         commitEquation(bench.state.algebra.Equation, {{level, FreeExp}});
@@ -128,10 +119,7 @@ void TestProgram::settingsOkRedrawsTheStoredGraphsTwoPixelsWide() {
 void TestProgram::trigSolveButtonListsTheRootsAsMultiplesOfPi() {
     Bench bench;
     TrigTerms::write(bench.state.trig.Equation, {TrigTerms::Term{}, TrigTerms::Empty}, 0.0);
-    bench.script.expect(QStringLiteral("FormToch"), [](QDialog& dialog) {
-        Gesture::type(dialog, QStringLiteral("Edit10"), QStringLiteral("2"));
-        Gesture::click(dialog, QStringLiteral("ButtonOK"));
-    });
+    answerPrecision(bench.script, QStringLiteral("2"));
     bench.click("PDJXPButton1");
     QStringList captions;
     bench.script.expect(QStringLiteral("Formkor1"), [&captions](QDialog& dialog) {
@@ -149,10 +137,7 @@ void TestProgram::trigSolveButtonListsTheRootsAsMultiplesOfPi() {
 void TestProgram::ctrlClickOnTheTrigFieldMeasuresThePeriod() {
     Bench bench;
     TrigTerms::write(bench.state.trig.Equation, {TrigTerms::Term{}, TrigTerms::Empty}, 0.0);
-    bench.script.expect(QStringLiteral("FormToch"), [](QDialog& dialog) {
-        Gesture::type(dialog, QStringLiteral("Edit10"), QStringLiteral("2"));
-        Gesture::click(dialog, QStringLiteral("ButtonOK"));
-    });
+    answerPrecision(bench.script, QStringLiteral("2"));
     bench.click("PDJXPButton1");
     QString shown;
     bench.script
@@ -186,7 +171,7 @@ void TestProgram::theLargestScaleStillPlotsAndSolves() {
     const double root = 2.0 * 2147483647.0;
     bench.solveWithPrecision({{1.0, 1.0}, {-root, FreeExp}}, QStringLiteral("1"));
     QCOMPARE(bench.rootsShown(), QStringList{QStringLiteral("4294967294")});
-    bench.window.findChild<QAbstractButton*>(QStringLiteral("BoxColor"))->click();
+    bench.click("BoxColor");
     bench.state.settings.DontAskPrecision = true;
     commitEquation(bench.state.algebra.Equation, {{1.0, 2.0}, {-root * root, FreeExp}});
     bench.click("ButtonChisl");

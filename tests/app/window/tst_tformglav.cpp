@@ -1,7 +1,7 @@
 #include "platform/widgets/modalrunner.h"
-#include "tests/app/window/programbench.h"
 #include "tests/support/dialogscript.h"
 #include "tests/support/gestures.h"
+#include "tests/support/programbench.h"
 #include "tests/support/testmain.h"
 
 #include <QAbstractButton>
@@ -47,21 +47,6 @@ QStringList entries(const QString& folder) {
 }
 
 struct Bench : ProgramBench {
-    template <typename Control> Control* control(const char* name) {
-        auto* found = window.findChild<Control*>(QString::fromLatin1(name));
-        if (!found) {
-            qFatal("no control %s", name);
-        }
-        return found;
-    }
-    QAction* action(const QString& caption) {
-        for (QAction* candidate : window.findChildren<QAction*>()) {
-            if (candidate->text().remove(QLatin1Char('&')) == caption) {
-                return candidate;
-            }
-        }
-        qFatal("no menu item %s", qPrintable(caption));
-    }
     // "Сохранить как..." the way a user does it: the folder, then the file
     // type from the list, then the name typed, then the dialog's own button.
     void saveAs(const QString& folder, const QString& filter, const QString& name) {
@@ -233,7 +218,7 @@ void TestTFormGlav::hintComesBeforeEitherInputDialog() {
     actions.openAlgebraicInput = actions.openTrigInput = [&] { opened = true; };
     bench.script.expect(QStringLiteral("MessageBox"),
                         byCloseButton ? DialogScript::Action(Gesture::closeWindow) : nullptr);
-    bench.window.findChild<QAbstractButton*>(button)->click();
+    bench.click(button);
     QVERIFY(bench.script.finished());
     QCOMPARE(bench.script.shown().back().text, Hint);
     QCOMPARE(bench.script.shown().back().title, QStringLiteral("Ошибка"));
@@ -255,7 +240,7 @@ void TestTFormGlav::inputDialogsOpenAfterTheHint() {
     Bench bench;
     bench.script.expect(QStringLiteral("MessageBox"), Gesture::closeWindow)
         .expect(dialog, Gesture::closeWindow);
-    bench.window.findChild<QAbstractButton*>(button)->click();
+    bench.click(button);
     QVERIFY(bench.script.finished());
     QVERIFY(bench.script.unexpected().isEmpty());
 }
@@ -446,7 +431,7 @@ void TestTFormGlav::colourButtonsChooseTheirField() {
     Bench bench;
     QCOMPARE(bench.state.ColorTarget, 0);
     bench.script.expect(QStringLiteral("FormColor"), Gesture::closeWindow);
-    bench.window.findChild<QAbstractButton*>(button)->click();
+    bench.click(button);
     QVERIFY(bench.script.finished());
     QCOMPARE(bench.state.ColorTarget, target);
 }
@@ -455,7 +440,7 @@ void TestTFormGlav::exitClosesTheWindow() {
     Bench bench;
     bench.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&bench.window));
-    bench.window.findChild<QAction*>(QStringLiteral("N8"))->trigger();
+    bench.trigger("N8");
     QVERIFY(!bench.window.isVisible());
 }
 

@@ -47,12 +47,6 @@ struct Tab {
                       [this] { return randomTicked; },
                       [this] { runner.run(toch); }};
 
-    void enterPrecision(const QString& digits) {
-        script.expect("FormToch", [digits](QDialog& dialog) {
-            Gesture::type(dialog, "Edit10", digits);
-            Gesture::click(dialog, "ButtonOK");
-        });
-    }
     void choose(ColorRef color) {
         workspace->TrigColorChosen = true;
         workspace->TrigGraphColor = color;
@@ -99,7 +93,7 @@ void TestTrigSolver::withoutEquationOnlyReports() {
 
 void TestTrigSolver::solveListsTheRootsAndTheButtonShowsThem() {
     Tab tab;
-    tab.enterPrecision("3");
+    answerPrecision(tab.script, "3");
     tab.solve(SinX);
     QCOMPARE(tab.script.shownNames(), QStringList{"FormToch"});
     QCOMPARE(tab.settings.PrecisionDigits, 3);
@@ -130,7 +124,7 @@ void TestTrigSolver::solveListsTheRootsAndTheButtonShowsThem() {
 
 void TestTrigSolver::usedColourIsRefusedAlsoAfterClearing() {
     Tab tab;
-    tab.enterPrecision("3");
+    answerPrecision(tab.script, "3");
     tab.solve(SinX);
     const QImage drawn = tab.field.field.image().copy();
 
@@ -156,12 +150,12 @@ void TestTrigSolver::solveWithoutRootsEmptiesTheList() {
     const QSize rest = tab.kor1.size();
     const int restLeft = tab.kor1.x();
     tab.choose(Teal);
-    tab.enterPrecision("3");
+    answerPrecision(tab.script, "3");
     tab.solve(SinX);
     QCOMPARE(tab.kor1.width(), rest.width() + 68);
 
     tab.choose(Olive);
-    tab.enterPrecision("3");
+    answerPrecision(tab.script, "3");
     tab.script.expect("FormError2");
     tab.solve({Term{.coefficient = 0.02}, Empty}, -0.021);
     QCOMPARE(tab.script.shownNames().back(), QStringLiteral("FormError2"));
@@ -175,7 +169,7 @@ void TestTrigSolver::solveWithoutRootsEmptiesTheList() {
 
     // A third solve starts from the dialog at rest: nothing is undone twice.
     tab.choose(Plum);
-    tab.enterPrecision("3");
+    answerPrecision(tab.script, "3");
     tab.solve(SinX);
     QCOMPARE(tab.captions(), SinXRoots);
     QCOMPARE(tab.kor1.width(), rest.width() + 68);
@@ -194,7 +188,7 @@ void TestTrigSolver::precisionIsAskedOnEverySolve() {
                                           "1p", "1p", "2p", "2p", "3p", "3p"}));
 
     tab.choose(Teal);
-    tab.enterPrecision("2");
+    answerPrecision(tab.script, "2");
     tab.solve({Term{.coefficient = 2.0, .power = 2.0}, Empty}, -1.0);
     QCOMPARE(tab.script.shownNames(), (QStringList{"FormToch", "FormToch"}));
     QCOMPARE(tab.captions().mid(6, 2), (QStringList{"-0,25p", "0,25p"}));
@@ -204,7 +198,7 @@ void TestTrigSolver::precisionIsAskedOnEverySolve() {
 void TestTrigSolver::randomColourWhenTheBoxIsTicked() {
     Tab tab;
     tab.randomTicked = true;
-    tab.enterPrecision("3");
+    answerPrecision(tab.script, "3");
     tab.solve(SinX);
     const ColorRef color = tab.workspace->TrigGraphColor;
     QCOMPARE(tab.workspace->PlotHistory.latestColor(), color);
