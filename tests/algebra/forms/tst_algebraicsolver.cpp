@@ -2,8 +2,8 @@
 #include "messages/messagedialogs.h"
 #include "settings/tformtoch.h"
 #include "tests/algebra/model/equationcommit.h"
-#include "tests/algebra/model/fieldfixture.h"
 #include "tests/support/dialogscript.h"
+#include "tests/support/fieldfixture.h"
 #include "tests/support/gestures.h"
 #include "tests/support/testmain.h"
 

@@ -2,7 +2,7 @@
 #include "algebra/model/graphpainter.h"
 #include "algebra/model/randomgraphcolor.h"
 #include "tests/algebra/model/equationcommit.h"
-#include "tests/algebra/model/fieldfixture.h"
+#include "tests/support/fieldfixture.h"
 #include "tests/support/testmain.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 #include "platform/widgets/gesture.h"
 #include "tests/support/dialogscript.h"
+#include "tests/support/fieldfixture.h"
 #include "tests/support/gestures.h"
 #include "tests/support/testmain.h"
 #include "tests/trig/model/expectedangle.h"
-#include "tests/trig/model/trigfield.h"
 #include "tests/trig/model/trigterms.h"
 #include "trig/forms/tformperiod.h"
 #include "trig/forms/tformras.h"
@@ -375,7 +375,7 @@ void TestTrigFieldTools::periodAfterClearingTheField() {
     tab.click(Gesture::mouse(Qt::ControlModifier, QPoint(10, 0)));
     QCOMPARE(seen.size(), 1);
 
-    FieldRebuild::rebuildTrig(tab.field.field, tab.field.scale);
+    tab.field.rebuild();
     QStringList texts;
     tab.enterPeriod("1", "3", after);
     tab.expectInformation(texts);

@@ -1,6 +1,6 @@
 #include "roots/graphcolordraw.h"
+#include "tests/support/fieldfixture.h"
 #include "tests/support/testmain.h"
-#include "tests/trig/model/trigfield.h"
 #include "tests/trig/model/trigterms.h"
 #include "trig/model/trigrootcaption.h"
 #include "trig/model/trigsolve.h"
