@@ -2,6 +2,7 @@
 #include "tests/support/dialogscript.h"
 #include "tests/support/gestures.h"
 #include "tests/support/testmain.h"
+#include "tests/support/tolerance.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -91,15 +92,14 @@ void TestMessageDialogs::buttonRunsItsActionAndCloses() {
 void TestMessageDialogs::centredOnTheScreen() {
     ModalRunner runner;
     MessageDialogs dialogs(runner);
-    QPoint centre;
+    QRect placed;
     DialogScript script(runner);
     script.expect(QStringLiteral("FormError2"), [&](QDialog& dialog) {
-        centre = dialog.geometry().center();
+        placed = dialog.geometry();
         Gesture::pressDefault(dialog);
     });
     dialogs.show(Message::Error2);
-    QVERIFY(qAbs(centre.x() - 512) <= 1);
-    QVERIFY(qAbs(centre.y() - 384) <= 1);
+    KURVINEL_COMPARE_CENTRED(placed, QPoint(512, 384));
 }
 
 KURVINEL_TEST_MAIN(TestMessageDialogs)

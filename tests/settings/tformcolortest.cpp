@@ -3,6 +3,7 @@
 #include "tests/support/dialogscript.h"
 #include "tests/support/gestures.h"
 #include "tests/support/testmain.h"
+#include "tests/support/tolerance.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -302,8 +303,7 @@ void TFormColorTest::dialogIsFixedCentredAndShowsItsControls() {
     QCOMPARE(form.windowTitle(), QString("Задать цвет"));
     QCOMPARE(form.minimumSize(), form.maximumSize());
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    QVERIFY(qAbs(form.geometry().center().x() - screen.center().x()) <= 1);
-    QVERIFY(qAbs(form.geometry().center().y() - screen.center().y()) <= 1);
+    KURVINEL_COMPARE_CENTRED(form.geometry(), screen.center());
 
     QCOMPARE(bench.preview().size(), QSize(PreviewWidth, PreviewHeight));
     for (const QString& name : barNames()) {

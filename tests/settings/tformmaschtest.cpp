@@ -4,6 +4,7 @@
 #include "tests/support/dialogscript.h"
 #include "tests/support/gestures.h"
 #include "tests/support/testmain.h"
+#include "tests/support/tolerance.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -285,8 +286,7 @@ void TFormMaschTest::dialogIsFixedCentredAndShowsItsCaptions() {
     QCOMPARE(masch.windowTitle(), QString("Масштаб"));
     QCOMPARE(masch.minimumSize(), masch.maximumSize());
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    QVERIFY(qAbs(masch.geometry().center().x() - screen.center().x()) <= 1);
-    QVERIFY(qAbs(masch.geometry().center().y() - screen.center().y()) <= 1);
+    KURVINEL_COMPARE_CENTRED(masch.geometry(), screen.center());
 
     // Label2 reads "ОХ" in Cyrillic letters, Label3 a Cyrillic О and a Latin Y.
     const QList<std::pair<QString, QString>> captions = {

@@ -4,6 +4,7 @@
 #include "tests/support/dialogscript.h"
 #include "tests/support/gestures.h"
 #include "tests/support/testmain.h"
+#include "tests/support/tolerance.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>
@@ -226,8 +227,7 @@ void TFormPodpisTest::dialogIsFixedCentredAndShowsItsCaptions() {
     QCOMPARE(podpis.windowTitle(), QString("Настройки"));
     QCOMPARE(podpis.minimumSize(), podpis.maximumSize());
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    QVERIFY(qAbs(podpis.geometry().center().x() - screen.center().x()) <= 1);
-    QVERIFY(qAbs(podpis.geometry().center().y() - screen.center().y()) <= 1);
+    KURVINEL_COMPARE_CENTRED(podpis.geometry(), screen.center());
 
     QTabWidget& pages = bench.pages();
     QCOMPARE(pages.count(), 2);

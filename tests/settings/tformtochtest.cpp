@@ -4,6 +4,7 @@
 #include "tests/support/dialogscript.h"
 #include "tests/support/gestures.h"
 #include "tests/support/testmain.h"
+#include "tests/support/tolerance.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>
@@ -233,8 +234,7 @@ void TFormTochTest::dialogIsFixedCentredAndShowsItsCaptions() {
     QCOMPARE(toch.windowTitle(), QString("Точность"));
     QCOMPARE(toch.minimumSize(), toch.maximumSize());
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    QVERIFY(qAbs(toch.geometry().center().x() - screen.center().x()) <= 1);
-    QVERIFY(qAbs(toch.geometry().center().y() - screen.center().y()) <= 1);
+    KURVINEL_COMPARE_CENTRED(toch.geometry(), screen.center());
 
     const auto* label = toch.findChild<QLabel*>(QStringLiteral("Label1"));
     QVERIFY(label);

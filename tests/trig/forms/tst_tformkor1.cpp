@@ -4,6 +4,7 @@
 #include "tests/support/dialogscript.h"
 #include "tests/support/gestures.h"
 #include "tests/support/testmain.h"
+#include "tests/support/tolerance.h"
 #include "trig/forms/tformkor1.h"
 
 #include <QGuiApplication>
@@ -212,8 +213,7 @@ void TestTFormkor1::everyRootOnTheScreen() {
     dialog.FitRootsDialog();
 
     QVERIFY(screenArea().contains(dialog.geometry()));
-    QVERIFY(qAbs(dialog.geometry().center().x() - rest.center().x()) <= 1);
-    QVERIFY(qAbs(dialog.geometry().center().y() - rest.center().y()) <= 1);
+    KURVINEL_COMPARE_CENTRED(dialog.geometry(), rest.center());
     QList<QRect> labels;
     for (int r = 1; r <= roots; ++r) {
         const QRect label = dialog.rootLabel(r).geometry();

@@ -3,6 +3,7 @@
 #include "tests/support/fieldfixture.h"
 #include "tests/support/gestures.h"
 #include "tests/support/testmain.h"
+#include "tests/support/tolerance.h"
 #include "tests/trig/model/expectedangle.h"
 #include "tests/trig/model/trigterms.h"
 #include "trig/forms/tformperiod.h"
@@ -148,8 +149,7 @@ void TestTrigFieldTools::dialogsOfTheTools() {
     QCOMPARE(tab.result.findChild<QWidget*>("Image1")->geometry(), QRect(0, 40, 169, 38));
     for (QWidget* dialog : QList<QWidget*>{&tab.ras, &tab.result, &tab.period}) {
         const QRect screen = dialog->screen()->geometry();
-        QVERIFY(qAbs(dialog->geometry().center().x() - screen.center().x()) <= 1);
-        QVERIFY(qAbs(dialog->geometry().center().y() - screen.center().y()) <= 1);
+        KURVINEL_COMPARE_CENTRED(dialog->geometry(), screen.center());
     }
 }
 
