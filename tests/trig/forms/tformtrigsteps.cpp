@@ -25,15 +25,6 @@ bool panelOpen(TrigBench& bench) {
     return edit(bench, "EditK")->isVisible();
 }
 
-QList<QPointF> items(const TrigEquation& equation, int term) {
-    QList<QPointF> read;
-    for (int item = 1; item <= equation.ArgumentCount.at(term); ++item) {
-        read << QPointF(equation.ArgumentCoefficient.at(term, item),
-                        equation.ArgumentExponent.at(term, item));
-    }
-    return read;
-}
-
 // Every field a commit writes for the first terms, to see that nothing moved.
 QList<double> snapshot(const TrigEquation& equation) {
     QList<double> fields{double(equation.ExtraTermCount), double(equation.EquationReady)};

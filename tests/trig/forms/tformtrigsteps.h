@@ -37,7 +37,6 @@ QLineEdit* edit(TrigBench& bench, const char* name);
 GestureLabel* label(TrigBench& bench, const char* name);
 void chooseKind(TrigBench& bench, int term, ArgumentKind kind);
 bool panelOpen(TrigBench& bench);
-QList<QPointF> items(const TrigEquation& equation, int term);
 // Every field a commit writes for the first terms, to see that nothing moved.
 QList<double> snapshot(const TrigEquation& equation);
 

@@ -3,6 +3,7 @@
 #include "tests/support/gestures.h"
 #include "tests/support/testmain.h"
 #include "tests/trig/forms/tformtrigsteps.h"
+#include "tests/trig/model/trigterms.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -73,7 +74,7 @@ void TestTFormTrigCommit::commitWritesTheRecord() {
     QCOMPARE(equation.TermCoefficient.at(term), coefficient);
     QCOMPARE(equation.FunctionKind.at(term), function);
     QCOMPARE(equation.FunctionPower.at(term), power);
-    QCOMPARE(::items(equation, term), items);
+    QCOMPARE(TrigTerms::itemsOf(equation, term), items);
     QCOMPARE(equation.freeTerm(), 0.0);
     QCOMPARE(equation.TermCoefficient.at(3 - term), 0.0);
 }
