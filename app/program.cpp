@@ -3,8 +3,11 @@
 #include "algebra/forms/algebraicsolver.h"
 #include "algebra/forms/tformkorni.h"
 #include "algebra/forms/tformurav.h"
+#include "algebra/model/algebraicequationtext.h"
 #include "algebra/model/graphpainter.h"
+#include "app/pointerreadout.h"
 #include "field/fieldrebuild.h"
+#include "platform/widgets/gesturelabel.h"
 #include "platform/widgets/modalrunner.h"
 #include "settings/tformcolor.h"
 #include "settings/tformmasch.h"
@@ -17,6 +20,9 @@
 #include "trig/forms/tformtrig.h"
 #include "trig/forms/trigfieldtools.h"
 #include "trig/forms/trigsolver.h"
+#include "trig/model/trigequationtext.h"
+
+#include <QLabel>
 
 Program::Program(ProgramState& state, ModalRunner& runner)
     : state_(state), runner_(runner), messages_(runner) {
@@ -78,7 +84,7 @@ void Program::redrawWithNewSettings() {
     field.canvas().setPenWidth(2);
     const PlotHistory& history = state_.algebra.History;
     for (int record = 1; record <= history.GraphCount; ++record) {
-        GraphPainter::drawStoredGraph(field, state_.algebraicScale, history.record(record));
+        GraphPainter::drawStoredGraph(field, state_.algebraicScale, history.Records.at(record));
     }
     formGlav_->refreshFields();
 }
@@ -104,4 +110,41 @@ void Program::wireMainWindow() {
         state_.ColorTarget = target;
         runner_.run(*formColor_);
     };
+    actions.algebraicPointText = [this](const QPoint& pixel) {
+        return PointerReadout::algebraic(pixel, formGlav_->algebraicField(), state_.algebraicScale);
+    };
+    actions.trigPointText = [this](const QPoint& pixel) {
+        return PointerReadout::trig(pixel, formGlav_->trigField(), state_.trigScale);
+    };
+    actions.fieldReport = [this](int target) {
+        return target == TFormGlav::TrigTarget ? trigReport() : algebraicReport();
+    };
+}
+
+FieldReport Program::algebraicReport() const {
+    FieldReport report;
+    const AlgebraicEquation& equation = state_.algebra.Equation;
+    if (equation.EquationGiven || equation.rawTermCount() > 0) {
+        report.equation = AlgebraicEquationText::of(equation);
+    }
+    if (algebraicSolver_->hasRootsToShow()) {
+        for (int k = 1; k <= formKorni_->RootLabelCount(); ++k) {
+            // A line without a root stays empty in the dialog and is left out here.
+            if (const QString text = formKorni_->rootLabel(k)->text(); !text.isEmpty()) {
+                report.roots << text;
+            }
+        }
+    }
+    return report;
+}
+
+FieldReport Program::trigReport() const {
+    FieldReport report;
+    if (state_.trig.Equation.EquationReady) {
+        report.equation = TrigEquationText::of(state_.trig.Equation);
+    }
+    for (int r = 1; r <= formkor1_->rootLabelCount(); ++r) {
+        report.roots << formkor1_->rootLabel(r).text();
+    }
+    return report;
 }

@@ -52,6 +52,10 @@ private:
     // After the settings OK: the full rebuild, then every algebraic graph on
     // record drawn again 2 pixels wide.
     void redrawWithNewSettings();
+    // What a print lists under each field: the equation and the roots its
+    // roots dialog shows.
+    FieldReport algebraicReport() const;
+    FieldReport trigReport() const;
 
     ProgramState& state_;
     ModalRunner& runner_;

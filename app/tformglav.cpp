@@ -1,5 +1,8 @@
 #include "app/tformglav.h"
 
+#include "app/fieldprint.h"
+#include "app/tformsprav.h"
+#include "equationdialog/enterpresses.h"
 #include "platform/fonts.h"
 #include "platform/widgets/designcontrol.h"
 #include "platform/widgets/guarded.h"
@@ -11,6 +14,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMenuBar>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QStatusBar>
@@ -94,10 +99,35 @@ TFormGlav::TFormGlav(ModalRunner& runner, QWidget* parent)
     StatusBar1->setFixedHeight(StatusBarHeight);
     StatusBar1->setSizeGripEnabled(false);
     setStatusBar(StatusBar1);
+    connectPointerReadout(ImageGraf, &MainWindowActions::algebraicPointText);
+    connectPointerReadout(ImageTrig, &MainWindowActions::trigPointText);
+    pressButtonsWithEnter();
 
     createMenu();
     resize(WindowWidth, WindowHeight);
     centreOnScreen(*this);
+    // A graph drawn before "Точность" or a message box is seen while it is open.
+    runner_.setBeforeShowing([this] { refreshFields(); });
+}
+
+TFormGlav::~TFormGlav() {
+    runner_.setBeforeShowing({});
+}
+
+void TFormGlav::connectPointerReadout(ImageView* view,
+                                      MainWindowActions::PointText MainWindowActions::*text) {
+    connect(view, &ImageView::pointerMoved, this, [this, text](const QPoint& pixel) {
+        if (actions_.*text) {
+            StatusBar1->showMessage((actions_.*text)(pixel));
+        }
+    });
+    connect(view, &ImageView::pointerLeft, StatusBar1, &QStatusBar::clearMessage);
+}
+
+void TFormGlav::pressButtonsWithEnter() {
+    for (QPushButton* button : findChildren<QPushButton*>()) {
+        new EnterPresses(*button, *button);
+    }
 }
 
 void TFormGlav::createAlgebraicPage() {
@@ -175,6 +205,9 @@ void TFormGlav::createMenu() {
     clearTrig->setObjectName(QStringLiteral("N3"));
     QAction* save = field->addAction(QStringLiteral("Сохранить как..."));
     save->setObjectName(QStringLiteral("N4"));
+    QAction* print = field->addAction(QStringLiteral("Печать..."));
+    print->setObjectName(QStringLiteral("NPrint"));
+    print->setShortcut(QKeySequence::Print);
 
     QMenu* scale = MainMenu1->addMenu(QStringLiteral("&Масштаб"));
     scale->setObjectName(QStringLiteral("N5"));
@@ -189,6 +222,9 @@ void TFormGlav::createMenu() {
     service->setObjectName(QStringLiteral("N9"));
     QAction* settings = service->addAction(QStringLiteral("Настройки"));
     settings->setObjectName(QStringLiteral("N6"));
+    QAction* help = service->addAction(QStringLiteral("Справка"));
+    help->setObjectName(QStringLiteral("NHelp"));
+    help->setShortcut(QKeySequence(Qt::Key_F1));
 
     QMenu* exit = MainMenu1->addMenu(QStringLiteral("&Выход"));
     exit->setObjectName(QStringLiteral("N10"));
@@ -198,6 +234,8 @@ void TFormGlav::createMenu() {
     connect(clearAlgebraic, &QAction::triggered, this, &TFormGlav::N2NewPoleClick);
     connect(clearTrig, &QAction::triggered, this, &TFormGlav::N3Click);
     connect(save, &QAction::triggered, this, &TFormGlav::N4Click);
+    connect(print, &QAction::triggered, this, &TFormGlav::NPrintClick);
+    connect(help, &QAction::triggered, this, &TFormGlav::NHelpClick);
     connect(algebraicScale, &QAction::triggered, this, &TFormGlav::N6MaschClick);
     connect(settings, &QAction::triggered, this, &TFormGlav::N6Click);
     connect(quit, &QAction::triggered, this, &TFormGlav::N8Click);
@@ -330,4 +368,38 @@ void TFormGlav::N6Click() {
 
 void TFormGlav::N8Click() {
     close();
+}
+
+void TFormGlav::NPrintClick() {
+    const bool trig = TabbedNotebook1->currentWidget() == ImageTrig->parentWidget();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QStringLiteral("Kurvinel"));
+    const bool chosen =
+        printerChoice_ ? printerChoice_(printer) : choosePrinterInTheDialog(printer);
+    if (!chosen) {
+        return;
+    }
+    const int target = trig ? TrigTarget : AlgebraicTarget;
+    const FieldReport report = actions_.fieldReport ? actions_.fieldReport(target) : FieldReport{};
+    const QImage& image = trig ? trigField_.image() : algebraicField_.image();
+    if (!FieldPrint::paint(printer, image, report)) {
+        runner_.showError(QStringLiteral("Не удалось напечатать поле. Проверьте принтер или, при "
+                                         "печати в файл, что в его папку можно записывать."));
+    }
+}
+
+bool TFormGlav::choosePrinterInTheDialog(QPrinter& printer) {
+    QPrintDialog PrintDialog1(&printer, this);
+    PrintDialog1.setObjectName(QStringLiteral("PrintDialog1"));
+    PrintDialog1.setWindowTitle(QStringLiteral("Печать поля"));
+    return runner_.run(PrintDialog1) == QDialog::Accepted;
+}
+
+void TFormGlav::NHelpClick() {
+    if (!FormSprav) {
+        FormSprav = new TFormSprav(this);
+    }
+    FormSprav->show();
+    FormSprav->raise();
+    FormSprav->activateWindow();
 }

@@ -1,19 +1,23 @@
 #pragma once
 
+#include "app/fieldreport.h"
 #include "field/coordinatefield.h"
 #include "platform/widgets/gesture.h"
 
 #include <QMainWindow>
 
 #include <functional>
+#include <utility>
 
 class ImageView;
 class ModalRunner;
 class QAction;
 class QCheckBox;
+class QPrinter;
 class QPushButton;
 class QStatusBar;
 class QTabWidget;
+class TFormSprav;
 
 // What the buttons and menu items of the main window start in the other
 // windows; the program fills it in as it creates them.
@@ -31,6 +35,12 @@ struct MainWindowActions {
     std::function<void()> openScale;
     std::function<void()> openSettings;
     std::function<void(const MouseGesture&)> trigFieldMouseDown;
+    // The status bar's text for the point under the pointer on each field.
+    using PointText = std::function<QString(const QPoint& pixel)>;
+    PointText algebraicPointText;
+    PointText trigPointText;
+    // What "Печать..." lists under the field of ColorTarget 1 or 2.
+    std::function<FieldReport(int target)> fieldReport;
 };
 
 // The main window "Kurvinel v3.2. Pro": the algebraic and the trigonometric
@@ -42,11 +52,17 @@ public:
     static constexpr int AlgebraicTarget = 1;
     static constexpr int TrigTarget = 2;
 
+    // Lets the user choose where "Печать..." prints; false when the print is cancelled.
+    using PrinterChoice = std::function<bool(QPrinter& printer)>;
+
     explicit TFormGlav(ModalRunner& runner, QWidget* parent = nullptr);
+    ~TFormGlav() override;
 
     CoordinateField& algebraicField() { return algebraicField_; }
     CoordinateField& trigField() { return trigField_; }
     MainWindowActions& actions() { return actions_; }
+    // In place of the print dialog, e.g. a file chosen beforehand.
+    void setPrinterChoice(PrinterChoice choice) { printerChoice_ = std::move(choice); }
     bool randomAlgebraicColor() const;
     bool randomTrigColor() const;
     // Shows what has been drawn on the fields since they were last shown.
@@ -68,6 +84,10 @@ public:
     void N6MaschClick();
     void N6Click();
     void N8Click();
+    // "Печать...": the field of the tab in front with its equation and roots.
+    void NPrintClick();
+    // "Справка" (F1): the help window, beside the main window.
+    void NHelpClick();
 
 private:
     void createAlgebraicPage();
@@ -77,9 +97,17 @@ private:
     void perform(const std::function<void()>& action);
     void showHintBeforeInput();
     void openColorFor(int target);
+    // The point under the pointer of a field in the status bar, or nothing.
+    void connectPointerReadout(ImageView* view,
+                               MainWindowActions::PointText MainWindowActions::*text);
+    // Enter presses the main window's button that has the focus, as Space does.
+    void pressButtonsWithEnter();
+    // Qt's print dialog, shown modally.
+    bool choosePrinterInTheDialog(QPrinter& printer);
 
     ModalRunner& runner_;
     MainWindowActions actions_;
+    PrinterChoice printerChoice_;
     CoordinateField algebraicField_;
     CoordinateField trigField_;
 
@@ -97,4 +125,5 @@ private:
     QPushButton* ButtonKor1 = nullptr;
     QPushButton* Butto = nullptr;
     QCheckBox* Box1 = nullptr;
+    TFormSprav* FormSprav = nullptr;
 };

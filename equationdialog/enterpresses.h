@@ -5,10 +5,12 @@
 class QAbstractButton;
 class QWidget;
 
-// Enter in the count box of an equation dialog's add panel presses the
-// panel's own button ("Добавить") instead of the dialog's default OK, so that
-// typing a count and pressing Enter adds that many terms and does not close
-// the dialog. It lives as long as the box.
+// Enter in a box presses the given button. In the count box of an equation
+// dialog's add panel it presses the panel's own button ("Добавить") instead
+// of the dialog's default OK, so that typing a count and pressing Enter adds
+// that many terms and does not close the dialog; on a button of the main
+// window, which has no default button, it presses that button itself. It
+// lives as long as the box.
 class EnterPresses : public QObject {
 public:
     EnterPresses(QWidget& box, QAbstractButton& button);

@@ -16,12 +16,18 @@ public:
     static constexpr int AlgebraicWidth = 638;
     static constexpr int TrigWidth = 646;
     static constexpr int Height = 579;
+    // The x axis runs from this column to its arrow tip, XAxisRightMargin
+    // columns before the right edge; the algebraic search walks all of it.
+    static constexpr int XAxisLeft = 30;
+    static constexpr int XAxisRightMargin = 15;
 
     int width() const { return image_.width(); }
     int height() const { return image_.height(); }
     // The origin pixel (W div 2, H div 2).
     int cx() const { return width() / 2; }
     int cy() const { return height() / 2; }
+    // The column of the x axis's arrow tip.
+    int xAxisRight() const { return width() - XAxisRightMargin; }
 
     Canvas& canvas() { return canvas_; }
     const Canvas& canvas() const { return canvas_; }

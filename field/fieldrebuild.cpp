@@ -10,8 +10,6 @@
 namespace {
 
 // The frame: axes, arrow heads, letters, the origin text and dot.
-constexpr int AxisLeft = 30;         // the X axis starts this far from the left edge
-constexpr int AxisRightMargin = 15;  // the X arrow tip lies this far from the right edge
 constexpr int AxisBottomMargin = 30; // the Y axis starts this far above the bottom edge
 constexpr int AxisTop = 20;          // row of the Y arrow tip
 constexpr int ArrowLength = 15;
@@ -156,8 +154,8 @@ void drawFrame(CoordinateField& field) {
     canvas.fillRect(0, 0, w, h);
     canvas.setPenColor(Colors::Black);
 
-    const int tipX = w - AxisRightMargin;
-    field.line(AxisLeft, cy, tipX, cy);
+    const int tipX = field.xAxisRight();
+    field.line(CoordinateField::XAxisLeft, cy, tipX, cy);
     field.line(cx, h - AxisBottomMargin, cx, AxisTop);
 
     setLabelFont(canvas, FrameFontSize, true);

@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 
 InputError::InputError(const QString& message)
@@ -24,10 +25,6 @@ constexpr std::size_t ScientificBufferSize = LargestWholeDigits + 16;
 
 QString notAnInteger(const QString& text) {
     return QStringLiteral("«%1» не является целым числом").arg(text);
-}
-
-QString notAReal(const QString& text) {
-    return QStringLiteral("«%1» не является числом").arg(text);
 }
 
 // The digits of |value| rounded to 15 significant digits, without trailing
@@ -95,6 +92,55 @@ const QRegularExpression& realPattern(QChar separator) {
     return pattern;
 }
 
+// The real the text writes with this decimal separator; none for a text
+// that is no such real or for a value beyond doubles.
+std::optional<double> realOf(const QString& text, QChar separator) {
+    if (!realPattern(separator).match(text).hasMatch()) {
+        return std::nullopt;
+    }
+    QString plain = text;
+    plain.replace(separator, QLatin1Char('.'));
+    const std::string ascii = plain.toStdString();
+    const char* begin = ascii.data() + (ascii.front() == '+' ? 1 : 0);
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(begin, ascii.data() + ascii.size(), value);
+    if (error != std::errc() || end != ascii.data() + ascii.size() || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// The separator of the other usual convention: a point where the program
+// writes a comma, a comma where it writes a point.
+QChar otherSeparator(QChar separator) {
+    return separator == QLatin1Char(',') ? QLatin1Char('.') : QLatin1Char(',');
+}
+
+// "запятой", "точкой": the separator as the hint names it.
+QString separatorName(QChar separator) {
+    if (separator == QLatin1Char(',')) {
+        return QStringLiteral("запятой");
+    }
+    if (separator == QLatin1Char('.')) {
+        return QStringLiteral("точкой");
+    }
+    return QStringLiteral("знаком «%1»").arg(separator);
+}
+
+// A real typed with the other convention's separator gets a hint with the
+// text as it should be typed.
+QString notAReal(const QString& text) {
+    const QString message = QStringLiteral("«%1» не является числом").arg(text);
+    const QChar separator = Numbers::decimalSeparator();
+    QString corrected = text;
+    corrected.replace(otherSeparator(separator), separator);
+    if (corrected == text || !realOf(corrected, separator)) {
+        return message;
+    }
+    return message + QStringLiteral(". Дробную часть отделяйте %1: %2")
+                         .arg(separatorName(separator), corrected);
+}
+
 } // namespace
 
 QChar Numbers::decimalSeparator() {
@@ -118,19 +164,10 @@ int Numbers::strToInt(const QString& text) {
 }
 
 double Numbers::strToFloat(const QString& text) {
-    if (!realPattern(decimalSeparator()).match(text).hasMatch()) {
-        throw InputError(notAReal(text));
+    if (const std::optional<double> value = realOf(text, decimalSeparator())) {
+        return *value;
     }
-    QString plain = text;
-    plain.replace(decimalSeparator(), QLatin1Char('.'));
-    const std::string ascii = plain.toStdString();
-    const char* begin = ascii.data() + (ascii.front() == '+' ? 1 : 0);
-    double value = 0.0;
-    const auto [end, error] = std::from_chars(begin, ascii.data() + ascii.size(), value);
-    if (error != std::errc() || end != ascii.data() + ascii.size() || !std::isfinite(value)) {
-        throw InputError(notAReal(text));
-    }
-    return value;
+    throw InputError(notAReal(text));
 }
 
 QString Numbers::floatToStr(double value) {

@@ -24,7 +24,9 @@ namespace Numbers {
 // A whole 32-bit number: optional sign and decimal digits, nothing else.
 int strToInt(const QString& text);
 // A real: optional sign, digits with the locale's decimal separator, optional
-// exponent. Blanks, other separators and empty text are errors.
+// exponent. Blanks, other separators and empty text are errors; the error
+// for a real written with the other separator ("1.5" in Russian) says which
+// separator to use.
 double strToFloat(const QString& text);
 // The general format with up to 15 significant digits: fixed notation from
 // 0.00001 up to 15 digits before the point, otherwise like 1E-6 or 1,5E20.

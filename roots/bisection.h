@@ -16,6 +16,17 @@ namespace Bisection {
 
 constexpr double RootTolerance = 1e-11;
 
+// Whether a and b lie strictly on opposite sides of 0.
+inline bool signsDiffer(double a, double b) {
+    return (a < 0 && b > 0) || (a > 0 && b < 0);
+}
+
+// Whether a bracket whose ends have these values holds a root for the
+// halving: an exact zero at an end, or a change of sign (NaN holds none).
+inline bool bracketsARoot(double atLeft, double atRight) {
+    return atLeft == 0 || atRight == 0 || signsDiffer(atLeft, atRight);
+}
+
 template <typename Function>
 double solve(Function&& f, double lo, double hi, double tolerance = RootTolerance) {
     while (std::abs(hi - lo) / 2 > tolerance) {

@@ -26,10 +26,6 @@ constexpr int NarrowingSteps = 200;
 
 namespace detail {
 
-inline bool signsDiffer(double a, double b) {
-    return (a < 0 && b > 0) || (a > 0 && b < 0);
-}
-
 // The smallest |f| between a and b by golden-section narrowing; an exact
 // zero or a change of sign met on the way ends it at a root.
 template <typename Function, typename Negligible>
@@ -46,7 +42,7 @@ std::optional<double> narrowTouch(Function& f, double a, double b, Negligible& n
         if (fd == 0) {
             return d;
         }
-        if (signsDiffer(fc, fd)) {
+        if (Bisection::signsDiffer(fc, fd)) {
             return Bisection::solve(f, c, d);
         }
         if (!(std::abs(fc) >= std::abs(fd))) {
@@ -101,7 +97,7 @@ std::optional<double> find(Function&& f, double from, double to, int samples,
             return x;
         }
         if (std::isfinite(value) && std::isfinite(previous) &&
-            detail::signsDiffer(previous, value)) {
+            Bisection::signsDiffer(previous, value)) {
             const double root = Bisection::solve(f, previousX, x);
             const double there = f(root);
             if (std::isfinite(there) &&

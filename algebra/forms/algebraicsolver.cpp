@@ -1,12 +1,9 @@
 #include "algebra/forms/algebraicsolver.h"
 
 #include "algebra/model/algebraicplot.h"
-#include "algebra/model/randomgraphcolor.h"
 #include "algebra/model/rootrefinement.h"
 #include "algebra/model/rootsearch.h"
 #include "field/fieldrebuild.h"
-
-#include <optional>
 
 AlgebraicSolver::AlgebraicSolver(ModalRunner& runner, MessageDialogs& messages,
                                  AlgebraicWorkspace& workspace, CoordinateField& field,
@@ -14,9 +11,9 @@ AlgebraicSolver::AlgebraicSolver(ModalRunner& runner, MessageDialogs& messages,
                                  const UserScale& userScale, TFormKorni& formKorni,
                                  std::function<bool()> randomColorTicked,
                                  std::function<void()> askPrecision)
-    : runner_(runner), messages_(messages), workspace_(workspace), field_(field), scale_(scale),
-      settings_(settings), userScale_(userScale), formKorni_(formKorni),
-      randomColorTicked_(std::move(randomColorTicked)), askPrecision_(std::move(askPrecision)) {}
+    : SolverActions(runner, messages, std::move(randomColorTicked), std::move(askPrecision)),
+      workspace_(workspace), field_(field), scale_(scale), settings_(settings),
+      userScale_(userScale), formKorni_(formKorni) {}
 
 QString AlgebraicSolver::historyFullText() {
     return QStringLiteral("На поле уже %1 графиков, больше построить нельзя. Очистите поле: "
@@ -25,23 +22,12 @@ QString AlgebraicSolver::historyFullText() {
 }
 
 void AlgebraicSolver::ButtonGraClick() {
-    const std::optional<ColorRef> random =
-        randomColorTicked_() ? std::optional<ColorRef>(RandomGraphColor::fromClock())
-                             : std::nullopt;
-    switch (AlgebraicPlot::plot(workspace_, field_, scale_, random)) {
-    case PlotOutcome::NoEquation:
-        messages_.show(Message::Error5);
-        break;
-    case PlotOutcome::ColorUsed:
-        messages_.show(Message::ErrorColor);
-        break;
-    case PlotOutcome::HistoryFull:
-        runner_.showError(historyFullText());
-        break;
-    case PlotOutcome::Duplicate:
-    case PlotOutcome::Drawn:
-        break;
-    }
+    refuses(AlgebraicPlot::plot(workspace_, field_, scale_,
+                                randomColor(GraphColorDraw::Order::BlueFirst)));
+}
+
+void AlgebraicSolver::showHistoryFull() {
+    runner_.showError(historyFullText());
 }
 
 void AlgebraicSolver::ButtonPoisClick() {
@@ -58,7 +44,7 @@ void AlgebraicSolver::ButtonChisClick() {
     }
     formKorni_.removeRootLabels();
     if (!settings_.DontAskPrecision) {
-        askPrecision_();
+        askPrecision();
     }
     workspace_.RootsCleared = false;
     const QStringList texts = RootRefinement::rootTexts(workspace_.Equation, workspace_.Intervals,
@@ -75,8 +61,12 @@ void AlgebraicSolver::ButtonChislClick() {
     ButtonChisClick();
 }
 
+bool AlgebraicSolver::hasRootsToShow() const {
+    return workspace_.Intervals.IntervalCount != 0 && !workspace_.RootsCleared;
+}
+
 void AlgebraicSolver::ButtonKorniClick() {
-    if (workspace_.Intervals.IntervalCount != 0 && !workspace_.RootsCleared) {
+    if (hasRootsToShow()) {
         runner_.run(formKorni_);
     } else {
         messages_.show(Message::Error2);

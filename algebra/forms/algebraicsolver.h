@@ -8,6 +8,7 @@
 #include "records/axisscale.h"
 #include "records/programsettings.h"
 #include "records/userscale.h"
+#include "roots/forms/solveractions.h"
 
 #include <QString>
 
@@ -16,7 +17,7 @@
 // The algebraic tab's solver actions: the plot, the search and the refinement
 // of "Решить уравнение", the roots button and "Алгеб.| Очистить". Each runs
 // its algorithm and shows the dialogs its outcome calls for.
-class AlgebraicSolver {
+class AlgebraicSolver : public SolverActions {
 public:
     // randomColorTicked: whether the tab's random-colour box is ticked now.
     // askPrecision: shows the precision dialog.
@@ -34,17 +35,17 @@ public:
     // "Решить уравнение": plot, search and refinement, each to its end.
     void ButtonChislClick();
     void ButtonKorniClick();
+    // Whether the roots button shows the roots dialog rather than "no roots".
+    bool hasRootsToShow() const;
     void N2NewPoleClick();
 
 private:
-    ModalRunner& runner_;
-    MessageDialogs& messages_;
+    void showHistoryFull() override;
+
     AlgebraicWorkspace& workspace_;
     CoordinateField& field_;
     AxisScale& scale_;
     ProgramSettings& settings_;
     const UserScale& userScale_;
     TFormKorni& formKorni_;
-    std::function<bool()> randomColorTicked_;
-    std::function<void()> askPrecision_;
 };

@@ -1,24 +1,23 @@
 #pragma once
 
-#include <QDialog>
+#include "roots/forms/rootsdialog.h"
+
 #include <QString>
 
 #include <vector>
 
 class QLabel;
-class QPushButton;
 
 // The roots dialog "Корни уравнения" of the algebraic tab: one red line per
 // root of the last solve under the caption "Корни заданного уравнения:". Each
 // line after the first makes the dialog taller and moves its top up by half
 // as much, so it stays centred, and moves "OK" down.
-class TFormKorni : public QDialog {
+class TFormKorni : public RootsDialog {
     Q_OBJECT
 public:
     explicit TFormKorni(QWidget* parent = nullptr);
 
     static constexpr int RestWidth = 245;
-    static constexpr int RestHeight = 116;
 
     // Adds the next line of the list with its text (empty for a line without root).
     void addRootLabel(const QString& text);
@@ -28,12 +27,6 @@ public:
     // Line k of the list, from 1.
     QLabel* rootLabel(int k) const { return RootLabels.at(static_cast<std::size_t>(k - 1)); }
 
-    void ButtonOKClick();
-
 private:
-    void grow(int lines);
-
-    QLabel* Label1 = nullptr;
-    QPushButton* ButtonOK = nullptr;
     std::vector<QLabel*> RootLabels;
 };

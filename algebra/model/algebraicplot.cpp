@@ -11,8 +11,8 @@ bool sameEquation(const PlotRecord& record, const AlgebraicEquation& equation) {
     for (int i = 1; i <= equation.CompactCount; ++i) {
         bool found = false;
         for (int j = 1; j <= record.xTermCount() && !found; ++j) {
-            found = record.coefficient(j) == equation.compactCoefficient(i) &&
-                    record.exponent(j) == equation.compactExponent(i);
+            found = record.Coefficients.at(j) == equation.compactCoefficient(i) &&
+                    record.Exponents.at(j) == equation.compactExponent(i);
         }
         if (!found) {
             return false;
@@ -25,13 +25,13 @@ void storeTerms(PlotRecord& record, const AlgebraicEquation& equation) {
     int count = 0;
     for (int i = 1; i <= equation.CompactCount; ++i) {
         ++count;
-        record.coefficient(count) = equation.compactCoefficient(i);
-        record.exponent(count) = equation.compactExponent(i);
+        record.Coefficients.at(count) = equation.compactCoefficient(i);
+        record.Exponents.at(count) = equation.compactExponent(i);
     }
     if (equation.FreeTerm != 0) {
         ++count;
-        record.coefficient(count) = equation.FreeTerm;
-        record.exponent(count) = 0.0;
+        record.Coefficients.at(count) = equation.FreeTerm;
+        record.Exponents.at(count) = 0.0;
     }
     record.TermCount = count;
     record.ExponentCount = count;
@@ -41,7 +41,7 @@ void storeTerms(PlotRecord& record, const AlgebraicEquation& equation) {
 
 int AlgebraicPlot::recordOfEquation(const PlotHistory& history, const AlgebraicEquation& equation) {
     for (int k = 1; k <= history.GraphCount; ++k) {
-        if (sameEquation(history.record(k), equation)) {
+        if (sameEquation(history.Records.at(k), equation)) {
             return k;
         }
     }
@@ -85,7 +85,7 @@ PlotOutcome AlgebraicPlot::plot(AlgebraicWorkspace& workspace, CoordinateField& 
     }
 
     ++history.GraphCount;
-    PlotRecord& record = history.record(history.GraphCount);
+    PlotRecord& record = history.Records.at(history.GraphCount);
     record = PlotRecord{};
     record.Color = workspace.GraphColor;
     storeTerms(record, equation);

@@ -27,7 +27,7 @@ struct AlgebraicWorkspace {
     // the last plot met its equation there, else the colour of the last graph.
     ColorRef searchColor() const {
         if (LastPlotDuplicate && LastPlotRecord >= 1) {
-            return History.record(LastPlotRecord).Color;
+            return History.Records.at(LastPlotRecord).Color;
         }
         return GraphColor;
     }

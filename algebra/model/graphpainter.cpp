@@ -77,9 +77,9 @@ void GraphPainter::drawStoredGraph(CoordinateField& field, const AxisScale& scal
     if (record.TermCount < 0 || record.TermCount > PlotRecord::TermCapacity) {
         throw std::out_of_range("TermCount beyond the stored terms");
     }
-    const auto count = static_cast<std::size_t>(record.xTermCount());
-    const auto coefficients = std::span(record.Coefficients).first(count);
-    const auto exponents = std::span(record.Exponents).first(count);
+    const auto coefficients = record.Coefficients.first(record.xTermCount());
+    const auto exponents = record.Exponents.first(record.xTermCount());
+    const std::size_t count = coefficients.size();
     const double freeTerm = record.freeTerm();
     bool isCurve = false;
     bool withGap = false;

@@ -2,25 +2,22 @@
 
 #include "algebra/model/plotrecord.h"
 #include "platform/color.h"
-
-#include <array>
+#include "platform/onebasedtable.h"
 
 // The algebraic graphs drawn since the last "Алгеб.| Очистить", numbered from
 // 1. It holds 100 graphs; the plot refuses a graph beyond them.
 struct PlotHistory {
     static constexpr int Capacity = 100;
 
-    std::array<PlotRecord, Capacity> Records{};
+    OneBasedTable<PlotRecord, Capacity> Records;
     int GraphCount = 0;
 
-    PlotRecord& record(int k) { return Records.at(k - 1); }
-    const PlotRecord& record(int k) const { return Records.at(k - 1); }
     bool isFull() const { return GraphCount >= Capacity; }
 
     // The number of the first graph in this colour, or 0 when none has it.
     int recordWithColor(ColorRef color) const {
         for (int k = 1; k <= GraphCount; ++k) {
-            if (record(k).Color == color) {
+            if (Records.at(k).Color == color) {
                 return k;
             }
         }
@@ -29,7 +26,7 @@ struct PlotHistory {
 
     // Every record back to zeros, no graph in use.
     void clear() {
-        Records.fill(PlotRecord{});
+        Records = {};
         GraphCount = 0;
     }
 };

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "platform/color.h"
-
-#include <array>
+#include "platform/onebasedtable.h"
 
 // One algebraic graph on record: its colour, its terms (the compact terms in
 // order and, when the free term is not 0, a last term with exponent 0 holding
@@ -16,21 +15,14 @@ struct PlotRecord {
 
     ColorRef Color = 0;
     int RootCount = 0;
-    std::array<double, TermCapacity> Coefficients{};
+    OneBasedTable<double, TermCapacity> Coefficients;
     int TermCount = 0;
-    std::array<double, TermCapacity> Exponents{};
+    OneBasedTable<double, TermCapacity> Exponents;
     int ExponentCount = 0;
-    std::array<double, RootCapacity> Roots{};
-
-    double& coefficient(int k) { return Coefficients.at(k - 1); }
-    double coefficient(int k) const { return Coefficients.at(k - 1); }
-    double& exponent(int k) { return Exponents.at(k - 1); }
-    double exponent(int k) const { return Exponents.at(k - 1); }
-    double& root(int k) { return Roots.at(k - 1); }
-    double root(int k) const { return Roots.at(k - 1); }
+    OneBasedTable<double, RootCapacity> Roots;
 
     // A last stored exponent of 0 marks the free term; the x terms come before it.
-    bool hasFreeTerm() const { return TermCount >= 1 && exponent(TermCount) == 0; }
+    bool hasFreeTerm() const { return TermCount >= 1 && Exponents.at(TermCount) == 0; }
     int xTermCount() const { return hasFreeTerm() ? TermCount - 1 : TermCount; }
-    double freeTerm() const { return hasFreeTerm() ? coefficient(TermCount) : 0.0; }
+    double freeTerm() const { return hasFreeTerm() ? Coefficients.at(TermCount) : 0.0; }
 };

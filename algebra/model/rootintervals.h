@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include "platform/onebasedtable.h"
 
 // The stretches of the x axis where the search found the graph on the axis
 // row, left to right, each between two ticks in x units (multiples of the
@@ -14,24 +14,16 @@ struct RootIntervals {
     static constexpr int Capacity = 20;
 
     int IntervalCount = 0;
-    std::array<long long, Capacity> LeftEnds{};
-    std::array<long long, Capacity> RightEnds{};
-    std::array<int, Capacity> RunFirst{};
-    std::array<int, Capacity> RunLast{};
+    OneBasedTable<long long, Capacity> LeftEnds;
+    OneBasedTable<long long, Capacity> RightEnds;
+    OneBasedTable<int, Capacity> RunFirst;
+    OneBasedTable<int, Capacity> RunLast;
 
     // The column of x = 0, the columns between two ticks and the x units per tick.
     int OriginColumn = 0;
     int TickSpacingX = 1;
     double ScaleX = 1.0;
 
-    long long& leftEnd(int k) { return LeftEnds.at(k - 1); }
-    long long leftEnd(int k) const { return LeftEnds.at(k - 1); }
-    long long& rightEnd(int k) { return RightEnds.at(k - 1); }
-    long long rightEnd(int k) const { return RightEnds.at(k - 1); }
-    int& runFirst(int k) { return RunFirst.at(k - 1); }
-    int runFirst(int k) const { return RunFirst.at(k - 1); }
-    int& runLast(int k) { return RunLast.at(k - 1); }
-    int runLast(int k) const { return RunLast.at(k - 1); }
     bool isFull() const { return IntervalCount >= Capacity; }
 
     // The x that a column stands for, as the plot computes it for its points.
@@ -39,6 +31,6 @@ struct RootIntervals {
         return static_cast<double>(column - OriginColumn) / TickSpacingX * ScaleX;
     }
     // Where a root of run k may lie: from the column before the run to the one after it.
-    double runSpanFrom(int k) const { return xOfColumn(runFirst(k) - 1); }
-    double runSpanTo(int k) const { return xOfColumn(runLast(k) + 1); }
+    double runSpanFrom(int k) const { return xOfColumn(RunFirst.at(k) - 1); }
+    double runSpanTo(int k) const { return xOfColumn(RunLast.at(k) + 1); }
 };

@@ -44,11 +44,6 @@ double distanceToStretch(double x, double from, double to) {
     return std::max({from - x, 0.0, x - to});
 }
 
-bool bracketsARoot(double atLeft, double atRight) {
-    return atLeft == 0 || atRight == 0 || (atLeft < 0 && atRight > 0) ||
-           (atLeft > 0 && atRight < 0);
-}
-
 class Refinement {
 public:
     Refinement(const AlgebraicEquation& equation, const RootRefinement::EquationValue& value,
@@ -84,7 +79,7 @@ private:
             return text(-equation_.FreeTerm / equation_.Slope);
         }
         if (equation_.FreeTerm == 0) {
-            return text(static_cast<double>(intervals_.leftEnd(k)));
+            return text(static_cast<double>(intervals_.LeftEnds.at(k)));
         }
         return {};
     }
@@ -107,8 +102,8 @@ private:
         const double minus = (-b - std::sqrt(d)) / (2 * a);
         if (intervals_.IntervalCount == 1) {
             const double tick = intervals_.ScaleX;
-            const double from = intervals_.xOfColumn(intervals_.runFirst(k)) - tick;
-            const double to = intervals_.xOfColumn(intervals_.runLast(k)) + tick;
+            const double from = intervals_.xOfColumn(intervals_.RunFirst.at(k)) - tick;
+            const double to = intervals_.xOfColumn(intervals_.RunLast.at(k)) + tick;
             return text(distanceToStretch(minus, from, to) < distanceToStretch(plus, from, to)
                             ? minus
                             : plus);
@@ -155,7 +150,7 @@ private:
     std::optional<double> halved(double from, double to) const {
         const double atFrom = trueValue(from);
         const double atTo = trueValue(to);
-        if (!bracketsARoot(atFrom, atTo)) {
+        if (!Bisection::bracketsARoot(atFrom, atTo)) {
             return std::nullopt;
         }
         const double root = Bisection::solve([this](double x) { return trueValue(x); }, from, to);
@@ -174,8 +169,8 @@ private:
     std::optional<double> bisectionRoot(int k) const {
         const double from = intervals_.runSpanFrom(k);
         const double to = intervals_.runSpanTo(k);
-        const auto ownRoot = halved(static_cast<double>(intervals_.leftEnd(k)),
-                                    static_cast<double>(intervals_.rightEnd(k)));
+        const auto ownRoot = halved(static_cast<double>(intervals_.LeftEnds.at(k)),
+                                    static_cast<double>(intervals_.RightEnds.at(k)));
         if (ownRoot && *ownRoot >= from && *ownRoot <= to) {
             return ownRoot;
         }
@@ -190,7 +185,8 @@ private:
         if (const auto root = halved(from, to)) {
             return root;
         }
-        const int samples = PointsPerColumn * (intervals_.runLast(k) - intervals_.runFirst(k) + 2);
+        const int samples =
+            PointsPerColumn * (intervals_.RunLast.at(k) - intervals_.RunFirst.at(k) + 2);
         const auto found =
             TrueRoot::find([this](double x) { return trueValue(x); }, from, to, samples,
                            [this](double x, double value) { return negligible(x, value); });
@@ -245,7 +241,7 @@ int RootRefinement::solvedRecord(const AlgebraicWorkspace& workspace) {
 
 void RootRefinement::markNoRoots(AlgebraicWorkspace& workspace) {
     if (const int k = solvedRecord(workspace); k != 0) {
-        workspace.History.record(k).RootCount = PlotRecord::NoRootsMarker;
+        workspace.History.Records.at(k).RootCount = PlotRecord::NoRootsMarker;
     }
 }
 
@@ -254,12 +250,12 @@ void RootRefinement::recordRoots(AlgebraicWorkspace& workspace, const QStringLis
     if (k == 0) {
         return;
     }
-    PlotRecord& record = workspace.History.record(k);
+    PlotRecord& record = workspace.History.Records.at(k);
     const int count = std::min<int>(static_cast<int>(texts.size()), PlotRecord::RootCapacity);
     record.RootCount = count;
     for (int i = 1; i <= count; ++i) {
         const QString& shown = texts[i - 1];
-        record.root(i) =
+        record.Roots.at(i) =
             shown.isEmpty() ? std::numeric_limits<double>::quiet_NaN() : Numbers::strToFloat(shown);
     }
 }

@@ -1,7 +1,6 @@
 #include "algebra/model/rootsearch.h"
 
-#include "roots/axisrowscan.h"
-#include "roots/tickgrid.h"
+#include "roots/tickbracketsearch.h"
 
 #include <cmath>
 
@@ -26,24 +25,17 @@ int RootSearch::search(AlgebraicWorkspace& workspace, const CoordinateField& fie
     intervals.TickSpacingX = scale.TickSpacingX;
     intervals.ScaleX = scale.ScaleX;
 
-    const Canvas& canvas = field.canvas();
-    const int row = field.cy();
-    const int firstTick = field.cx() - (scale.TickCountX - 1) * scale.TickSpacingX;
-    const TickGrid ticks(firstTick, scale.TickSpacingX, WalkStart);
-    const auto runs =
-        AxisRowScan::runs(canvas, row, WalkStart, field.width() - WalkEndMargin, color);
-    for (const ColorRun& run : runs) {
+    const auto brackets = TickBracketSearch::search(field, scale, CoordinateField::XAxisLeft,
+                                                    field.xAxisRight(), color);
+    for (const TickBracket& bracket : brackets) {
         if (intervals.isFull()) {
             break;
         }
-        const int tick = ticks.ticksUpTo(run.Last);
-        const bool onTick = tick >= 1 && canvas.pixel(ticks.lastTickUpTo(run.Last), row) == color;
         const int k = ++intervals.IntervalCount;
-        intervals.leftEnd(k) = tickValue(scale, tick - scale.TickCountX);
-        intervals.rightEnd(k) =
-            tickValue(scale, onTick ? tick - scale.TickCountX : tick - scale.TickCountX + 1);
-        intervals.runFirst(k) = run.First;
-        intervals.runLast(k) = run.Last;
+        intervals.LeftEnds.at(k) = tickValue(scale, bracket.LeftTick);
+        intervals.RightEnds.at(k) = tickValue(scale, bracket.RightTick);
+        intervals.RunFirst.at(k) = bracket.Run.First;
+        intervals.RunLast.at(k) = bracket.Run.Last;
     }
     return intervals.IntervalCount;
 }

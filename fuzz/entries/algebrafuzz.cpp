@@ -42,12 +42,13 @@ void fillIntervals(FuzzInput& input, RootIntervals& intervals) {
     for (int k = 1; k <= intervals.IntervalCount; ++k) {
         const int first = input.choice(FieldColumns);
         const int last = first + input.choice(FieldColumns - first);
-        intervals.runFirst(k) = first;
-        intervals.runLast(k) = last;
+        intervals.RunFirst.at(k) = first;
+        intervals.RunLast.at(k) = last;
         const double tick = std::floor(static_cast<double>(first - intervals.OriginColumn) /
                                        intervals.TickSpacingX);
-        intervals.leftEnd(k) = std::llround(tick * intervals.ScaleX);
-        intervals.rightEnd(k) = std::llround((input.flag() ? tick : tick + 1) * intervals.ScaleX);
+        intervals.LeftEnds.at(k) = std::llround(tick * intervals.ScaleX);
+        intervals.RightEnds.at(k) =
+            std::llround((input.flag() ? tick : tick + 1) * intervals.ScaleX);
     }
 }
 

@@ -22,6 +22,7 @@ ImageView::ImageView(const QImage& image, QWidget* parent) : QWidget(parent), im
     setFixedSize(image.size());
     setCursor(Qt::CrossCursor);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
 }
 
 void ImageView::paintEvent(QPaintEvent*) {
@@ -35,15 +36,32 @@ void ImageView::paintEvent(QPaintEvent*) {
     painter.drawImage(QRectF(QPointF(0, 0), QSizeF(image_.size()) * (scale / ratio)), image_);
 }
 
+QPoint ImageView::imagePixel(const QPointF& position) const {
+    const qreal ratio = devicePixelRatioF();
+    const QPointF device = position * ratio;
+    const int scale = wholeScale(ratio);
+    return QPoint(qFloor((device.x() + DevicePixelSlack) / scale),
+                  qFloor((device.y() + DevicePixelSlack) / scale));
+}
+
 void ImageView::mousePressEvent(QMouseEvent* event) {
     MouseGesture gesture = MouseGesture::from(*event);
-    const qreal ratio = devicePixelRatioF();
-    const QPointF device = event->position() * ratio;
-    const int scale = wholeScale(ratio);
-    gesture.pos = QPoint(qFloor((device.x() + DevicePixelSlack) / scale),
-                         qFloor((device.y() + DevicePixelSlack) / scale));
+    gesture.pos = imagePixel(event->position());
     // A press in the margin beside a picture shown at a smaller whole scale is off the field.
     if (image_.rect().contains(gesture.pos)) {
         emit mouseDown(gesture);
     }
+}
+
+void ImageView::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint pixel = imagePixel(event->position());
+    if (image_.rect().contains(pixel)) {
+        emit pointerMoved(pixel);
+    } else {
+        emit pointerLeft();
+    }
+}
+
+void ImageView::leaveEvent(QEvent*) {
+    emit pointerLeft();
 }

@@ -11,7 +11,8 @@ class QImage;
 // whole device pixels of its one colour: the largest whole scale that fits the
 // view's box (2 on a 2x screen, 1 on a 1.5x one, where the picture keeps the
 // top left of its box and the rest shows the window's background). Nothing is
-// smoothed, so what is seen is exactly what the searches read.
+// smoothed, so what is seen is exactly what the searches read. It also tells
+// which image pixel the pointer is over while it moves across the picture.
 class ImageView : public QWidget {
     Q_OBJECT
 public:
@@ -19,11 +20,20 @@ public:
 
 signals:
     void mouseDown(const MouseGesture& gesture);
+    // The pointer is over this image pixel.
+    void pointerMoved(const QPoint& pixel);
+    // The pointer has left the picture (or is in the margin beside it).
+    void pointerLeft();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
+    // The image pixel under a position of the view, device pixels considered.
+    QPoint imagePixel(const QPointF& position) const;
+
     const QImage& image_;
 };

@@ -3,6 +3,9 @@
 #include <QDialog>
 
 int ModalRunner::run(QDialog& dialog) {
+    if (beforeShowing_) {
+        beforeShowing_();
+    }
     if (!responder_) {
         return dialog.exec();
     }

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
 
 class QDialog;
 
@@ -25,10 +26,14 @@ public:
     // The standard error box of a conversion or arithmetic fault.
     void showError(const QString& text);
 
+    // Runs before each dialog is shown, so that the windows behind it show what
+    // the action has drawn so far while the dialog waits for the user.
+    void setBeforeShowing(std::function<void()> refresh) { beforeShowing_ = std::move(refresh); }
     // From now on dialogs are handed to the responder instead of their event loop.
     // A dialog the responder leaves open is closed by its window button.
     void setResponder(Responder responder) { responder_ = std::move(responder); }
 
 private:
+    std::function<void()> beforeShowing_;
     Responder responder_;
 };

@@ -25,6 +25,8 @@ private slots:
     void strToFloat();
     void strToFloatRefuses_data();
     void strToFloatRefuses();
+    void refusalNamesTheSeparator_data();
+    void refusalNamesTheSeparator();
     void followsTheLocaleSeparator();
     void separatorIsTheProgramLocales();
     void digitsIgnoreTheCLibraryLocale_data();
@@ -215,6 +217,49 @@ void TestNumbers::strToFloatRefuses_data() {
 void TestNumbers::strToFloatRefuses() {
     QFETCH(QString, text);
     QVERIFY_THROWS_EXCEPTION(InputError, Numbers::strToFloat(inRun(text)));
+}
+
+void TestNumbers::refusalNamesTheSeparator_data() {
+    QTest::addColumn<QString>("text");
+    // The text as it should be typed, or nothing when no separator would mend it.
+    QTest::addColumn<QString>("mended");
+    QTest::newRow("the other separator") << "1.5"
+                                         << "1,5";
+    QTest::newRow("negative") << "-0.25"
+                              << "-0,25";
+    QTest::newRow("with exponent") << "1.5E3"
+                                   << "1,5E3";
+    QTest::newRow("leading separator") << ".5"
+                                       << ",5";
+    QTest::newRow("letters") << "abc"
+                             << "";
+    QTest::newRow("both separators") << "1,2.3"
+                                     << "";
+    QTest::newRow("two other separators") << "1.2.3"
+                                          << "";
+    QTest::newRow("beyond doubles either way") << "1.5e400"
+                                               << "";
+    QTest::newRow("blank") << " 1.5"
+                           << "";
+}
+
+void TestNumbers::refusalNamesTheSeparator() {
+    QFETCH(QString, text);
+    QFETCH(QString, mended);
+    const QString described = QStringLiteral("«%1» не является числом").arg(inRun(text));
+    const QString separator = RunLocale::separator() == QLatin1Char(',') ? QStringLiteral("запятой")
+                                                                         : QStringLiteral("точкой");
+    const QString expected =
+        mended.isEmpty()
+            ? described
+            : described +
+                  QStringLiteral(". Дробную часть отделяйте %1: %2").arg(separator, inRun(mended));
+    try {
+        Numbers::strToFloat(inRun(text));
+        QFAIL("no error");
+    } catch (const InputError& error) {
+        QCOMPARE(error.message(), expected);
+    }
 }
 
 void TestNumbers::followsTheLocaleSeparator() {

@@ -18,6 +18,8 @@ private slots:
     void exactZerosEndAtOnce();
     void stopsAtTheTolerance();
     void endsFarFromZero();
+    void bracketsARoot_data();
+    void bracketsARoot();
 };
 
 void TestBisection::findsTheRootOfTheBracket_data() {
@@ -101,6 +103,36 @@ void TestBisection::endsFarFromZero() {
     const double target = 1.5e15 + 0.25;
     const double root = Bisection::solve([&](double x) { return x - target; }, 1e15, 2e15);
     QVERIFY(std::abs(root - target) <= 0.25);
+}
+
+void TestBisection::bracketsARoot_data() {
+    QTest::addColumn<double>("atLeft");
+    QTest::addColumn<double>("atRight");
+    QTest::addColumn<bool>("brackets");
+
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    QTest::newRow("minus to plus") << -1.0 << 2.0 << true;
+    QTest::newRow("plus to minus") << 3.0 << -0.5 << true;
+    QTest::newRow("zero at the left end") << 0.0 << 5.0 << true;
+    QTest::newRow("zero at the right end") << 5.0 << 0.0 << true;
+    QTest::newRow("minus zero") << -0.0 << -5.0 << true;
+    QTest::newRow("both above") << 1.0 << 2.0 << false;
+    QTest::newRow("both below") << -1.0 << -2.0 << false;
+    QTest::newRow("no value at an end") << nan << -1.0 << false;
+    QTest::newRow("no value at either end") << nan << nan << false;
+    QTest::newRow("infinities of both signs") << -inf << inf << true;
+    QTest::newRow("the smallest values of both signs")
+        << -std::numeric_limits<double>::denorm_min() << std::numeric_limits<double>::denorm_min()
+        << true;
+}
+
+void TestBisection::bracketsARoot() {
+    QFETCH(double, atLeft);
+    QFETCH(double, atRight);
+    QFETCH(bool, brackets);
+    QCOMPARE(Bisection::bracketsARoot(atLeft, atRight), brackets);
+    QCOMPARE(Bisection::bracketsARoot(atRight, atLeft), brackets);
 }
 
 KURVINEL_TEST_MAIN(TestBisection)

@@ -1,12 +1,10 @@
 #pragma once
 
-#include <QDialog>
+#include "roots/forms/rootsdialog.h"
 
 #include <vector>
 
 class GestureLabel;
-class QLabel;
-class QPushButton;
 
 // The trigonometric roots dialog "Корни уравнения": one red label per root of
 // the last solve in a single row under the heading, each root a multiple of
@@ -14,10 +12,11 @@ class QPushButton;
 // row is too long, and the next solve's reset undoes exactly that widening. A
 // row that would not fit the screen is folded into several rows in a dialog
 // as wide as the screen allows, so that every root can be read.
-class TFormkor1 : public QDialog {
+class TFormkor1 : public RootsDialog {
     Q_OBJECT
 public:
     static constexpr int RootCapacity = 100;
+    static constexpr int RestWidth = 244;
 
     explicit TFormkor1(QWidget* parent = nullptr);
     ~TFormkor1() override;
@@ -31,20 +30,11 @@ public:
     // Widens the dialog for the last label when the row does not fit; folds
     // the row when the widened dialog would not fit the screen.
     void FitRootsDialog();
-    void ButtonOKClick();
 
     int rootLabelCount() const { return static_cast<int>(TrigRootLabels.size()); }
     // Root label r, numbered from 1.
     const GestureLabel& rootLabel(int r) const { return *TrigRootLabels.at(r - 1); }
 
 private:
-    void grow(int excess, int rows);
-
-    QLabel* Label2 = nullptr;
-    QPushButton* ButtonOK = nullptr;
     std::vector<GestureLabel*> TrigRootLabels;
-    // The widening, and the rows beyond the first, that FitRootsDialog made
-    // for the current labels.
-    int widening_ = 0;
-    int extraRows_ = 0;
 };

@@ -3,20 +3,19 @@
 #include "field/coordinatefield.h"
 #include "records/axisscale.h"
 #include "records/programsettings.h"
+#include "roots/forms/solveractions.h"
 #include "trig/model/trigsolvestart.h"
 #include "trig/model/trigworkspace.h"
 
 #include <functional>
 
-class MessageDialogs;
-class ModalRunner;
 class TFormkor1;
 
 // The trigonometric tab's "Решить уравнение" and "Корни уравнения": reads
 // the tab's random-colour box, runs the solve and turns its outcomes into the
 // dialogs: the refusals, the precision dialog on every solve, "no roots", and
 // the roots list.
-class TrigSolver {
+class TrigSolver : public SolverActions {
 public:
     // randomColor tells whether the tab's random-colour box is ticked;
     // askPrecision shows the precision dialog.
@@ -29,15 +28,11 @@ public:
     void ButtonKor1Click();
 
 private:
-    void showRefusal(TrigSolveStart start);
+    void showHistoryFull() override;
 
-    ModalRunner& runner_;
-    MessageDialogs& messages_;
     TrigWorkspace& workspace_;
     CoordinateField& field_;
     const AxisScale& scale_;
     const ProgramSettings& settings_;
     TFormkor1& rootsDialog_;
-    std::function<bool()> randomColor_;
-    std::function<void()> askPrecision_;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "trig/model/onebasedgrid.h"
-#include "trig/model/onebasedtable.h"
+#include "platform/onebasedgrid.h"
+#include "platform/onebasedtable.h"
 
 // The current trigonometric equation
 //   T_1 + ... + T_K + FreeTerm = 0,  K = ExtraTermCount + 2,

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/color.h"
-#include "trig/model/onebasedtable.h"
+#include "platform/onebasedtable.h"
 
 // The colours of the graphs drawn on the trigonometric field, in drawing
 // order. It only grows: clearing the field keeps it, so a colour once used

@@ -17,11 +17,6 @@ bool isRoot(const TrigPoint& point, double share) {
     return point.Value == 0.0 || std::fabs(point.Value) < share * point.Magnitude;
 }
 
-bool bracketsARoot(double atLeft, double atRight) {
-    return atLeft == 0.0 || atRight == 0.0 || (atLeft < 0.0 && atRight > 0.0) ||
-           (atLeft > 0.0 && atRight < 0.0);
-}
-
 class BracketRefinement {
 public:
     BracketRefinement(const TrigRefinement::Function& valueAt, const CoordinateField& field,
@@ -42,7 +37,7 @@ public:
             if (tick >= first && tick <= last && isRoot(point(left), TrigRefinement::ZeroShare)) {
                 return left;
             }
-        } else if (bracketsARoot(value(left), value(right))) {
+        } else if (Bisection::bracketsARoot(value(left), value(right))) {
             // As the bisection rule has it, undefined points count with their value.
             const double halved =
                 Bisection::solve([this](double x) { return value(x); }, left, right);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "trig/model/onebasedtable.h"
+#include "platform/onebasedtable.h"
 
 // What the scan of the axis row found, one bracket per run of the graph's
 // colour, left to right: the bracket between two ticks in tick units (tick k

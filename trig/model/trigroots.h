@@ -1,6 +1,6 @@
 #pragma once
 
-#include "trig/model/onebasedtable.h"
+#include "platform/onebasedtable.h"
 
 // The roots of the last solve, left to right, one for each run of the graph's
 // colour on the axis row that holds a true root: the root in radians and the

@@ -1,6 +1,5 @@
 #include "trig/model/trigsolve.h"
 
-#include "roots/graphcolordraw.h"
 #include "trig/model/trigaxisscan.h"
 #include "trig/model/trigplot.h"
 #include "trig/model/trigrefinement.h"
@@ -35,16 +34,4 @@ int TrigSolve::drawAndFindRoots(TrigWorkspace& workspace, CoordinateField& field
     TrigEquation& equation = workspace.Equation;
     return TrigRefinement::refineAll([&equation](double x) { return TrigValue(equation, x); },
                                      field, scale, workspace.Brackets, workspace.Roots);
-}
-
-ColorRef TrigSolve::randomColor(std::mt19937& generator) {
-    const int red = GraphColorDraw::component(generator);
-    const int green = GraphColorDraw::component(generator);
-    const int blue = GraphColorDraw::component(generator);
-    return rgbColor(red, green, blue);
-}
-
-ColorRef TrigSolve::randomColorFromClock() {
-    std::mt19937 generator = GraphColorDraw::seededFromClock();
-    return randomColor(generator);
 }

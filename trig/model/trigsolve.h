@@ -7,7 +7,6 @@
 #include "trig/model/trigworkspace.h"
 
 #include <optional>
-#include <random>
 
 // "Решить уравнение" on the trigonometric tab without its dialogs, in two
 // parts around the precision dialog. The caller shows the dialogs the
@@ -25,10 +24,5 @@ TrigSolveStart begin(TrigWorkspace& workspace, CoordinateField& field,
 // Records the graph, draws it, scans the axis row and refines every bracket
 // into the workspace's roots; returns TrigRootCount.
 int drawAndFindRoots(TrigWorkspace& workspace, CoordinateField& field, const AxisScale& scale);
-
-// A random colour drawn in the order red, green, blue.
-ColorRef randomColor(std::mt19937& generator);
-// The same from a generator seeded from the clock.
-ColorRef randomColorFromClock();
 
 } // namespace TrigSolve

@@ -155,8 +155,8 @@ void TestAlgebraicSolver::noRootsIsReportedTwiceAndKeepsTheOldList() {
     tab.solve({{1, 2}, {-2, FreeExp}});
     tab.solve({{1, 2}, {1, FreeExp}});
     QCOMPARE(tab.script.shownNames(), (QStringList{"FormError2", "FormError2"}));
-    QCOMPARE(tab.workspace.History.record(2).RootCount, PlotRecord::NoRootsMarker);
-    QCOMPARE(tab.workspace.History.record(1).RootCount, 2);
+    QCOMPARE(tab.workspace.History.Records.at(2).RootCount, PlotRecord::NoRootsMarker);
+    QCOMPARE(tab.workspace.History.Records.at(1).RootCount, 2);
     QCOMPARE(tab.lines(), (QStringList{"1,414", "-1,414"}));
 }
 
@@ -179,8 +179,8 @@ void TestAlgebraicSolver::randomColourGivesEveryGraphItsOwn() {
     tab.solve({{1, 2}, {-2, FreeExp}});
     tab.solve({{1, 3}, {-2, FreeExp}});
     QVERIFY(tab.script.shownNames().isEmpty());
-    const ColorRef first = tab.workspace.History.record(1).Color;
-    const ColorRef second = tab.workspace.History.record(2).Color;
+    const ColorRef first = tab.workspace.History.Records.at(1).Color;
+    const ColorRef second = tab.workspace.History.Records.at(2).Color;
     QVERIFY(first != second);
     for (ColorRef color : {first, second}) {
         QVERIFY(color != Colors::Red);
@@ -197,8 +197,8 @@ void TestAlgebraicSolver::clearingEmptiesTheWorkspace() {
     QCOMPARE(tab.korni.RootLabelCount(), 0);
     QCOMPARE(tab.korni.size(), QSize(245, 116));
     QCOMPARE(tab.workspace.History.GraphCount, 0);
-    QCOMPARE(tab.workspace.History.record(1).Color, ColorRef(0));
-    QCOMPARE(tab.workspace.History.record(1).RootCount, 0);
+    QCOMPARE(tab.workspace.History.Records.at(1).Color, ColorRef(0));
+    QCOMPARE(tab.workspace.History.Records.at(1).RootCount, 0);
     QCOMPARE(tab.field.countOf(Colors::Red), 0);
     QVERIFY(tab.workspace.RootsCleared);
     QCOMPARE(tab.workspace.Intervals.IntervalCount, 2);
@@ -219,13 +219,13 @@ void TestAlgebraicSolver::rePlottedEquationKeepsItsRoots() {
     tab.randomTicked = true;
     tab.solve({{1, 2}, {-2, FreeExp}});
     tab.solve({{2, 1}, {-1, FreeExp}});
-    const int pixelsBefore = tab.field.countOf(tab.workspace.History.record(1).Color);
+    const int pixelsBefore = tab.field.countOf(tab.workspace.History.Records.at(1).Color);
     tab.solve({{1, 2}, {-2, FreeExp}});
     QVERIFY(tab.script.shownNames().isEmpty());
     QCOMPARE(tab.lines(), (QStringList{"1,414", "-1,414"}));
     QCOMPARE(tab.workspace.History.GraphCount, 2);
-    QCOMPARE(tab.workspace.History.record(1).RootCount, 2);
-    QCOMPARE(tab.field.countOf(tab.workspace.History.record(1).Color), pixelsBefore);
+    QCOMPARE(tab.workspace.History.Records.at(1).RootCount, 2);
+    QCOMPARE(tab.field.countOf(tab.workspace.History.Records.at(1).Color), pixelsBefore);
     QCOMPARE(tab.field.countOf(tab.workspace.GraphColor), 0);
 }
 
@@ -239,7 +239,7 @@ void TestAlgebraicSolver::chosenColourSurvivesARePlot() {
     QCOMPARE(tab.workspace.GraphColor, Blue);
     QCOMPARE(tab.lines(), (QStringList{"1,414", "-1,414"}));
     tab.solve({{1, 3}, {-2, FreeExp}});
-    QCOMPARE(tab.workspace.History.record(2).Color, Blue);
+    QCOMPARE(tab.workspace.History.Records.at(2).Color, Blue);
     QCOMPARE(tab.lines(), QStringList{"1,26"});
     QVERIFY(tab.script.shownNames().isEmpty());
 }
@@ -249,9 +249,9 @@ void TestAlgebraicSolver::graphBeyondTheTableIsRefused() {
     tab.noMoreAsking(3);
     AlgebraicWorkspace& ws = tab.workspace;
     for (int k = 1; k <= PlotHistory::Capacity; ++k) {
-        ws.History.record(k).Color = rgbColor(k, 2, 3);
-        ws.History.record(k).RootCount = 1;
-        ws.History.record(k).root(1) = k;
+        ws.History.Records.at(k).Color = rgbColor(k, 2, 3);
+        ws.History.Records.at(k).RootCount = 1;
+        ws.History.Records.at(k).Roots.at(1) = k;
     }
     ws.History.GraphCount = PlotHistory::Capacity;
     ws.LastPlotRecord = PlotHistory::Capacity;
@@ -261,8 +261,8 @@ void TestAlgebraicSolver::graphBeyondTheTableIsRefused() {
     QCOMPARE(tab.script.shownNames(), (QStringList{"MessageBox", "FormError2", "FormError2"}));
     QCOMPARE(tab.script.shown().front().text, AlgebraicSolver::historyFullText());
     QCOMPARE(ws.History.GraphCount, PlotHistory::Capacity);
-    QCOMPARE(ws.History.record(PlotHistory::Capacity).RootCount, 1);
-    QCOMPARE(ws.History.record(PlotHistory::Capacity).root(1), 100.0);
+    QCOMPARE(ws.History.Records.at(PlotHistory::Capacity).RootCount, 1);
+    QCOMPARE(ws.History.Records.at(PlotHistory::Capacity).Roots.at(1), 100.0);
 }
 
 KURVINEL_TEST_MAIN(TestAlgebraicSolver)

@@ -466,6 +466,12 @@ void TestTFormUrav::failedCommitLeavesTheEquation_data() {
     QTest::newRow("abc in A") << S{"EditA=abc", "EditB=1"} << "«abc» не является числом";
     QTest::newRow("abc in D after A") << S{"EditA=1", "EditD=abc"} << "«abc» не является числом";
     QTest::newRow("blank exponent") << S{"EditC=1", "Edit5= "} << "« » не является числом";
+    QTest::newRow("decimal point in A")
+        << S{"EditA=1.5", "EditB=1"}
+        << "«1.5» не является числом. Дробную часть отделяйте запятой: 1,5";
+    QTest::newRow("decimal point in an exponent")
+        << S{"EditC=1", "Edit5=-0.5"}
+        << "«-0.5» не является числом. Дробную часть отделяйте запятой: -0,5";
     QTest::newRow("zero denominator")
         << S{"EditA=1", "+Label1", "XEdit3=3", "XEdit4=0"} << "Деление на ноль";
     QTest::newRow("0 / 0 collapsed") << S{"+EditD", "XEdit7=0", "XEdit8=0", "Label104"}

@@ -1,6 +1,5 @@
 #include "algebra/model/algebraicplot.h"
 #include "algebra/model/graphpainter.h"
-#include "algebra/model/randomgraphcolor.h"
 #include "tests/algebra/model/equationcommit.h"
 #include "tests/support/fieldfixture.h"
 #include "tests/support/testmain.h"
@@ -16,7 +15,7 @@ constexpr ColorRef Olive = rgbColor(120, 130, 20);
 QList<RawTerm> storedTerms(const PlotRecord& record) {
     QList<RawTerm> terms;
     for (int k = 1; k <= record.TermCount; ++k) {
-        terms << RawTerm(record.coefficient(k), record.exponent(k));
+        terms << RawTerm(record.Coefficients.at(k), record.Exponents.at(k));
     }
     return terms;
 }
@@ -55,7 +54,6 @@ private slots:
     void refusalsChangeNothing();
     void colourOfTheGraph_data();
     void colourOfTheGraph();
-    void randomColourDrawsBlueGreenRed();
     void duplicates_data();
     void duplicates();
     void duplicateKeepsTheColourAndTakesItsShape();
@@ -143,7 +141,7 @@ void TestAlgebraicPlot::equationWithoutTermsLiesOnTheAxis() {
         QCOMPARE(f.pixel(column, f.cy()), Colors::Red);
     }
     QCOMPARE(f.pixel(f.cx() - 275, f.cy()), Colors::Black);
-    QCOMPARE(plotting.workspace.History.record(1).TermCount, 0);
+    QCOMPARE(plotting.workspace.History.Records.at(1).TermCount, 0);
 }
 
 void TestAlgebraicPlot::negativeExponentLeavesAGap_data() {
@@ -204,7 +202,7 @@ void TestAlgebraicPlot::refusalsChangeNothing() {
     AlgebraicWorkspace& ws = plotting.workspace;
     if (redUsed) {
         ws.History.GraphCount = 1;
-        ws.History.record(1).Color = Colors::Red;
+        ws.History.Records.at(1).Color = Colors::Red;
     }
     commitEquation(ws.Equation, {{2, 1}, {3, 1}, {5, FreeExp}});
     ws.Equation.EquationGiven = given;
@@ -241,28 +239,9 @@ void TestAlgebraicPlot::colourOfTheGraph() {
     plotting.workspace.GraphColorChosen = chosen;
     QCOMPARE(plotting.plot({{1, 2}, {-2, FreeExp}}, random), PlotOutcome::Drawn);
     QCOMPARE(plotting.workspace.GraphColor, expected);
-    QCOMPARE(plotting.workspace.History.record(1).Color, expected);
+    QCOMPARE(plotting.workspace.History.Records.at(1).Color, expected);
     QCOMPARE(plotting.field.field.canvas().penColor(), expected);
     QCOMPARE(plotting.field.pixel(plotting.field.cx(), plotting.field.cy() + 6), expected);
-}
-
-void TestAlgebraicPlot::randomColourDrawsBlueGreenRed() {
-    for (unsigned seed = 1; seed <= 50; ++seed) {
-        std::mt19937 generator(seed);
-        const ColorRef color = RandomGraphColor::draw(generator);
-        std::mt19937 same(seed);
-        std::uniform_int_distribution<int> component(0, 189);
-        const int blue = component(same) + 10;
-        const int green = component(same) + 10;
-        const int red = component(same) + 10;
-        QCOMPARE(color, rgbColor(red, green, blue));
-    }
-    for (int draw = 0; draw < 20; ++draw) {
-        const ColorRef color = RandomGraphColor::fromClock();
-        for (int component : {redOf(color), greenOf(color), blueOf(color)}) {
-            QVERIFY(component >= 10 && component <= 199);
-        }
-    }
 }
 
 void TestAlgebraicPlot::duplicates_data() {
@@ -343,7 +322,7 @@ void TestAlgebraicPlot::recordsTheStoredTerms() {
     QFETCH(QList<RawTerm>, stored);
     Plotting plotting;
     plotting.plot(terms);
-    const PlotRecord& record = plotting.workspace.History.record(1);
+    const PlotRecord& record = plotting.workspace.History.Records.at(1);
     QCOMPARE(storedTerms(record), stored);
     QCOMPARE(record.ExponentCount, record.TermCount);
     QCOMPARE(record.Color, Colors::Red);
@@ -354,19 +333,19 @@ void TestAlgebraicPlot::fullHistoryRefusesAndLosesNothing() {
     Plotting plotting;
     AlgebraicWorkspace& ws = plotting.workspace;
     for (int k = 1; k <= PlotHistory::Capacity; ++k) {
-        ws.History.record(k).Color = rgbColor(k, 1, 1);
-        ws.History.record(k).coefficient(1) = k;
-        ws.History.record(k).exponent(1) = 2;
-        ws.History.record(k).TermCount = ws.History.record(k).ExponentCount = 1;
+        ws.History.Records.at(k).Color = rgbColor(k, 1, 1);
+        ws.History.Records.at(k).Coefficients.at(1) = k;
+        ws.History.Records.at(k).Exponents.at(1) = 2;
+        ws.History.Records.at(k).TermCount = ws.History.Records.at(k).ExponentCount = 1;
     }
     ws.History.GraphCount = PlotHistory::Capacity;
-    const PlotRecord last = ws.History.record(PlotHistory::Capacity);
+    const PlotRecord last = ws.History.Records.at(PlotHistory::Capacity);
     const QImage before = plotting.field.field.image().copy();
 
     QCOMPARE(plotting.plot({{1, 3}, {4, FreeExp}}, Olive), PlotOutcome::HistoryFull);
     QCOMPARE(ws.History.GraphCount, PlotHistory::Capacity);
-    QCOMPARE(ws.History.record(PlotHistory::Capacity).Color, last.Color);
-    QCOMPARE(ws.History.record(PlotHistory::Capacity).Coefficients, last.Coefficients);
+    QCOMPARE(ws.History.Records.at(PlotHistory::Capacity).Color, last.Color);
+    QCOMPARE(ws.History.Records.at(PlotHistory::Capacity).Coefficients, last.Coefficients);
     QCOMPARE(plotting.field.field.image(), before);
     QCOMPARE(ws.LastPlotRecord, 0);
     // Dealt with: the next solve of the same equation keeps its free term.
@@ -398,7 +377,8 @@ void TestAlgebraicPlot::storedGraphDrawsAsThePlot() {
 
     AlgebraicField again;
     again.field.canvas().setPenWidth(penWidth);
-    GraphPainter::drawStoredGraph(again.field, again.scale, plotting.workspace.History.record(1));
+    GraphPainter::drawStoredGraph(again.field, again.scale,
+                                  plotting.workspace.History.Records.at(1));
     QVERIFY(again.countOf(Olive) > 0);
     QCOMPARE(again.field.image(), plotting.field.field.image());
 }

@@ -134,7 +134,7 @@ bool listsRoot(const QString& text, double root, int digits) {
 QList<double> rootsOf(const PlotRecord& record) {
     QList<double> roots;
     for (int k = 1; k <= std::min(record.RootCount, PlotRecord::RootCapacity); ++k) {
-        roots << record.root(k);
+        roots << record.Roots.at(k);
     }
     return roots;
 }
@@ -339,19 +339,19 @@ void TestRootRefinement::rootText() {
 void TestRootRefinement::rootsGoWithTheGraph() {
     Solving solving;
     solving.solve({{1, 2}, {-2, FreeExp}}, 3);
-    QCOMPARE(rootsOf(solving.workspace.History.record(1)), (QList<double>{1.414, -1.414}));
+    QCOMPARE(rootsOf(solving.workspace.History.Records.at(1)), (QList<double>{1.414, -1.414}));
     // A line without text stores no number.
     solving.solve({{1, -1}}, 3, Olive);
-    const QList<double> none = rootsOf(solving.workspace.History.record(2));
+    const QList<double> none = rootsOf(solving.workspace.History.Records.at(2));
     QCOMPARE(none.size(), 2);
     QVERIFY(std::isnan(none[0]) && std::isnan(none[1]));
-    QCOMPARE(rootsOf(solving.workspace.History.record(1)), (QList<double>{1.414, -1.414}));
+    QCOMPARE(rootsOf(solving.workspace.History.Records.at(1)), (QList<double>{1.414, -1.414}));
 }
 
 void TestRootRefinement::noIntervalMarksTheGraph() {
     Solving solving;
     solving.solve({{1, 2}, {1, FreeExp}}, 3);
-    QCOMPARE(solving.workspace.History.record(1).RootCount, PlotRecord::NoRootsMarker);
+    QCOMPARE(solving.workspace.History.Records.at(1).RootCount, PlotRecord::NoRootsMarker);
 }
 
 // Solved again, an equation on record lists its roots from its own graph and
@@ -362,14 +362,14 @@ void TestRootRefinement::reportedEquationKeepsItsRoots() {
     QCOMPARE(solving.solve({{2, 1}, {-1, FreeExp}}, 3, Olive), QStringList{"0,5"});
     QCOMPARE(solving.solve({{1, 2}, {-2, FreeExp}}, 2, rgbColor(40, 50, 60)),
              (QStringList{"1,41", "-1,41"}));
-    QCOMPARE(rootsOf(solving.workspace.History.record(1)), (QList<double>{1.414, -1.414}));
-    QCOMPARE(rootsOf(solving.workspace.History.record(2)), QList<double>{0.5});
+    QCOMPARE(rootsOf(solving.workspace.History.Records.at(1)), (QList<double>{1.414, -1.414}));
+    QCOMPARE(rootsOf(solving.workspace.History.Records.at(2)), QList<double>{0.5});
     // An equation on record whose graph meets no axis keeps its marker too.
     solving.solve({{1, 2}, {1, FreeExp}}, 3, rgbColor(70, 80, 90));
     solving.solve({{1, 2}, {1, FreeExp}}, 3, rgbColor(71, 80, 90));
     QCOMPARE(solving.workspace.History.GraphCount, 3);
-    QCOMPARE(solving.workspace.History.record(3).RootCount, PlotRecord::NoRootsMarker);
-    QCOMPARE(rootsOf(solving.workspace.History.record(2)), QList<double>{0.5});
+    QCOMPARE(solving.workspace.History.Records.at(3).RootCount, PlotRecord::NoRootsMarker);
+    QCOMPARE(rootsOf(solving.workspace.History.Records.at(2)), QList<double>{0.5});
 }
 
 KURVINEL_TEST_MAIN(TestRootRefinement)

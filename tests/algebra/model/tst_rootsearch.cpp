@@ -16,7 +16,7 @@ using Span = QPair<double, double>;
 QList<Interval> intervalsOf(const RootIntervals& intervals) {
     QList<Interval> found;
     for (int k = 1; k <= intervals.IntervalCount; ++k) {
-        found << Interval(intervals.leftEnd(k), intervals.rightEnd(k));
+        found << Interval(intervals.LeftEnds.at(k), intervals.RightEnds.at(k));
     }
     return found;
 }
@@ -128,8 +128,8 @@ void TestRootSearch::runColumnsAreKept() {
     QList<Interval> foundRuns;
     QList<Span> foundSpans;
     for (int k = 1; k <= intervals.IntervalCount; ++k) {
-        foundRuns << Interval(intervals.runFirst(k) - solving.field.cx(),
-                              intervals.runLast(k) - solving.field.cx());
+        foundRuns << Interval(intervals.RunFirst.at(k) - solving.field.cx(),
+                              intervals.RunLast.at(k) - solving.field.cx());
         foundSpans << qMakePair(intervals.runSpanFrom(k), intervals.runSpanTo(k));
     }
     QCOMPARE(foundRuns, runs);
@@ -174,7 +174,7 @@ void TestRootSearch::recordsTwentyIntervalsAtMost() {
     AlgebraicWorkspace& ws = solving.workspace;
     ws.GraphColor = Olive;
     ws.History.GraphCount = 1;
-    ws.History.record(1).Color = Olive;
+    ws.History.Records.at(1).Color = Olive;
     Canvas& canvas = solving.field.field.canvas();
     canvas.setPenColor(Olive);
     // 24 single pixels on the axis row, one just right of each tick from x = −11 on.

@@ -23,6 +23,7 @@
 
 #include <functional>
 #include <map>
+#include <utility>
 
 namespace {
 
@@ -155,8 +156,8 @@ private slots:
     void enterOnTheIdlePageOfTheSettingsDoesNothing();
     void hintBoxGoesOnToTheInputDialog_data();
     void hintBoxGoesOnToTheInputDialog();
-    void mainWindowButtonsTakeTabAndSpace_data();
-    void mainWindowButtonsTakeTabAndSpace();
+    void mainWindowButtonsTakeTabAndSpaceOrEnter_data();
+    void mainWindowButtonsTakeTabAndSpaceOrEnter();
     void randomColourBoxTakesSpace();
     void menuOpensByItsAccelerator_data();
     void menuOpensByItsAccelerator();
@@ -248,25 +249,32 @@ void TestKeyboard::hintBoxGoesOnToTheInputDialog() {
     QCOMPARE(bench.script.shown().front().text, Hint);
 }
 
-void TestKeyboard::mainWindowButtonsTakeTabAndSpace_data() {
+void TestKeyboard::mainWindowButtonsTakeTabAndSpaceOrEnter_data() {
     QTest::addColumn<int>("page");
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("key");
     for (const PageButton& row :
          {PageButton{0, "ZadUrav", "MessageBox"}, PageButton{0, "ButtonChisl", "FormError5"},
           PageButton{0, "ButtonKorni", "FormError2"}, PageButton{0, "ButtonColor", "FormColor"},
           PageButton{1, "ButtonZ", "MessageBox"}, PageButton{1, "PDJXPButton1", "FormError5"},
           PageButton{1, "ButtonKor1", "Formkor1"}, PageButton{1, "Butto", "FormColor"}}) {
-        QTest::newRow(row.button) << row.page << QString::fromLatin1(row.button)
-                                  << QString::fromLatin1(row.firstShown);
+        for (const auto& [keyName, key] :
+             {std::pair{"Space", Qt::Key_Space}, std::pair{"Enter", Qt::Key_Return},
+              std::pair{"keypad Enter", Qt::Key_Enter}}) {
+            QTest::addRow("%s, %s", row.button, keyName)
+                << row.page << QString::fromLatin1(row.button)
+                << QString::fromLatin1(row.firstShown) << int(key);
+        }
     }
 }
 
-// From the tab bar, Tab reaches the button; Space presses it.
-void TestKeyboard::mainWindowButtonsTakeTabAndSpace() {
+// From the tab bar, Tab reaches the button; Space or Enter presses it.
+void TestKeyboard::mainWindowButtonsTakeTabAndSpaceOrEnter() {
     QFETCH(int, page);
     QFETCH(QString, button);
     QFETCH(QString, shown);
+    QFETCH(int, key);
     Bench bench;
     bench.window.findChild<QTabWidget*>()->setCurrentIndex(page);
     bench.window.show();
@@ -278,7 +286,7 @@ void TestKeyboard::mainWindowButtonsTakeTabAndSpace() {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     QCOMPARE(QApplication::focusWidget(), target);
-    QTest::keyClick(target, Qt::Key_Space);
+    QTest::keyClick(target, Qt::Key(key));
     QVERIFY(!bench.script.shown().empty());
     QCOMPARE(bench.script.shown().front().name, shown);
 }

@@ -11,8 +11,10 @@
 #include "trig/forms/tformkor1.h"
 
 #include <QAbstractButton>
+#include <QImage>
 #include <QLabel>
 #include <QMenuBar>
+#include <QScreen>
 
 namespace {
 
@@ -33,6 +35,17 @@ struct Bench : ProgramBench {
         });
         click("ButtonKorni");
         return texts;
+    }
+    // The algebraic field as the screen shows it now, after the window has
+    // handled its waiting events, as a dialog's own event loop lets it.
+    QImage algebraicFieldOnTheScreen() {
+        QCoreApplication::processEvents();
+        const QWidget* view = window.findChild<QWidget*>(QStringLiteral("ImageGraf"));
+        const QRect place(view->mapTo(&window, QPoint(0, 0)), view->size());
+        return window.screen()
+            ->grabWindow(window.winId(), place.x(), place.y(), place.width(), place.height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
     }
     // Columns of the algebraic field's row where the pixel has the colour.
     int pixelsOfColour(int row, ColorRef colour) {
@@ -56,6 +69,8 @@ private slots:
     void trigSolveButtonListsTheRootsAsMultiplesOfPi();
     void ctrlClickOnTheTrigFieldMeasuresThePeriod();
     void theLargestScaleStillPlotsAndSolves();
+    void theGraphIsSeenWhileADialogOfTheSolveIsOpen_data();
+    void theGraphIsSeenWhileADialogOfTheSolveIsOpen();
 };
 
 void TestProgram::solveButtonPlotsSearchesAndRefines() {
@@ -88,8 +103,8 @@ void TestProgram::settingsOkRedrawsTheStoredGraphsTwoPixelsWide() {
         bench.click("ButtonChisl");
     }
     QCOMPARE(bench.state.algebra.History.GraphCount, 2);
-    const ColorRef first = bench.state.algebra.History.record(1).Color;
-    const ColorRef second = bench.state.algebra.History.record(2).Color;
+    const ColorRef first = bench.state.algebra.History.Records.at(1).Color;
+    const ColorRef second = bench.state.algebra.History.Records.at(2).Color;
     CoordinateField& trig = bench.window.trigField();
     trig.canvas().setPenColor(Colors::Red);
     trig.line(0, 100, 640, 100);
@@ -179,6 +194,37 @@ void TestProgram::theLargestScaleStillPlotsAndSolves() {
              (QStringList{QStringLiteral("4294967294"), QStringLiteral("-4294967294")}));
     QVERIFY(bench.script.finished());
     QVERIFY(bench.script.unexpected().isEmpty());
+}
+
+void TestProgram::theGraphIsSeenWhileADialogOfTheSolveIsOpen_data() {
+    QTest::addColumn<QList<RawTerm>>("terms");
+    QTest::addColumn<QString>("dialog");
+    QTest::newRow("x^2 - 2: the precision dialog")
+        << QList<RawTerm>{{1.0, 2.0}, {-2.0, FreeExp}} << QStringLiteral("FormToch");
+    QTest::newRow("y = 3: the message that there are no roots")
+        << QList<RawTerm>{{3.0, FreeExp}} << QStringLiteral("FormError2");
+}
+
+void TestProgram::theGraphIsSeenWhileADialogOfTheSolveIsOpen() {
+    QFETCH(QList<RawTerm>, terms);
+    QFETCH(QString, dialog);
+    Bench bench;
+    bench.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bench.window));
+    const QImage empty = bench.algebraicFieldOnTheScreen();
+    QCOMPARE(empty, bench.window.algebraicField().image().convertToFormat(QImage::Format_RGB32));
+    commitEquation(bench.state.algebra.Equation, terms);
+    QImage seen;
+    QImage drawn;
+    bench.script.expect(dialog, [&](QDialog& open) {
+        seen = bench.algebraicFieldOnTheScreen();
+        drawn = bench.window.algebraicField().image().convertToFormat(QImage::Format_RGB32);
+        open.close();
+    });
+    bench.click("ButtonChisl");
+    QVERIFY(!seen.isNull());
+    QVERIFY(drawn != empty);
+    QCOMPARE(seen, drawn);
 }
 
 KURVINEL_TEST_MAIN(TestProgram)

@@ -174,9 +174,10 @@ void TestTFormGlav::menuItems() {
     }
     QCOMPARE(tops,
              (QStringList{
-                 QStringLiteral("Поле: Алгеб.| Очистить; Тригоном.| Очистить; Сохранить как..."),
+                 QStringLiteral("Поле: Алгеб.| Очистить; Тригоном.| Очистить; Сохранить как...; "
+                                "Печать..."),
                  QStringLiteral("Масштаб: Алгеб.| Изменить...; Тригоном.| Изменить..."),
-                 QStringLiteral("Сервис: Настройки"), QStringLiteral("Выход: Выход")}));
+                 QStringLiteral("Сервис: Настройки; Справка"), QStringLiteral("Выход: Выход")}));
     QVERIFY(!bench.action(QStringLiteral("Тригоном.| Изменить..."))->isEnabled());
 }
 

@@ -7,7 +7,6 @@
 namespace {
 
 constexpr ColorRef Graph = Colors::Red;
-constexpr ColorRef Other = rgbColor(0, 0, 200);
 
 struct Run {
     int first = 0; // columns from the origin
@@ -23,27 +22,16 @@ class TestTrigAxisScan : public QObject {
 private slots:
     void brackets_data();
     void brackets();
-    void otherColoursDoNotCount();
     void stopsRecordingPastTheCapacity();
 };
 
+// The walk from 280 columns left of the origin to 280 right of it, and the
+// brackets in ticks of pi / 2; how runs are bracketed is the tick-bracket search's.
 void TestTrigAxisScan::brackets_data() {
     QTest::addColumn<QList<Run>>("runs");
     QTest::addColumn<QList<double>>("lefts");
     QTest::addColumn<QList<double>>("rights");
 
-    QTest::newRow("a pixel on the origin tick")
-        << QList<Run>{{0, 0}} << QList<double>{0} << QList<double>{0};
-    QTest::newRow("a run between ticks")
-        << QList<Run>{{10, 12}} << QList<double>{0} << QList<double>{1};
-    QTest::newRow("a run ending right before a tick")
-        << QList<Run>{{30, 39}} << QList<double>{0} << QList<double>{1};
-    QTest::newRow("a run over a tick")
-        << QList<Run>{{38, 45}} << QList<double>{1} << QList<double>{1};
-    QTest::newRow("a run right after a tick")
-        << QList<Run>{{41, 45}} << QList<double>{1} << QList<double>{2};
-    QTest::newRow("left of the origin")
-        << QList<Run>{{-50, -45}} << QList<double>{-2} << QList<double>{-1};
     QTest::newRow("over the first tick of the walk")
         << QList<Run>{{-285, -278}} << QList<double>{-7} << QList<double>{-7};
     QTest::newRow("ending on the last column of the walk")
@@ -75,20 +63,6 @@ void TestTrigAxisScan::brackets() {
         QCOMPARE(brackets->RunFirst.at(k), field.cx() + std::max(run.first, -280));
         QCOMPARE(brackets->RunLast.at(k), field.cx() + run.last);
     }
-}
-
-void TestTrigAxisScan::otherColoursDoNotCount() {
-    TrigField field;
-    field.paintAxisRow(field.cx() + 10, field.cx() + 12, Other);
-    field.paintAxisRow(field.cx() + 100, field.cx() + 101, Graph);
-    field.paintAxisRow(field.cx() + 102, field.cx() + 104, Other);
-    auto brackets = std::make_unique<TrigRootBrackets>();
-    brackets->BracketCount = 7;
-    QCOMPARE(TrigAxisScan::scan(field.field, field.scale, Graph, *brackets), 1);
-    QCOMPARE(brackets->RunFirst.at(1), field.cx() + 100);
-    QCOMPARE(brackets->RunLast.at(1), field.cx() + 101);
-    QCOMPARE(brackets->RootLeft.at(1), 2.0);
-    QCOMPARE(brackets->RootRight.at(1), 3.0);
 }
 
 void TestTrigAxisScan::stopsRecordingPastTheCapacity() {

@@ -1,6 +1,4 @@
 #include "tests/support/testmain.h"
-#include "trig/model/onebasedgrid.h"
-#include "trig/model/onebasedtable.h"
 #include "trig/model/trigequation.h"
 #include "trig/model/trigplothistory.h"
 #include "trig/model/trigworkspace.h"
@@ -11,8 +9,6 @@
 class TestTrigRecords : public QObject {
     Q_OBJECT
 private slots:
-    void tableSlotsAreOneBased();
-    void gridCellsAreOneBased();
     void equationTablesRefuseSlotsBeyondCapacity();
     void freeTermFollowsTheCommittedTerms_data();
     void freeTermFollowsTheCommittedTerms();
@@ -25,32 +21,6 @@ private slots:
     void historyStopsRecordingWhenFull();
     void workspaceStartsWithoutEquationOrGraphs();
 };
-
-void TestTrigRecords::tableSlotsAreOneBased() {
-    OneBasedTable<int, 3> table;
-    table.at(1) = 10;
-    table.at(3) = 30;
-    QCOMPARE(table.at(1), 10);
-    QCOMPARE(table.at(2), 0);
-    QCOMPARE(table.at(3), 30);
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, table.at(0));
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, table.at(4));
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, table.at(-1));
-}
-
-void TestTrigRecords::gridCellsAreOneBased() {
-    OneBasedGrid<double, 2, 3> grid;
-    grid.at(1, 3) = 1.5;
-    grid.at(2, 1) = 2.5;
-    QCOMPARE(grid.at(1, 3), 1.5);
-    QCOMPARE(grid.at(2, 1), 2.5);
-    QCOMPARE(grid.at(1, 1), 0.0);
-    QCOMPARE(grid.at(2, 3), 0.0);
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, grid.at(0, 1));
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, grid.at(3, 1));
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, grid.at(1, 0));
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, grid.at(1, 4));
-}
 
 void TestTrigRecords::equationTablesRefuseSlotsBeyondCapacity() {
     auto equation = std::make_unique<TrigEquation>();

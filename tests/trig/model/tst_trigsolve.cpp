@@ -1,4 +1,3 @@
-#include "roots/graphcolordraw.h"
 #include "tests/support/fieldfixture.h"
 #include "tests/support/testmain.h"
 #include "tests/trig/model/trigterms.h"
@@ -67,8 +66,6 @@ private slots:
     void begin_data();
     void begin();
     void solveRecordsTheGraphAndDrawsInItsColour();
-    void randomColourIsDrawnRedGreenBlue();
-    void randomComponentsSpanTenTo199();
 };
 
 void TestTrigSolve::roots_data() {
@@ -263,31 +260,6 @@ void TestTrigSolve::solveRecordsTheGraphAndDrawsInItsColour() {
     QCOMPARE(tab.solve(), -1);
     QCOMPARE(tab.field.countOf(Chosen), 0);
     QCOMPARE(tab.workspace->PlotHistory.TrigGraphCount, 1);
-}
-
-void TestTrigSolve::randomColourIsDrawnRedGreenBlue() {
-    std::mt19937 generator(20240601);
-    std::mt19937 replay(20240601);
-    const int red = GraphColorDraw::component(replay);
-    const int green = GraphColorDraw::component(replay);
-    const int blue = GraphColorDraw::component(replay);
-    QVERIFY(red != green || green != blue);
-    QCOMPARE(TrigSolve::randomColor(generator), rgbColor(red, green, blue));
-}
-
-void TestTrigSolve::randomComponentsSpanTenTo199() {
-    std::mt19937 generator(7);
-    int lowest = 255;
-    int highest = 0;
-    for (int draw = 0; draw < 2000; ++draw) {
-        const ColorRef color = TrigSolve::randomColor(generator);
-        for (const int component : {redOf(color), greenOf(color), blueOf(color)}) {
-            lowest = std::min(lowest, component);
-            highest = std::max(highest, component);
-        }
-    }
-    QCOMPARE(lowest, 10);
-    QCOMPARE(highest, 199);
 }
 
 KURVINEL_TEST_MAIN(TestTrigSolve)

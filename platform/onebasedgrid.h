@@ -1,6 +1,6 @@
 #pragma once
 
-#include "trig/model/onebasedtable.h"
+#include "platform/onebasedtable.h"
 
 // A table of rows, each a table of columns, both numbered from 1, with real
 // capacities: a row or column outside them is refused with std::out_of_range.

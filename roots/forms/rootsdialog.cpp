@@ -1,0 +1,73 @@
+#include "roots/forms/rootsdialog.h"
+
+#include "platform/fonts.h"
+#include "platform/widgets/screenplacement.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+constexpr int DialogFontSize = 8;
+constexpr QPoint HeadingAt{48, 16};
+constexpr QRect ButtonAt{80, 80, 73, 25};
+constexpr int RowRise = RootsDialog::RowPitch / 2;
+
+} // namespace
+
+const QColor RootsDialog::RootColor(255, 0, 0);
+
+RootsDialog::RootsDialog(const QString& objectName, const QString& headingName, int restWidth,
+                         QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
+    setObjectName(objectName);
+    setWindowTitle(QStringLiteral("Корни уравнения"));
+    setFont(Fonts::mapped(Fonts::MsSansSerif, DialogFontSize));
+    setFixedSize(restWidth, RestHeight);
+
+    heading_ = new QLabel(QStringLiteral("Корни заданного уравнения:"), this);
+    heading_->setObjectName(headingName);
+    heading_->move(HeadingAt);
+    heading_->adjustSize();
+
+    ButtonOK = new QPushButton(QStringLiteral("OK"), this);
+    ButtonOK->setObjectName(QStringLiteral("ButtonOK"));
+    ButtonOK->setGeometry(ButtonAt);
+    ButtonOK->setDefault(true);
+    connect(ButtonOK, &QPushButton::clicked, this, &RootsDialog::ButtonOKClick);
+
+    centreOnScreen(*this);
+}
+
+void RootsDialog::ButtonOKClick() {
+    accept();
+}
+
+void RootsDialog::grow(int width, int rows) {
+    reshape(widening_.change(width), rows);
+    extraRows_ += rows;
+}
+
+void RootsDialog::returnToRest() {
+    const CentredStep undo{-widening_.widthGain(), -widening_.leftShift(),
+                           -widening_.centredShift()};
+    if (undo.width == 0 && undo.left == 0 && undo.centred == 0 && extraRows_ == 0) {
+        return;
+    }
+    reshape(undo, -extraRows_);
+    widening_ = CentredGrowth{};
+    extraRows_ = 0;
+}
+
+void RootsDialog::describeRoot(QWidget& label, int k, const QString& shown) {
+    label.setAccessibleName(QStringLiteral("Корень %1").arg(k));
+    label.setAccessibleDescription(shown);
+}
+
+void RootsDialog::reshape(const CentredStep& step, int rows) {
+    const QRect client = geometry();
+    placeClient(*this, QRect(client.x() + step.left, client.y() - RowRise * rows,
+                             client.width() + step.width, client.height() + RowPitch * rows));
+    ButtonOK->move(ButtonOK->x() + step.centred, ButtonOK->y() + RowPitch * rows);
+    heading_->move(heading_->x() + step.centred, heading_->y());
+}

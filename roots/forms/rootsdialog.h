@@ -1,0 +1,53 @@
+#pragma once
+
+#include "equationdialog/model/centredgrowth.h"
+
+#include <QColor>
+#include <QDialog>
+#include <QString>
+
+class QLabel;
+class QPushButton;
+
+// What both roots dialogs "Корни уравнения" share: a fixed-size dialog
+// centred on the screen, its heading "Корни заданного уравнения:" at
+// (48, 16) and "OK" (73 × 25) at (80, 80), and its growth for the roots it
+// lists. A wider dialog moves its left edge back by half the change and the
+// heading and "OK" on by half of it (CentredGrowth); each further line or row
+// of roots makes it a pitch taller, its top half a pitch higher and "OK" a
+// pitch lower; so it stays centred where it stood. The return to rest undoes
+// exactly the growth made since the last one.
+class RootsDialog : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int RestHeight = 116;
+    // The lines or rows of roots stand this far apart.
+    static constexpr int RowPitch = 24;
+    // Every root label: its size, and its font's size, bold, in red.
+    static constexpr int RootLabelWidth = 180;
+    static constexpr int RootLabelHeight = 22;
+    static constexpr int RootFontSize = 14;
+    static const QColor RootColor;
+
+    void ButtonOKClick();
+
+protected:
+    // headingName: the object name of the heading label.
+    RootsDialog(const QString& objectName, const QString& headingName, int restWidth,
+                QWidget* parent);
+
+    // Widens the dialog by width px and adds rows below its first.
+    void grow(int width, int rows);
+    // Undoes every growth made since the last return to rest.
+    void returnToRest();
+    // A screen reader says which root label k is and reads its value as shown.
+    static void describeRoot(QWidget& label, int k, const QString& shown);
+
+private:
+    void reshape(const CentredStep& step, int rows);
+
+    QLabel* heading_ = nullptr;
+    QPushButton* ButtonOK = nullptr;
+    CentredGrowth widening_;
+    int extraRows_ = 0;
+};
