@@ -161,6 +161,14 @@ void type(QDialog& dialog, const QString& box, const QString& text) {
     type(Controls::control<QLineEdit>(dialog, box), text);
 }
 
+void typeKeyByKey(QLineEdit* box, const QString& text) {
+    QVERIFY(box);
+    box->clear();
+    for (const QChar letter : text) {
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(letter), Qt::NoModifier);
+    }
+}
+
 QStringList focusWalk(QWidget& window, const QString& first, int presses, bool backwards) {
     Controls::control(window, first)->setFocus(Qt::OtherFocusReason);
     QStringList names{window.focusWidget()->objectName()};

@@ -56,6 +56,9 @@ MouseGesture mouse(Qt::KeyboardModifiers modifiers = Qt::NoModifier, QPoint pos 
 // The keyboard: replaces the text of a box as typing does.
 void type(QLineEdit* box, const QString& text);
 void type(QDialog& dialog, const QString& box, const QString& text);
+// Replaces the text of a box one key event a letter, whatever the letters, as
+// a keyboard with any layout types them.
+void typeKeyByKey(QLineEdit* box, const QString& text);
 // The names of the controls that focus visits from the one named first on,
 // pressing Tab (or Shift + Tab) the given number of times.
 QStringList focusWalk(QWidget& window, const QString& first, int presses, bool backwards = false);

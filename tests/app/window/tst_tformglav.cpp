@@ -22,14 +22,6 @@ const QString Hint =
 const QString BitmapFilter = QStringLiteral("Точечные рисунки (*.bmp)");
 const QString PngFilter = QStringLiteral("Рисунки PNG (*.png)");
 
-// Types the text key by key, as a keyboard with any layout does.
-void typeInto(QLineEdit& box, const QString& text) {
-    box.clear();
-    for (const QChar letter : text) {
-        QTest::sendKeyEvent(QTest::Click, &box, Qt::Key_unknown, QString(letter), Qt::NoModifier);
-    }
-}
-
 // Picks the file type in the save dialog's list with the arrow keys.
 void chooseFilter(QFileDialog& dialog, const QString& filter) {
     auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
@@ -54,7 +46,8 @@ struct Bench : ProgramBench {
             auto& files = static_cast<QFileDialog&>(dialog);
             files.setDirectory(folder);
             chooseFilter(files, filter);
-            typeInto(*files.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")), name);
+            Gesture::typeKeyByKey(files.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")),
+                                  name);
             Gesture::pressDefault(dialog);
         });
         action(QStringLiteral("Сохранить как..."))->trigger();

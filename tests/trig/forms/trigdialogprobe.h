@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/support/controls.h"
 #include "trig/forms/tformtrig.h"
 #include "trig/input/argumentkind.h"
 #include "trig/input/subtermkind.h"
@@ -48,7 +49,7 @@ public:
     QAction* kindMenuItem(int term, const QString& name) const;
 
     template <typename Control = QWidget> Control* named(const QString& name) const {
-        return form_.findChild<Control*>(name);
+        return Controls::find<Control>(form_, name);
     }
 
 private:
