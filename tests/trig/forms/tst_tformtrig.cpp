@@ -183,8 +183,8 @@ void TestTFormTrig::countsThatAreNoWholeNumber_data() {
     QTest::newRow("no number") << "abc" << false << true << "abc";
     QTest::newRow("nothing typed") << "" << false << true << "";
     // A whole count in real form passes the real reading and fails the
-    // integer one after the panel has closed.
-    QTest::newRow("whole count in real form") << "2,0" << false << false << "2,0";
+    // integer one, which comes before the panel closes.
+    QTest::newRow("whole count in real form") << "2,0" << false << true << "2,0";
 }
 
 void TestTFormTrig::countsThatAreNoWholeNumber() {
