@@ -4,6 +4,7 @@
 #include "platform/widgets/gesturelabel.h"
 #include "platform/widgets/modalrunner.h"
 #include "tests/support/dialogscript.h"
+#include "tests/support/gestures.h"
 #include "tests/support/testmain.h"
 
 #include <QCheckBox>
@@ -129,7 +130,6 @@ private:
 };
 
 void TestEquationDialog::init() {
-    runner_.clearShown();
     messages_ = std::make_unique<MessageDialogs>(runner_);
     dialog_ = std::make_unique<LineDialog>(runner_, *messages_);
     script_ = std::make_unique<DialogScript>(runner_);
@@ -180,20 +180,20 @@ void TestEquationDialog::addTermsOpensThePanelAndMovesTheFocusIntoIt() {
         QTest::keyClick(addTerms, Qt::Key_Space);
         QCOMPARE(panel(dialog), QStringLiteral("open"));
         QCOMPARE(dialog.focusWidget(), control(dialog, "EditCount"));
-        Act::click(dialog, QStringLiteral("ButtonCancel"));
+        Gesture::click(dialog, QStringLiteral("ButtonCancel"));
         QCOMPARE(panel(dialog), QStringLiteral("closed"));
     });
 }
 
 void TestEquationDialog::enterInTheCountBoxPressesAddNotOk() {
     whileOpen([this](QDialog& dialog) {
-        Act::click(dialog, QStringLiteral("ButtonKoef"));
+        Gesture::click(dialog, QStringLiteral("ButtonKoef"));
         auto* count = control<QLineEdit>(dialog, "EditCount");
         count->setFocus(Qt::OtherFocusReason);
         QTest::keyClick(count, Qt::Key_Return);
         QCOMPARE(dialog_->added, 1);
         QVERIFY(dialog.isVisible());
-        Act::click(dialog, QStringLiteral("ButtonOK"));
+        Gesture::click(dialog, QStringLiteral("ButtonOK"));
     });
 }
 
@@ -214,10 +214,10 @@ void TestEquationDialog::closingEmptiesTheBoxesOnlyWhenTicked() {
     QFETCH(int, result);
     QFETCH(QString, left);
     whileOpen([&](QDialog& dialog) {
-        Act::type(dialog, QStringLiteral("Right"), QStringLiteral("7"));
-        Act::setChecked(dialog, QStringLiteral("Ochist"), ticked);
-        Act::click(dialog, QStringLiteral("ButtonKoef"));
-        Act::click(dialog, button);
+        Gesture::type(dialog, QStringLiteral("Right"), QStringLiteral("7"));
+        Gesture::setChecked(dialog, QStringLiteral("Ochist"), ticked);
+        Gesture::click(dialog, QStringLiteral("ButtonKoef"));
+        Gesture::click(dialog, button);
         QVERIFY(!dialog.isVisible());
     });
     QCOMPARE(dialog_->result(), result);
@@ -252,7 +252,7 @@ void TestEquationDialog::centredControlsFollowTheShiftAndTheSecondLine() {
 
 void TestEquationDialog::tabRunsAlongTheLineThenThroughTheSharedControls() {
     whileOpen([](QDialog& dialog) {
-        Act::click(dialog, QStringLiteral("ButtonKoef"));
+        Gesture::click(dialog, QStringLiteral("ButtonKoef"));
         control(dialog, "Left")->setFocus(Qt::TabFocusReason);
         QStringList visited{dialog.focusWidget()->objectName()};
         for (int step = 0; step < 6; ++step) {
@@ -261,7 +261,7 @@ void TestEquationDialog::tabRunsAlongTheLineThenThroughTheSharedControls() {
         }
         QCOMPARE(visited, (QStringList{"Left", "Right", "ButtonAdd", "EditCount", "Ochist",
                                        "ButtonOK", "ButtonCancel"}));
-        Act::click(dialog, QStringLiteral("ButtonCancel"));
+        Gesture::click(dialog, QStringLiteral("ButtonCancel"));
     });
 }
 
