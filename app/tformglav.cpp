@@ -126,7 +126,7 @@ void TFormGlav::connectPointerReadout(ImageView* view,
 
 void TFormGlav::pressButtonsWithEnter() {
     for (QPushButton* button : findChildren<QPushButton*>()) {
-        new EnterPresses(*button, *button);
+        new EnterPresses(*button, *button, this);
     }
 }
 

@@ -5,8 +5,10 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 
 namespace {
@@ -39,11 +41,13 @@ RootsDialog::RootsDialog(const QString& objectName, const QString& headingName, 
     ButtonOK->setDefault(true);
     connect(ButtonOK, &QPushButton::clicked, this, &RootsDialog::ButtonOKClick);
 
-    NCopy = new QAction(QStringLiteral("Копировать корни"), this);
+    PopupMenuRoots = new QMenu(this);
+    PopupMenuRoots->setObjectName(QStringLiteral("PopupMenuRoots"));
+    NCopy = PopupMenuRoots->addAction(QStringLiteral("Копировать корни"));
     NCopy->setObjectName(QStringLiteral("NCopy"));
     NCopy->setShortcut(QKeySequence::Copy);
+    // Ctrl + C anywhere in the dialog.
     addAction(NCopy);
-    setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(NCopy, &QAction::triggered, this, &RootsDialog::NCopyClick);
 
     centreOnScreen(*this);
@@ -94,6 +98,10 @@ void RootsDialog::adoptRootLabel(QWidget& label, int k, const QString& shown) {
     describeRoot(label, k, shown);
     // A right click on a root opens the dialog's menu, with "Копировать корни".
     label.setContextMenuPolicy(Qt::NoContextMenu);
+}
+
+void RootsDialog::contextMenuEvent(QContextMenuEvent* event) {
+    PopupMenuRoots->popup(event->globalPos());
 }
 
 void RootsDialog::reshape(const CentredStep& step, int rows) {

@@ -9,6 +9,7 @@
 
 class QAction;
 class QLabel;
+class QMenu;
 class QPushButton;
 
 // What both roots dialogs "Корни уравнения" share: a fixed-size dialog
@@ -61,11 +62,14 @@ protected:
     // leaving its context menu to the dialog's.
     static void adoptRootLabel(QWidget& label, int k, const QString& shown);
 
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
 private:
     void reshape(const CentredStep& step, int rows);
 
     QLabel* heading_ = nullptr;
     QPushButton* ButtonOK = nullptr;
+    QMenu* PopupMenuRoots = nullptr;
     QAction* NCopy = nullptr;
     QString equationText_;
     CentredGrowth widening_;

@@ -1,5 +1,6 @@
 #include "roots/bisection.h"
 #include "tests/support/testmain.h"
+#include "tests/support/tolerance.h"
 
 #include <cmath>
 #include <functional>
@@ -46,7 +47,7 @@ void TestBisection::findsTheRootOfTheBracket() {
     QFETCH(double, expected);
     QFETCH(double, tolerance);
     const double root = Bisection::solve(f, lo, hi);
-    QVERIFY2(std::abs(root - expected) <= tolerance, qPrintable(QString::number(root, 'g', 17)));
+    KURVINEL_COMPARE_NEAR(root, expected, tolerance);
 }
 
 void TestBisection::exactZerosEndAtOnce_data() {

@@ -1,5 +1,6 @@
 #include "roots/trueroot.h"
 #include "tests/support/testmain.h"
+#include "tests/support/tolerance.h"
 
 #include <cmath>
 #include <functional>
@@ -59,7 +60,7 @@ void TestTrueRoot::findsARootInTheStretch() {
     QFETCH(double, tolerance);
     const std::optional<double> root = TrueRoot::find(f, from, to, samples);
     QVERIFY(root.has_value());
-    QVERIFY2(std::abs(*root - expected) <= tolerance, qPrintable(QString::number(*root, 'g', 17)));
+    KURVINEL_COMPARE_NEAR(*root, expected, tolerance);
     QVERIFY(std::abs(f(*root)) <= TrueRoot::TouchTolerance);
 }
 

@@ -2,8 +2,9 @@
 #include "messages/messagedialogs.h"
 #include "settings/tformtoch.h"
 #include "tests/algebra/model/equationcommit.h"
-#include "tests/algebra/model/fieldfixture.h"
 #include "tests/support/dialogscript.h"
+#include "tests/support/fieldfixture.h"
+#include "tests/support/gestures.h"
 #include "tests/support/testmain.h"
 
 #include <QLabel>
@@ -35,12 +36,6 @@ struct Tab {
                            [this] { runner.run(toch); }};
 
     void commit(const QList<RawTerm>& terms) { commitEquation(workspace.Equation, terms); }
-    void enterPrecision(const QString& digits) {
-        script.expect("FormToch", [digits](QDialog& dialog) {
-            Act::type(dialog, "Edit10", digits);
-            Act::click(dialog, "ButtonOK");
-        });
-    }
     void solve(const QList<RawTerm>& terms) {
         commit(terms);
         solver.ButtonChislClick();
@@ -51,13 +46,6 @@ struct Tab {
             texts << korni.rootLabel(k)->text();
         }
         return texts;
-    }
-    QStringList shown() const {
-        QStringList names;
-        for (const ModalRunner::Shown& dialog : runner.shown()) {
-            names << dialog.name;
-        }
-        return names;
     }
     void noMoreAsking(int digits) {
         field.settings.DontAskPrecision = true;
@@ -87,14 +75,14 @@ private slots:
 void TestAlgebraicSolver::withoutEquationEveryStepRefuses() {
     Tab tab;
     tab.solver.ButtonChislClick();
-    QCOMPARE(tab.shown(), (QStringList{"FormError5", "FormError2", "FormError2"}));
+    QCOMPARE(tab.script.shownNames(), (QStringList{"FormError5", "FormError2", "FormError2"}));
     QCOMPARE(tab.workspace.History.GraphCount, 0);
     QVERIFY(tab.script.finished());
 }
 
 void TestAlgebraicSolver::solveListsTheRootsAndTheButtonShowsThem() {
     Tab tab;
-    tab.enterPrecision("3");
+    answerPrecision(tab.script, "3");
     tab.solve({{1, 2}, {-2, FreeExp}});
     QCOMPARE(tab.field.settings.PrecisionDigits, 3);
     QCOMPARE(tab.lines(), (QStringList{"1,414", "-1,414"}));
@@ -106,11 +94,11 @@ void TestAlgebraicSolver::solveListsTheRootsAndTheButtonShowsThem() {
         for (int k = 1; k <= 2; ++k) {
             listed << dialog.findChild<QLabel*>(QStringLiteral("RootLabel%1").arg(k))->text();
         }
-        Act::click(dialog, "ButtonOK");
+        Gesture::click(dialog, "ButtonOK");
     });
     tab.solver.ButtonKorniClick();
     QCOMPARE(listed, (QStringList{"1,414", "-1,414"}));
-    QCOMPARE(tab.shown(), (QStringList{"FormToch", "FormKorni"}));
+    QCOMPARE(tab.script.shownNames(), (QStringList{"FormToch", "FormKorni"}));
     QVERIFY(tab.script.finished());
     QVERIFY(tab.script.unexpected().isEmpty());
 }
@@ -138,12 +126,12 @@ void TestAlgebraicSolver::precisionDialog() {
         tab.noMoreAsking(2);
     } else {
         tab.script.expect("FormToch", [button](QDialog& dialog) {
-            Act::type(dialog, "Edit10", "4");
-            Act::click(dialog, button);
+            Gesture::type(dialog, "Edit10", "4");
+            Gesture::click(dialog, button);
         });
     }
     tab.solve({{1, 2}, {-2, FreeExp}});
-    QCOMPARE(tab.shown(), dialogs);
+    QCOMPARE(tab.script.shownNames(), dialogs);
     QCOMPARE(tab.lines(), expected);
 }
 
@@ -166,7 +154,7 @@ void TestAlgebraicSolver::noRootsIsReportedTwiceAndKeepsTheOldList() {
     tab.randomTicked = true;
     tab.solve({{1, 2}, {-2, FreeExp}});
     tab.solve({{1, 2}, {1, FreeExp}});
-    QCOMPARE(tab.shown(), (QStringList{"FormError2", "FormError2"}));
+    QCOMPARE(tab.script.shownNames(), (QStringList{"FormError2", "FormError2"}));
     QCOMPARE(tab.workspace.History.Records.at(2).RootCount, PlotRecord::NoRootsMarker);
     QCOMPARE(tab.workspace.History.Records.at(1).RootCount, 2);
     QCOMPARE(tab.lines(), (QStringList{"1,414", "-1,414"}));
@@ -179,7 +167,7 @@ void TestAlgebraicSolver::usedColourIsRefusedAndTheSearchGoesOn() {
     tab.noMoreAsking(3);
     tab.solve({{1, 2}, {-2, FreeExp}});
     tab.solve({{1, 3}, {-2, FreeExp}});
-    QCOMPARE(tab.shown(), QStringList{"FormErrorColor"});
+    QCOMPARE(tab.script.shownNames(), QStringList{"FormErrorColor"});
     QCOMPARE(tab.workspace.History.GraphCount, 1);
     QCOMPARE(tab.lines(), (QStringList{"1,414", "-1,414"}));
 }
@@ -190,7 +178,7 @@ void TestAlgebraicSolver::randomColourGivesEveryGraphItsOwn() {
     tab.randomTicked = true;
     tab.solve({{1, 2}, {-2, FreeExp}});
     tab.solve({{1, 3}, {-2, FreeExp}});
-    QVERIFY(tab.shown().isEmpty());
+    QVERIFY(tab.script.shownNames().isEmpty());
     const ColorRef first = tab.workspace.History.Records.at(1).Color;
     const ColorRef second = tab.workspace.History.Records.at(2).Color;
     QVERIFY(first != second);
@@ -215,12 +203,12 @@ void TestAlgebraicSolver::clearingEmptiesTheWorkspace() {
     QVERIFY(tab.workspace.RootsCleared);
     QCOMPARE(tab.workspace.Intervals.IntervalCount, 2);
     tab.solver.ButtonKorniClick();
-    QCOMPARE(tab.shown(), QStringList{"FormError2"});
+    QCOMPARE(tab.script.shownNames(), QStringList{"FormError2"});
 
     // The equation is still given, and red may be used again.
-    tab.runner.clearShown();
+    tab.script.clearShown();
     tab.solver.ButtonChislClick();
-    QVERIFY(tab.shown().isEmpty());
+    QVERIFY(tab.script.shownNames().isEmpty());
     QCOMPARE(tab.lines(), (QStringList{"1,414", "-1,414"}));
     QVERIFY(!tab.workspace.RootsCleared);
 }
@@ -233,7 +221,7 @@ void TestAlgebraicSolver::rePlottedEquationKeepsItsRoots() {
     tab.solve({{2, 1}, {-1, FreeExp}});
     const int pixelsBefore = tab.field.countOf(tab.workspace.History.Records.at(1).Color);
     tab.solve({{1, 2}, {-2, FreeExp}});
-    QVERIFY(tab.shown().isEmpty());
+    QVERIFY(tab.script.shownNames().isEmpty());
     QCOMPARE(tab.lines(), (QStringList{"1,414", "-1,414"}));
     QCOMPARE(tab.workspace.History.GraphCount, 2);
     QCOMPARE(tab.workspace.History.Records.at(1).RootCount, 2);
@@ -253,7 +241,7 @@ void TestAlgebraicSolver::chosenColourSurvivesARePlot() {
     tab.solve({{1, 3}, {-2, FreeExp}});
     QCOMPARE(tab.workspace.History.Records.at(2).Color, Blue);
     QCOMPARE(tab.lines(), QStringList{"1,26"});
-    QVERIFY(tab.shown().isEmpty());
+    QVERIFY(tab.script.shownNames().isEmpty());
 }
 
 void TestAlgebraicSolver::graphBeyondTheTableIsRefused() {
@@ -270,8 +258,8 @@ void TestAlgebraicSolver::graphBeyondTheTableIsRefused() {
     tab.randomTicked = true;
     tab.solve({{1, 2}, {-2, FreeExp}});
 
-    QCOMPARE(tab.shown(), (QStringList{"MessageBox", "FormError2", "FormError2"}));
-    QCOMPARE(tab.runner.shown().front().text, AlgebraicSolver::historyFullText());
+    QCOMPARE(tab.script.shownNames(), (QStringList{"MessageBox", "FormError2", "FormError2"}));
+    QCOMPARE(tab.script.shown().front().text, AlgebraicSolver::historyFullText());
     QCOMPARE(ws.History.GraphCount, PlotHistory::Capacity);
     QCOMPARE(ws.History.Records.at(PlotHistory::Capacity).RootCount, 1);
     QCOMPARE(ws.History.Records.at(PlotHistory::Capacity).Roots.at(1), 100.0);

@@ -2,6 +2,7 @@
 #include "platform/fonts.h"
 #include "platform/widgets/modalrunner.h"
 #include "tests/support/dialogscript.h"
+#include "tests/support/gestures.h"
 #include "tests/support/testmain.h"
 
 #include <QGuiApplication>
@@ -122,7 +123,7 @@ void TestTFormKorni::staysPutWhenShownAfterEverySolve() {
         QRect shown;
         script.expect("FormKorni", [&](QDialog& dialog) {
             shown = dialog.geometry();
-            Act::click(dialog, "ButtonOK");
+            Gesture::click(dialog, "ButtonOK");
         });
         QCOMPARE(runner.run(form), int(QDialog::Accepted));
         QCOMPARE(shown, expected);
@@ -146,7 +147,7 @@ void TestTFormKorni::okClosesTheDialog() {
                 shownLines << label->text();
             }
         }
-        Act::click(dialog, "ButtonOK");
+        Gesture::click(dialog, "ButtonOK");
         QVERIFY(!dialog.isVisible());
     });
     QCOMPARE(runner.run(form), int(QDialog::Accepted));

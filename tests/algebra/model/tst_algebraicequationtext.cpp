@@ -1,7 +1,7 @@
 #include "algebra/model/algebraicequationtext.h"
 #include "algebra/model/algebraicplot.h"
 #include "tests/algebra/model/equationcommit.h"
-#include "tests/algebra/model/fieldfixture.h"
+#include "tests/support/fieldfixture.h"
 #include "tests/support/testmain.h"
 
 Q_DECLARE_METATYPE(QList<RawTerm>)

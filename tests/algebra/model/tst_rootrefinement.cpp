@@ -3,7 +3,7 @@
 #include "algebra/model/rootsearch.h"
 #include "platform/numbers.h"
 #include "tests/algebra/model/equationcommit.h"
-#include "tests/algebra/model/fieldfixture.h"
+#include "tests/support/fieldfixture.h"
 #include "tests/support/testmain.h"
 
 #include <algorithm>

@@ -41,7 +41,7 @@ void solveSecond(TabBench& bench, Tab tab) {
 // "Сервис" → "Настройки", OK: both fields rebuilt, the algebraic graphs drawn again 2 wide.
 void applySettings(TabBench& bench) {
     bench.script.expect(QStringLiteral("FormPodpis"), [](QDialog& dialog) {
-        Act::click(dialog, QStringLiteral("PDJXPButton1"));
+        Gesture::click(dialog, QStringLiteral("PDJXPButton1"));
     });
     bench.trigger(QStringLiteral("N6"));
 }
@@ -60,7 +60,7 @@ const QImage& fieldOf(TabBench& bench, Tab tab) {
 }
 
 bool undoEnabled(TabBench& bench) {
-    return bench.item(QStringLiteral("NUndo"))->isEnabled();
+    return bench.control<QAction>(QStringLiteral("NUndo"))->isEnabled();
 }
 
 } // namespace

@@ -1,19 +1,19 @@
 #include "tests/app/window/tabbench.h"
+#include "tests/support/controls.h"
+#include "tests/support/gestures.h"
 #include "tests/support/testmain.h"
 
-#include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
-#include <QLabel>
-#include <QMenu>
-#include <QTimer>
+#include <QGuiApplication>
 
 namespace {
 
 using Tab = TabBench::Tab;
+// The dialog's context menu, which "Копировать корни" is in.
+const QString Menu = QStringLiteral("PopupMenuRoots");
 // How the user copies: Ctrl + C, or "Копировать корни" in the context menu
 // opened on the first root or on the dialog beside the roots.
-enum class Gesture { CtrlC, MenuOnARoot, MenuOnTheDialog };
+enum class Way { CtrlC, MenuOnARoot, MenuOnTheDialog };
 
 // x^2 - 2 = 0 on the algebraic tab, sin x = 0 on the trigonometric one.
 void solve(TabBench& bench, Tab tab) {
@@ -24,52 +24,28 @@ void solve(TabBench& bench, Tab tab) {
     }
 }
 
-// Opens the context menu on the widget as a right click does and chooses
-// the item with this text; returns the texts the menu offered.
-QStringList chooseInContextMenu(QWidget& widget, const QString& item) {
-    QStringList offered;
-    QTimer::singleShot(0, &widget, [&offered, item] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu || !QTest::qWaitForWindowExposed(menu)) {
-            return;
-        }
-        for (QAction* action : menu->actions()) {
-            offered << action->text();
-            if (action->text() == item) {
-                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
-            }
-        }
-        menu->close();
-    });
-    const QPoint inside = widget.rect().center();
-    QContextMenuEvent event(QContextMenuEvent::Mouse, inside, widget.mapToGlobal(inside));
-    QApplication::sendEvent(&widget, &event);
-    return offered;
-}
-
-void copy(QDialog& dialog, Gesture gesture) {
-    const QString item = QStringLiteral("Копировать корни");
-    switch (gesture) {
-    case Gesture::CtrlC:
+void copy(QDialog& dialog, Way way) {
+    switch (way) {
+    case Way::CtrlC:
         if (!QTest::qWaitForWindowActive(&dialog)) {
             QFAIL("the roots dialog is not active");
         }
         QTest::keyClick(&dialog, Qt::Key_C, Qt::ControlModifier);
         break;
-    case Gesture::MenuOnARoot:
-        QCOMPARE(
-            chooseInContextMenu(*dialog.findChild<QLabel*>(QStringLiteral("RootLabel1")), item),
-            QStringList{item});
+    case Way::MenuOnARoot:
+        QCOMPARE(Gesture::chooseFromMenu(Controls::control(dialog, QStringLiteral("RootLabel1")),
+                                         QStringLiteral("NCopy")),
+                 Menu);
         break;
-    case Gesture::MenuOnTheDialog:
-        QCOMPARE(chooseInContextMenu(dialog, item), QStringList{item});
+    case Way::MenuOnTheDialog:
+        QCOMPARE(Gesture::chooseFromMenu(&dialog, QStringLiteral("NCopy")), Menu);
         break;
     }
 }
 
 } // namespace
 
-Q_DECLARE_METATYPE(Gesture)
+Q_DECLARE_METATYPE(Way)
 
 // Both roots dialogs copy the equation in one line and the roots as shown.
 class TestRootsCopy : public QObject {
@@ -82,29 +58,28 @@ private slots:
 
 void TestRootsCopy::copiesTheEquationAndTheRoots_data() {
     QTest::addColumn<Tab>("tab");
-    QTest::addColumn<Gesture>("gesture");
+    QTest::addColumn<Way>("way");
     QTest::addColumn<QString>("copied");
     const QString square = QStringLiteral("x^2 − 2 = 0\n1,414\n-1,414");
     const QString sine = QStringLiteral("sin(x) = 0\n-3π\n-2π\n-π\n0\nπ\n2π\n3π");
-    QTest::newRow("algebraic, Ctrl + C") << Tab::Algebraic << Gesture::CtrlC << square;
-    QTest::newRow("algebraic, menu on a root") << Tab::Algebraic << Gesture::MenuOnARoot << square;
+    QTest::newRow("algebraic, Ctrl + C") << Tab::Algebraic << Way::CtrlC << square;
+    QTest::newRow("algebraic, menu on a root") << Tab::Algebraic << Way::MenuOnARoot << square;
     QTest::newRow("algebraic, menu on the dialog")
-        << Tab::Algebraic << Gesture::MenuOnTheDialog << square;
-    QTest::newRow("trigonometric, Ctrl + C") << Tab::Trig << Gesture::CtrlC << sine;
-    QTest::newRow("trigonometric, menu on a root") << Tab::Trig << Gesture::MenuOnARoot << sine;
-    QTest::newRow("trigonometric, menu on the dialog")
-        << Tab::Trig << Gesture::MenuOnTheDialog << sine;
+        << Tab::Algebraic << Way::MenuOnTheDialog << square;
+    QTest::newRow("trigonometric, Ctrl + C") << Tab::Trig << Way::CtrlC << sine;
+    QTest::newRow("trigonometric, menu on a root") << Tab::Trig << Way::MenuOnARoot << sine;
+    QTest::newRow("trigonometric, menu on the dialog") << Tab::Trig << Way::MenuOnTheDialog << sine;
 }
 
 void TestRootsCopy::copiesTheEquationAndTheRoots() {
     QFETCH(Tab, tab);
-    QFETCH(Gesture, gesture);
+    QFETCH(Way, way);
     QFETCH(QString, copied);
     TabBench bench;
     QGuiApplication::clipboard()->setText(QStringLiteral("что-то другое"));
     solve(bench, tab);
-    bench.inTheRootsDialog(tab, [gesture](QDialog& dialog) {
-        copy(dialog, gesture);
+    bench.inTheRootsDialog(tab, [way](QDialog& dialog) {
+        copy(dialog, way);
         // Copying leaves the dialog open, as it was.
         QVERIFY(dialog.isVisible());
     });
@@ -116,7 +91,7 @@ void TestRootsCopy::copiesTheEquationAndTheRoots() {
 void TestRootsCopy::beforeAnySolveTheClipboardKeepsItsText() {
     TabBench bench;
     QGuiApplication::clipboard()->setText(QStringLiteral("что-то другое"));
-    bench.inTheRootsDialog(Tab::Trig, [](QDialog& dialog) { copy(dialog, Gesture::CtrlC); });
+    bench.inTheRootsDialog(Tab::Trig, [](QDialog& dialog) { copy(dialog, Way::CtrlC); });
     QVERIFY(bench.script.finished());
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("что-то другое"));
 }

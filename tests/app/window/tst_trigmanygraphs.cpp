@@ -39,7 +39,7 @@ void TestTrigManyGraphs::fiftyFiveGraphsAreDrawnAndTheLastIsMeasured() {
         TrigTerms::write(bench.state.trig.Equation, graph < Graphs ? SinX : SinHalfX, 0.0);
         for (int tries = 0; trig.FieldGraphs.count() < graph && tries < TriesPerGraph; ++tries) {
             if (bench.script.finished()) {
-                bench.expectPrecision(QStringLiteral("2"));
+                answerPrecision(bench.script, QStringLiteral("2"));
             }
             bench.click(QStringLiteral("PDJXPButton1"));
         }

@@ -2,8 +2,9 @@
 #include "platform/widgets/gesturelabel.h"
 #include "settings/tformtoch.h"
 #include "tests/support/dialogscript.h"
+#include "tests/support/fieldfixture.h"
+#include "tests/support/gestures.h"
 #include "tests/support/testmain.h"
-#include "tests/trig/model/trigfield.h"
 #include "tests/trig/model/trigterms.h"
 #include "trig/forms/tformkor1.h"
 #include "trig/forms/trigsolver.h"
@@ -46,12 +47,6 @@ struct Tab {
                       [this] { return randomTicked; },
                       [this] { runner.run(toch); }};
 
-    void enterPrecision(const QString& digits) {
-        script.expect("FormToch", [digits](QDialog& dialog) {
-            Act::type(dialog, "Edit10", digits);
-            Act::click(dialog, "ButtonOK");
-        });
-    }
     void choose(ColorRef color) {
         workspace->TrigColorChosen = true;
         workspace->TrigGraphColor = color;
@@ -66,13 +61,6 @@ struct Tab {
             texts << kor1.rootLabel(r).caption();
         }
         return texts;
-    }
-    QStringList shown() const {
-        QStringList names;
-        for (const ModalRunner::Shown& dialog : runner.shown()) {
-            names << dialog.name;
-        }
-        return names;
     }
 };
 
@@ -97,8 +85,8 @@ void TestTrigSolver::withoutEquationOnlyReports() {
     Tab tab;
     tab.script.expect("FormError5");
     tab.solver.PDJXPButton1Click();
-    QCOMPARE(tab.shown(), QStringList{"FormError5"});
-    QCOMPARE(tab.runner.shown().front().text, QStringLiteral("Внимание! Не задано уравнение"));
+    QCOMPARE(tab.script.shownNames(), QStringList{"FormError5"});
+    QCOMPARE(tab.script.shown().front().text, QStringLiteral("Внимание! Не задано уравнение"));
     QCOMPARE(tab.workspace->PlotHistory.TrigGraphCount, 0);
     QCOMPARE(tab.field.countOf(Colors::Red), 0);
     QVERIFY(tab.script.finished());
@@ -106,9 +94,9 @@ void TestTrigSolver::withoutEquationOnlyReports() {
 
 void TestTrigSolver::solveListsTheRootsAndTheButtonShowsThem() {
     Tab tab;
-    tab.enterPrecision("3");
+    answerPrecision(tab.script, "3");
     tab.solve(SinX);
-    QCOMPARE(tab.shown(), QStringList{"FormToch"});
+    QCOMPARE(tab.script.shownNames(), QStringList{"FormToch"});
     QCOMPARE(tab.settings.PrecisionDigits, 3);
     QCOMPARE(tab.workspace->PlotHistory.latestColor(), Colors::Red);
     QVERIFY(tab.field.countOf(Colors::Red) > 0);
@@ -125,11 +113,11 @@ void TestTrigSolver::solveListsTheRootsAndTheButtonShowsThem() {
                 seen << label->caption();
             }
         }
-        Act::click(dialog, "ButtonOK");
+        Gesture::click(dialog, "ButtonOK");
     });
     tab.solver.ButtonKor1Click();
     QCOMPARE(seen, SinXRoots);
-    QCOMPARE(tab.shown().back(), QStringLiteral("Formkor1"));
+    QCOMPARE(tab.script.shownNames().back(), QStringLiteral("Formkor1"));
     // Showing the list changes nothing in it.
     QCOMPARE(tab.captions(), SinXRoots);
     QVERIFY(tab.script.finished());
@@ -137,13 +125,13 @@ void TestTrigSolver::solveListsTheRootsAndTheButtonShowsThem() {
 
 void TestTrigSolver::usedColourIsRefusedAlsoAfterClearing() {
     Tab tab;
-    tab.enterPrecision("3");
+    answerPrecision(tab.script, "3");
     tab.solve(SinX);
     const QImage drawn = tab.field.field.image().copy();
 
     tab.script.expect("FormErrorColor");
     tab.solve({Term{.kind = E::Cos}, Empty});
-    QCOMPARE(tab.shown().back(), QStringLiteral("FormErrorColor"));
+    QCOMPARE(tab.script.shownNames().back(), QStringLiteral("FormErrorColor"));
     QCOMPARE(tab.field.field.image(), drawn);
     QCOMPARE(tab.workspace->PlotHistory.TrigGraphCount, 1);
     QCOMPARE(tab.captions(), SinXRoots);
@@ -151,7 +139,8 @@ void TestTrigSolver::usedColourIsRefusedAlsoAfterClearing() {
     tab.field.rebuild();
     tab.script.expect("FormErrorColor");
     tab.solve(SinX);
-    QCOMPARE(tab.shown(), (QStringList{"FormToch", "FormErrorColor", "FormErrorColor"}));
+    QCOMPARE(tab.script.shownNames(),
+             (QStringList{"FormToch", "FormErrorColor", "FormErrorColor"}));
     QCOMPARE(tab.field.countOf(Colors::Red), 0);
     QCOMPARE(tab.workspace->PlotHistory.TrigGraphCount, 1);
     QVERIFY(tab.script.finished());
@@ -162,16 +151,16 @@ void TestTrigSolver::solveWithoutRootsEmptiesTheList() {
     const QSize rest = tab.kor1.size();
     const int restLeft = tab.kor1.x();
     tab.choose(Teal);
-    tab.enterPrecision("3");
+    answerPrecision(tab.script, "3");
     tab.solve(SinX);
     QCOMPARE(tab.kor1.width(), rest.width() + 68);
 
     tab.choose(Olive);
-    tab.enterPrecision("3");
+    answerPrecision(tab.script, "3");
     tab.script.expect("FormError2");
     tab.solve({Term{.coefficient = 0.02}, Empty}, -0.021);
-    QCOMPARE(tab.shown().back(), QStringLiteral("FormError2"));
-    QCOMPARE(tab.runner.shown().back().text, QStringLiteral("В данном уравнении корней нет"));
+    QCOMPARE(tab.script.shownNames().back(), QStringLiteral("FormError2"));
+    QCOMPARE(tab.script.shown().back().text, QStringLiteral("В данном уравнении корней нет"));
     QCOMPARE(tab.workspace->Roots.TrigRootCount, 0);
     QVERIFY(tab.captions().isEmpty());
     QCOMPARE(tab.kor1.size(), rest);
@@ -181,7 +170,7 @@ void TestTrigSolver::solveWithoutRootsEmptiesTheList() {
 
     // A third solve starts from the dialog at rest: nothing is undone twice.
     tab.choose(Plum);
-    tab.enterPrecision("3");
+    answerPrecision(tab.script, "3");
     tab.solve(SinX);
     QCOMPARE(tab.captions(), SinXRoots);
     QCOMPARE(tab.kor1.width(), rest.width() + 68);
@@ -194,15 +183,15 @@ void TestTrigSolver::precisionIsAskedOnEverySolve() {
     Tab tab;
     tab.settings.DontAskPrecision = true;
     // Cancel leaves the places at 0: 0,25 pi is written 0p and 0,75 pi 1p.
-    tab.script.expect("FormToch", [](QDialog& dialog) { Act::click(dialog, "ButtonOtmena"); });
+    tab.script.expect("FormToch", [](QDialog& dialog) { Gesture::click(dialog, "ButtonOtmena"); });
     tab.solve({Term{.coefficient = 2.0, .power = 2.0}, Empty}, -1.0);
     QCOMPARE(tab.captions(), (QStringList{"-3p", "-3p", "-2p", "-2p", "-1p", "-1p", "0p", "0p",
                                           "1p", "1p", "2p", "2p", "3p", "3p"}));
 
     tab.choose(Teal);
-    tab.enterPrecision("2");
+    answerPrecision(tab.script, "2");
     tab.solve({Term{.coefficient = 2.0, .power = 2.0}, Empty}, -1.0);
-    QCOMPARE(tab.shown(), (QStringList{"FormToch", "FormToch"}));
+    QCOMPARE(tab.script.shownNames(), (QStringList{"FormToch", "FormToch"}));
     QCOMPARE(tab.captions().mid(6, 2), (QStringList{"-0,25p", "0,25p"}));
     QVERIFY(tab.script.finished());
 }
@@ -210,7 +199,7 @@ void TestTrigSolver::precisionIsAskedOnEverySolve() {
 void TestTrigSolver::randomColourWhenTheBoxIsTicked() {
     Tab tab;
     tab.randomTicked = true;
-    tab.enterPrecision("3");
+    answerPrecision(tab.script, "3");
     tab.solve(SinX);
     const ColorRef color = tab.workspace->TrigGraphColor;
     QCOMPARE(tab.workspace->PlotHistory.latestColor(), color);
@@ -228,9 +217,9 @@ void TestTrigSolver::fiftyFirstGraphIsDrawnWithoutItsColourOnRecord() {
         tab.workspace->PlotHistory.append(rgbColor(k, 0, 0));
     }
     tab.choose(Teal);
-    tab.enterPrecision("3");
+    answerPrecision(tab.script, "3");
     tab.solve(SinX);
-    QCOMPARE(tab.shown(), QStringList{"FormToch"});
+    QCOMPARE(tab.script.shownNames(), QStringList{"FormToch"});
     QVERIFY(tab.field.countOf(Teal) > 0);
     QCOMPARE(tab.captions(), SinXRoots);
     QCOMPARE(tab.workspace->PlotHistory.TrigGraphCount, TrigPlotHistory::GraphSlots);
@@ -252,14 +241,14 @@ void TestTrigSolver::aFieldFullOfGraphsWaitsForClearing() {
     tab.choose(Teal);
     tab.script.expect("MessageBox");
     tab.solve(SinX);
-    QCOMPARE(tab.shown(), QStringList{"MessageBox"});
-    QCOMPARE(tab.runner.shown().back().text, TrigSolver::fieldFullText());
+    QCOMPARE(tab.script.shownNames(), QStringList{"MessageBox"});
+    QCOMPARE(tab.script.shown().back().text, TrigSolver::fieldFullText());
     QCOMPARE(tab.field.field.image(), before);
     QCOMPARE(tab.workspace->PlotHistory.TrigGraphCount, 0);
 
     tab.solver.N3Click();
     QCOMPARE(tab.workspace->FieldGraphs.count(), 0);
-    tab.enterPrecision("3");
+    answerPrecision(tab.script, "3");
     tab.solve(SinX);
     QVERIFY(tab.field.countOf(Teal) > 0);
     QCOMPARE(tab.captions(), SinXRoots);

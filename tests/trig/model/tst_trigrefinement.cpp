@@ -1,5 +1,6 @@
+#include "tests/support/fieldfixture.h"
 #include "tests/support/testmain.h"
-#include "tests/trig/model/trigfield.h"
+#include "tests/support/tolerance.h"
 #include "tests/trig/model/trigterms.h"
 #include "trig/model/trigrefinement.h"
 #include "trig/model/trigvalue.h"
@@ -13,7 +14,6 @@ namespace {
 using E = TrigEquation;
 using namespace TrigTerms;
 constexpr double Pi = std::numbers::pi;
-constexpr double Tolerance = 1e-9;
 
 TrigRefinement::Function valueOf(TrigEquation& equation) {
     return [&equation](double x) { return TrigValue(equation, x); };
@@ -86,8 +86,7 @@ void TestTrigRefinement::rootOfOneBracket() {
         TrigRefinement::refine(valueOf(*equation), field.field, field.scale, *brackets, 1);
     QCOMPARE(refined.has_value(), found);
     if (found) {
-        QVERIFY2(std::fabs(*refined - root) <= Tolerance,
-                 qPrintable(QString::number(*refined, 'g', 17)));
+        KURVINEL_COMPARE_NEAR(*refined, root, Tolerance::RefinedRoot);
     }
 }
 
@@ -110,8 +109,8 @@ void TestTrigRefinement::runsWithoutRootsGiveNoEntry() {
         TrigRefinement::refineAll(valueOf(*equation), field.field, field.scale, *brackets, *roots),
         2);
     QCOMPARE(roots->TrigRootCount, 2);
-    QVERIFY(std::fabs(roots->Root.at(1) - Pi / 6) <= Tolerance);
-    QVERIFY(std::fabs(roots->Root.at(2) - 5 * Pi / 6) <= Tolerance);
+    KURVINEL_COMPARE_NEAR(roots->Root.at(1), Pi / 6, Tolerance::RefinedRoot);
+    KURVINEL_COMPARE_NEAR(roots->Root.at(2), 5 * Pi / 6, Tolerance::RefinedRoot);
     QCOMPARE(roots->RunLast.at(1), field.cx() + 14);
     QCOMPARE(roots->RunLast.at(2), field.cx() + 67);
 }
