@@ -22,8 +22,6 @@
 #include "trig/forms/trigsolver.h"
 #include "trig/model/trigequationtext.h"
 
-#include <QLabel>
-
 Program::Program(ProgramState& state, ModalRunner& runner)
     : state_(state), runner_(runner), messages_(runner) {
     formGlav_ = std::make_unique<TFormGlav>(runner_);
@@ -82,18 +80,13 @@ void Program::redrawWithNewSettings() {
     FormCreate();
     CoordinateField& field = formGlav_->algebraicField();
     field.canvas().setPenWidth(2);
-    const PlotHistory& history = state_.algebra.History;
-    for (int record = 1; record <= history.GraphCount; ++record) {
-        GraphPainter::drawStoredGraph(field, state_.algebraicScale, history.Records.at(record));
-    }
+    GraphPainter::drawStoredGraphs(field, state_.algebraicScale, state_.algebra.History);
     formGlav_->refreshFields();
 }
 
 void Program::wireMainWindow() {
     MainWindowActions& actions = formGlav_->actions();
-    actions.clearTrig = [this] {
-        FieldRebuild::rebuildTrig(formGlav_->trigField(), state_.trigScale);
-    };
+    actions.clearTrig = [this] { trigSolver_->N3Click(); };
     actions.openAlgebraicInput = [this] { runner_.run(*formUrav_); };
     actions.solveAlgebraic = [this] { algebraicSolver_->ButtonChislClick(); };
     actions.showAlgebraicRoots = [this] { algebraicSolver_->ButtonKorniClick(); };
@@ -119,6 +112,17 @@ void Program::wireMainWindow() {
     actions.fieldReport = [this](int target) {
         return target == TFormGlav::TrigTarget ? trigReport() : algebraicReport();
     };
+    actions.undoLastGraph = [this](int target) {
+        if (target == TFormGlav::TrigTarget) {
+            trigSolver_->NUndoClick();
+        } else {
+            algebraicSolver_->NUndoClick();
+        }
+    };
+    actions.canUndoGraph = [this](int target) {
+        return target == TFormGlav::TrigTarget ? trigSolver_->canUndo()
+                                               : algebraicSolver_->canUndo();
+    };
 }
 
 FieldReport Program::algebraicReport() const {
@@ -128,12 +132,7 @@ FieldReport Program::algebraicReport() const {
         report.equation = AlgebraicEquationText::of(equation);
     }
     if (algebraicSolver_->hasRootsToShow()) {
-        for (int k = 1; k <= formKorni_->RootLabelCount(); ++k) {
-            // A line without a root stays empty in the dialog and is left out here.
-            if (const QString text = formKorni_->rootLabel(k)->text(); !text.isEmpty()) {
-                report.roots << text;
-            }
-        }
+        report.roots = formKorni_->shownRoots();
     }
     return report;
 }
@@ -143,8 +142,6 @@ FieldReport Program::trigReport() const {
     if (state_.trig.Equation.EquationReady) {
         report.equation = TrigEquationText::of(state_.trig.Equation);
     }
-    for (int r = 1; r <= formkor1_->rootLabelCount(); ++r) {
-        report.roots << formkor1_->rootLabel(r).text();
-    }
+    report.roots = formkor1_->shownRoots();
     return report;
 }

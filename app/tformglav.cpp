@@ -126,7 +126,7 @@ void TFormGlav::connectPointerReadout(ImageView* view,
 
 void TFormGlav::pressButtonsWithEnter() {
     for (QPushButton* button : findChildren<QPushButton*>()) {
-        new EnterPresses(*button, *button);
+        new EnterPresses(*button, *button, this);
     }
 }
 
@@ -203,6 +203,10 @@ void TFormGlav::createMenu() {
     clearAlgebraic->setObjectName(QStringLiteral("N2NewPole"));
     QAction* clearTrig = field->addAction(QStringLiteral("Тригоном.| Очистить"));
     clearTrig->setObjectName(QStringLiteral("N3"));
+    NUndo = field->addAction(QStringLiteral("Отменить последний график"));
+    NUndo->setObjectName(QStringLiteral("NUndo"));
+    NUndo->setShortcut(QKeySequence::Undo);
+    NUndo->setEnabled(false);
     QAction* save = field->addAction(QStringLiteral("Сохранить как..."));
     save->setObjectName(QStringLiteral("N4"));
     QAction* print = field->addAction(QStringLiteral("Печать..."));
@@ -233,6 +237,8 @@ void TFormGlav::createMenu() {
 
     connect(clearAlgebraic, &QAction::triggered, this, &TFormGlav::N2NewPoleClick);
     connect(clearTrig, &QAction::triggered, this, &TFormGlav::N3Click);
+    connect(NUndo, &QAction::triggered, this, &TFormGlav::NUndoClick);
+    connect(TabbedNotebook1, &QTabWidget::currentChanged, this, &TFormGlav::updateUndo);
     connect(save, &QAction::triggered, this, &TFormGlav::N4Click);
     connect(print, &QAction::triggered, this, &TFormGlav::NPrintClick);
     connect(help, &QAction::triggered, this, &TFormGlav::NHelpClick);
@@ -258,6 +264,23 @@ void TFormGlav::perform(const std::function<void()>& action) {
     if (action) {
         guarded(runner_, action);
         refreshFields();
+        updateUndo();
+    }
+}
+
+int TFormGlav::currentTarget() const {
+    return TabbedNotebook1->currentWidget() == ImageTrig->parentWidget() ? TrigTarget
+                                                                         : AlgebraicTarget;
+}
+
+void TFormGlav::updateUndo() {
+    NUndo->setEnabled(actions_.canUndoGraph && actions_.canUndoGraph(currentTarget()));
+}
+
+void TFormGlav::NUndoClick() {
+    if (actions_.undoLastGraph) {
+        const int target = currentTarget();
+        perform([this, target] { actions_.undoLastGraph(target); });
     }
 }
 
@@ -371,7 +394,8 @@ void TFormGlav::N8Click() {
 }
 
 void TFormGlav::NPrintClick() {
-    const bool trig = TabbedNotebook1->currentWidget() == ImageTrig->parentWidget();
+    const int target = currentTarget();
+    const bool trig = target == TrigTarget;
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("Kurvinel"));
     const bool chosen =
@@ -379,7 +403,6 @@ void TFormGlav::NPrintClick() {
     if (!chosen) {
         return;
     }
-    const int target = trig ? TrigTarget : AlgebraicTarget;
     const FieldReport report = actions_.fieldReport ? actions_.fieldReport(target) : FieldReport{};
     const QImage& image = trig ? trigField_.image() : algebraicField_.image();
     if (!FieldPrint::paint(printer, image, report)) {

@@ -41,6 +41,10 @@ struct MainWindowActions {
     PointText trigPointText;
     // What "Печать..." lists under the field of ColorTarget 1 or 2.
     std::function<FieldReport(int target)> fieldReport;
+    // "Отменить последний график" on the field of ColorTarget 1 or 2, and
+    // whether that field has a graph to take back.
+    std::function<void(int target)> undoLastGraph;
+    std::function<bool(int target)> canUndoGraph;
 };
 
 // The main window "Kurvinel v3.2. Pro": the algebraic and the trigonometric
@@ -88,6 +92,12 @@ public:
     void NPrintClick();
     // "Справка" (F1): the help window, beside the main window.
     void NHelpClick();
+    // "Отменить последний график" (Ctrl + Z): the latest graph of the tab in front.
+    void NUndoClick();
+    // Enables "Отменить последний график" while the tab in front has a graph
+    // to take back; the window calls it after each of its actions and when
+    // the tab changes.
+    void updateUndo();
 
 private:
     void createAlgebraicPage();
@@ -96,6 +106,8 @@ private:
     // Runs one action of the window, guarded, and shows the fields afterwards.
     void perform(const std::function<void()>& action);
     void showHintBeforeInput();
+    // ColorTarget of the tab in front.
+    int currentTarget() const;
     void openColorFor(int target);
     // The point under the pointer of a field in the status bar, or nothing.
     void connectPointerReadout(ImageView* view,
@@ -125,5 +137,6 @@ private:
     QPushButton* ButtonKor1 = nullptr;
     QPushButton* Butto = nullptr;
     QCheckBox* Box1 = nullptr;
+    QAction* NUndo = nullptr;
     TFormSprav* FormSprav = nullptr;
 };

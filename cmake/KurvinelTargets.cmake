@@ -22,13 +22,18 @@ function(kurvinel_library name)
     target_link_libraries(${name} PUBLIC ${ARG_LINKS})
 endfunction()
 
+# Leak checks run with every test of a sanitized build; what the toolkit and
+# the system libraries under it keep until the process ends is suppressed.
+set(KURVINEL_LEAK_ENVIRONMENT
+    "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0")
+
 # A run of a Qt Test executable under the offscreen platform with a 1024 x 768
 # screen, with the further environment entries given:
 # kurvinel_register_test(NAME EXECUTABLE [VARIABLE=VALUE ...]).
 function(kurvinel_register_test name executable)
     add_test(NAME ${name} COMMAND ${executable})
     set_tests_properties(${name} PROPERTIES
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${PROJECT_SOURCE_DIR}/tests/screen1024.json;ASAN_OPTIONS=detect_leaks=0;${ARGN}"
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${PROJECT_SOURCE_DIR}/tests/screen1024.json;${KURVINEL_LEAK_ENVIRONMENT};${ARGN}"
         TIMEOUT 300)
 endfunction()
 

@@ -4,7 +4,8 @@
 #include <QKeyEvent>
 #include <QWidget>
 
-EnterPresses::EnterPresses(QWidget& box, QAbstractButton& button) : QObject(&box), button_(button) {
+EnterPresses::EnterPresses(QWidget& box, QAbstractButton& button, QObject* owner)
+    : QObject(owner), button_(button) {
     box.installEventFilter(this);
 }
 

@@ -1,10 +1,12 @@
 #include "algebra/forms/algebraicsolver.h"
 
+#include "algebra/model/algebraicequationtext.h"
 #include "algebra/model/algebraicplot.h"
+#include "algebra/model/plotundo.h"
 #include "algebra/model/rootrefinement.h"
 #include "algebra/model/rootsearch.h"
 #include "field/fieldrebuild.h"
-#include "platform/widgets/busywork.h"
+#include "roots/forms/certifiedwork.h"
 
 #include <utility>
 
@@ -36,7 +38,7 @@ void AlgebraicSolver::showHistoryFull() {
 std::vector<double> AlgebraicSolver::certifiedRoots(int places) const {
     const AlgebraicEquation equation = workspace_.Equation;
     const RootRefinement::ViewRange view = RootRefinement::viewRange(scale_);
-    return BusyWork::compute([&equation, view, places] {
+    return CertifiedWork::compute([&equation, view, places] {
         return RootRefinement::certifiedRoots(equation, view, places);
     });
 }
@@ -49,6 +51,7 @@ AlgebraicSolver::Found AlgebraicSolver::rootsAt(int places, std::optional<Found>
 }
 
 void AlgebraicSolver::ButtonPoisClick() {
+    workspace_.RootsRestored = false;
     RootSearch::search(workspace_, field_, scale_);
     found_ = rootsAt(settings_.PrecisionDigits, std::nullopt);
     if (found_->roots.empty()) {
@@ -66,6 +69,7 @@ void AlgebraicSolver::ButtonChisClick() {
         return;
     }
     formKorni_.removeRootLabels();
+    formKorni_.setEquationText(AlgebraicEquationText::of(workspace_.Equation));
     if (!settings_.DontAskPrecision) {
         askPrecision();
     }
@@ -88,7 +92,8 @@ void AlgebraicSolver::ButtonChislClick() {
 }
 
 bool AlgebraicSolver::hasRootsToShow() const {
-    return workspace_.ListedRootCount != 0 && !workspace_.RootsCleared;
+    return (workspace_.ListedRootCount != 0 || workspace_.RootsRestored) &&
+           !workspace_.RootsCleared;
 }
 
 void AlgebraicSolver::ButtonKorniClick() {
@@ -101,10 +106,34 @@ void AlgebraicSolver::ButtonKorniClick() {
 
 void AlgebraicSolver::N2NewPoleClick() {
     workspace_.RootsCleared = true;
+    workspace_.RootsRestored = false;
     formKorni_.removeRootLabels();
+    formKorni_.setEquationText({});
     workspace_.History.clear();
     // No graph is left for the search to look for.
     workspace_.LastPlotRecord = 0;
     workspace_.LastPlotDuplicate = false;
     FieldRebuild::rebuildAlgebraic(field_, scale_, settings_, userScale_);
+}
+
+bool AlgebraicSolver::canUndo() const {
+    return PlotUndo::canUndo(workspace_);
+}
+
+void AlgebraicSolver::NUndoClick() {
+    if (!canUndo()) {
+        return;
+    }
+    const int top = PlotUndo::undoLastGraph(workspace_, field_, scale_, settings_, userScale_);
+    formKorni_.removeRootLabels();
+    if (top == 0) {
+        formKorni_.setEquationText({});
+        return;
+    }
+    const PlotRecord& record = workspace_.History.Records.at(top);
+    formKorni_.setEquationText(AlgebraicEquationText::of(record));
+    for (const QString& text : RootRefinement::recordedTexts(record)) {
+        formKorni_.addRootLabel(text);
+    }
+    formKorni_.fitToScreen();
 }

@@ -17,11 +17,12 @@
 #include <vector>
 
 // The algebraic tab's solver actions: the plot, the search and the refinement
-// of "Решить уравнение", the roots button and "Алгеб.| Очистить". Each runs
-// its algorithm and shows the dialogs its outcome calls for. Whether the
-// equation has roots in view decides "В данном уравнении корней нет" for the
-// search and the refinement alike, whatever runs of pixels the search found;
-// the certified solve runs off the user-interface thread (BusyWork).
+// of "Решить уравнение", the roots button, "Алгеб.| Очистить" and taking the
+// latest graph back. Each runs its algorithm and shows the dialogs its outcome
+// calls for. Whether the equation has roots in view decides "В данном
+// уравнении корней нет" for the search and the refinement alike, whatever runs
+// of pixels the search found; the certified solve runs off the user-interface
+// thread (BusyWork).
 class AlgebraicSolver : public SolverActions {
 public:
     // randomColorTicked: whether the tab's random-colour box is ticked now.
@@ -43,6 +44,10 @@ public:
     // Whether the roots button shows the roots dialog rather than "no roots".
     bool hasRootsToShow() const;
     void N2NewPoleClick();
+    // "Отменить последний график" on this tab: the latest graph goes, the
+    // roots list shows the roots of the graph now on top.
+    void NUndoClick();
+    bool canUndo() const;
 
 private:
     // The roots a solve found at the places it was asked for.

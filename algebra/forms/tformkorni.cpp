@@ -26,7 +26,7 @@ void TFormKorni::addRootLabel(const QString& text) {
     const int k = RootLabelCount() + 1;
     auto* label = new QLabel(text, this);
     label->setObjectName(QStringLiteral("RootLabel%1").arg(k));
-    describeRoot(*label, k, text);
+    adoptRootLabel(*label, k, text);
     label->setGeometry(LineLeft, RowPitch * k + LineTop, RootLabelWidth, RootLabelHeight);
     label->setFont(Fonts::mapped(Fonts::TimesNewRoman, RootFontSize, true));
     QPalette palette = label->palette();
@@ -61,4 +61,15 @@ void TFormKorni::removeRootLabels() {
     }
     RootLabels.clear();
     returnToRest();
+}
+
+QStringList TFormKorni::shownRoots() const {
+    QStringList roots;
+    for (const QLabel* label : RootLabels) {
+        // A line without a root stays empty in the dialog.
+        if (!label->text().isEmpty()) {
+            roots << label->text();
+        }
+    }
+    return roots;
 }

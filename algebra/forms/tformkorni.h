@@ -30,6 +30,7 @@ public:
     int RootLabelCount() const { return static_cast<int>(RootLabels.size()); }
     // Line k of the list, from 1.
     QLabel* rootLabel(int k) const { return RootLabels.at(static_cast<std::size_t>(k - 1)); }
+    QStringList shownRoots() const override;
 
 private:
     std::vector<QLabel*> RootLabels;

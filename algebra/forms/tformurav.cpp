@@ -1,10 +1,9 @@
 #include "algebra/forms/tformurav.h"
 
+#include "algebra/forms/linecontrols.h"
 #include "algebra/input/equationcommit.h"
-#include "equationdialog/enterpresses.h"
-#include "equationdialog/tabchain.h"
+#include "equationdialog/linewidgets.h"
 #include "messages/messagedialogs.h"
-#include "platform/fonts.h"
 #include "platform/numbers.h"
 #include "platform/widgets/gestureedit.h"
 #include "platform/widgets/gesturelabel.h"
@@ -12,10 +11,8 @@
 #include "platform/widgets/screenplacement.h"
 
 #include <QActionGroup>
-#include <QCheckBox>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QRect>
 #include <QStatusBar>
@@ -24,118 +21,48 @@ namespace {
 
 constexpr int ClientWidth = 373;
 constexpr int ClientHeight = 286;
-constexpr int DialogFontSize = 8;
 constexpr int StatusBarHeight = 19;
 
-// The equation line: boxes and labels at top 72, exponents raised to 56.
-constexpr int LineTop = 72;
-constexpr int ExponentTop = 56;
-constexpr int BoxHeight = 21;
-constexpr int LabelHeight = 23;
-constexpr int CoefficientWidth = 40;
-constexpr int XLabelWidth = 13;
-constexpr int ExponentWidth = 22;
-constexpr int FractionBoxWidth = 36;
-constexpr int SlashWidth = 6;
-constexpr int DotsWidth = 15;
 constexpr int EqualsZeroWidth = 21;
-// "Times New Roman" 20 px.
-constexpr int LineFontSize = 15;
 // "Times New Roman" 16 px.
 constexpr int TextFontSize = 12;
 
-// The second line, on which denominators hang: the bar under the term, the
-// inner terms' boxes and X labels, their exponents raised.
-constexpr int BarTop = 93;
-constexpr int BarWidth = 5;
-constexpr int BarHeight = 24;
-constexpr int BarFontSize = 16;
-constexpr int InnerLineTop = 120;
-constexpr int InnerExponentTop = 104;
-constexpr int FreeCoefficientWidth = 66;
 // What the second line adds to the dialog's height; the top edge moves up by half of it.
 constexpr int SecondLineHeight = 16;
 constexpr int SecondLineLift = SecondLineHeight / 2;
 
-constexpr QRect TitlePlace(48, 8, 264, 19);
-constexpr QRect AddRowsPlace(120, 144, 145, 25);
-constexpr QRect AddPlace(48, 144, 75, 25);
-constexpr QRect RowCountPlace(160, 144, 33, 21);
-constexpr QRect RowCountTextPlace(208, 144, 127, 19);
-constexpr QRect ClearPlace(88, 186, 209, 17);
-constexpr QRect OkPlace(72, 226, 89, 25);
-constexpr QRect CancelPlace(216, 226, 89, 25);
-
-constexpr Qt::GlobalColor LineColour = Qt::blue;
-constexpr Qt::GlobalColor HoverColour = Qt::red;
-constexpr Qt::GlobalColor MarkColour = Qt::darkGreen;
-
-// The captions of a denominator's KindMenu, in InnerTermKind order; the first
-// is the Latin X.
-constexpr std::array<const char*, InnerTermKindCount> KindCaptions = {"X", "Свободный коэффициент",
-                                                                      "Показательная", "Логарифм"};
+constexpr EquationDialog::Design DialogDesign = {"FormUrav",
+                                                 "Label4",
+                                                 TextFontSize,
+                                                 QRect(48, 8, 264, 19),
+                                                 QRect(120, 144, 145, 25),
+                                                 "ButtonDobav",
+                                                 QRect(48, 144, 75, 25),
+                                                 "Edit2",
+                                                 QRect(160, 144, 33, 21),
+                                                 "Label5",
+                                                 QRect(208, 144, 127, 19),
+                                                 QRect(88, 186, 209, 17),
+                                                 QRect(72, 226, 89, 25),
+                                                 "ButtonOtmena",
+                                                 QRect(216, 226, 89, 25)};
 
 // Slot D's controls stand last among the fixed slots.
 constexpr int SlotDIndex = 3;
 
-struct SlotNames {
-    const char* coefficient;
-    const char* xLabel;
-    const char* exponent;
-    const char* numerator;
-    const char* slash;
-    const char* denominator;
-    const char* dots;
-};
-constexpr std::array<SlotNames, FixedSlotCount> SlotControlNames = {{
-    {"EditA", "Label9", "Edit1", "XEdit1", "Label101", "XEdit2", "Label3"},
-    {"EditB", "Label1", "Edit3", "XEdit3", "Label102", "XEdit4", "Label6"},
-    {"EditC", "Label2", "Edit5", "XEdit5", "Label103", "XEdit6", "Label7"},
-    {"EditD", nullptr, nullptr, "XEdit7", "Label104", "XEdit8", "Label8"},
-}};
-
-// How a screen reader names the boxes of a term: its coefficient box, the
-// term after "при x" ("члена A"), after "под" ("членом A"), and its
-// coefficient for the fraction's boxes ("коэффициента A").
-struct SpokenTerm {
-    QString coefficient;
-    QString ofTerm;
-    QString underTerm;
-    QString ofCoefficient;
-};
-
-SpokenTerm spokenTerm(int position, int slotD) {
-    static constexpr std::array<char, SlotC> Letters = {'A', 'B', 'C'};
-    if (position <= SlotC) {
-        const QChar letter = QLatin1Char(Letters[position - 1]);
-        return {QStringLiteral("Коэффициент ") + letter, QStringLiteral("члена ") + letter,
-                QStringLiteral("членом ") + letter, QStringLiteral("коэффициента ") + letter};
-    }
-    if (position == slotD) {
-        return {QStringLiteral("Свободный коэффициент"), QStringLiteral("свободного коэффициента"),
-                QStringLiteral("свободным коэффициентом"),
-                QStringLiteral("свободного коэффициента")};
-    }
-    const QString row = QString::number(position - SlotC);
-    return {QStringLiteral("Коэффициент добавленного члена ") + row,
-            QStringLiteral("добавленного члена ") + row,
-            QStringLiteral("добавленным членом ") + row,
-            QStringLiteral("коэффициента добавленного члена ") + row};
-}
-
-void speak(QWidget* box, const QString& name) {
-    if (box) {
-        box->setAccessibleName(name);
-    }
-}
-
-// The names of a term's boxes on the equation line; a row's fraction boxes
-// are named when they are created.
-void speakTermBoxes(const TermControls& controls, const SpokenTerm& term) {
-    speak(controls.coefficient, term.coefficient);
-    speak(controls.exponent, QStringLiteral("Показатель степени при x ") + term.ofTerm);
-    speak(controls.numerator, QStringLiteral("Числитель ") + term.ofCoefficient);
-    speak(controls.denominator, QStringLiteral("Знаменатель ") + term.ofCoefficient);
+// The names of the fixed slots' controls in the form's design.
+TermControls::Names slotNames(int slot) {
+    static constexpr std::array<std::array<const char*, 7>, FixedSlotCount> Names = {{
+        {"EditA", "Label9", "Edit1", "XEdit1", "Label101", "XEdit2", "Label3"},
+        {"EditB", "Label1", "Edit3", "XEdit3", "Label102", "XEdit4", "Label6"},
+        {"EditC", "Label2", "Edit5", "XEdit5", "Label103", "XEdit6", "Label7"},
+        {"EditD", "", "", "XEdit7", "Label104", "XEdit8", "Label8"},
+    }};
+    const auto& names = Names[slot];
+    return {QString::fromLatin1(names[0]), QString::fromLatin1(names[1]),
+            QString::fromLatin1(names[2]), QString::fromLatin1(names[3]),
+            QString::fromLatin1(names[4]), QString::fromLatin1(names[5]),
+            QString::fromLatin1(names[6])};
 }
 
 // Ctrl + left click hangs a denominator or adds an inner term, whether or not
@@ -149,49 +76,6 @@ bool opensFraction(const MouseGesture& gesture) {
     return gesture.shift && !gesture.ctrl;
 }
 
-void named(QWidget* control, const QString& name) {
-    control->setObjectName(name);
-}
-
-void named(QWidget* control, const char* name) {
-    named(control, QString::fromLatin1(name));
-}
-
-// A blue "Times New Roman" label with the hand cursor, as the line's X, "/",
-// "..." and the denominators' bars and X labels are.
-GestureLabel* programLabel(QWidget* parent, const QString& name, const QString& caption,
-                           int pointSize, QRect place) {
-    auto* label = new GestureLabel(parent);
-    named(label, name);
-    label->setProgramFont(Fonts::TimesNewRoman, pointSize, true);
-    label->setCaption(caption);
-    label->setTextColor(LineColour);
-    label->setCursor(Qt::PointingHandCursor);
-    label->setGeometry(place);
-    return label;
-}
-
-GestureLabel* lineLabel(QWidget* parent, const QString& name, const QString& caption, int width,
-                        int top = LineTop) {
-    return programLabel(parent, name, caption, LineFontSize, QRect(0, top, width, LabelHeight));
-}
-
-GestureLabel* lineLabel(QWidget* parent, const char* name, const QString& caption, int width) {
-    return lineLabel(parent, QString::fromLatin1(name), caption, width);
-}
-
-template <typename Edit = QLineEdit>
-Edit* lineEdit(QWidget* parent, const QString& name, int top, int width) {
-    auto* edit = new Edit(parent);
-    named(edit, name);
-    edit->setGeometry(0, top, width, BoxHeight);
-    return edit;
-}
-
-QLineEdit* lineEdit(QWidget* parent, const char* name, int top, int width) {
-    return lineEdit(parent, QString::fromLatin1(name), top, width);
-}
-
 // EditD's frame: green while slot D is marked, the usual blue scheme otherwise.
 void showFrame(QLineEdit* box, bool marked) {
     box->setStyleSheet(
@@ -200,71 +84,24 @@ void showFrame(QLineEdit* box, bool marked) {
             : QString());
 }
 
-// Run-time controls are shown at once, since the dialog may already be open.
-void showNow(std::initializer_list<QWidget*> controls) {
-    for (QWidget* control : controls) {
-        control->show();
-    }
-}
-
-// Hides a control at once and destroys it once the event being handled is
-// over, since it may be the very control whose press removes it.
-void retire(QWidget* control) {
-    control->hide();
-    control->deleteLater();
-}
-
-// A label that turns red under the pointer and blue again when it leaves.
-void reactToHover(QObject* owner, GestureLabel* label) {
-    QObject::connect(label, &GestureLabel::entered, owner,
-                     [label] { label->setTextColor(HoverColour); });
-    QObject::connect(label, &GestureLabel::left, owner,
-                     [label] { label->setTextColor(LineColour); });
-}
-
-QPushButton* button(QWidget* parent, const char* name, const QString& caption, QRect place) {
-    auto* pushButton = new QPushButton(caption, parent);
-    named(pushButton, name);
-    pushButton->setAutoDefault(false);
-    pushButton->setGeometry(place);
-    return pushButton;
-}
-
-void moveToX(QWidget* control, int x) {
-    if (control) {
-        control->move(x, control->y());
-    }
-}
-
 } // namespace
 
 TFormUrav::TFormUrav(AlgebraicEquation& equation, ModalRunner& runner, MessageDialogs& messages,
                      QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), equation_(equation),
-      runner_(runner), messages_(messages),
-      widener_(*this, messages, ScreenWidthLimit(ScreenMargin)) {
-    setObjectName(QStringLiteral("FormUrav"));
-    setWindowTitle(QStringLiteral("Ввод уравнения"));
-    setFont(Fonts::mapped(Fonts::MsSansSerif, DialogFontSize));
-
+    : EquationDialog(DialogDesign, runner, messages, ScreenWidthLimit(ScreenMargin), parent),
+      equation_(equation) {
     createMenus();
-    clientArea_ = new QWidget(this);
     createEquationLine();
     createControls();
-    setFixedSize(ClientWidth, MainMenu1->sizeHint().height() + ClientHeight);
+    setFixedSize(ClientWidth, menuHeight() + ClientHeight);
     placeControls();
     centreOnScreen(*this);
 }
 
 void TFormUrav::createMenus() {
-    MainMenu1 = new QMenuBar(this);
-    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-    MainMenu1->setNativeMenuBar(false);
-    QMenu* columns = MainMenu1->addMenu(QStringLiteral("Графы"));
+    QMenu* columns = addMainMenu(QStringLiteral("Графы"));
     const auto item = [columns](const char* name, const QString& caption) {
-        QAction* action = columns->addAction(caption);
-        action->setObjectName(QString::fromLatin1(name));
-        return action;
+        return addItem(*columns, name, caption);
     };
     connect(item("N2", QStringLiteral("Очистить все")), &QAction::triggered, this,
             &TFormUrav::N2Click);
@@ -283,8 +120,7 @@ void TFormUrav::createMenus() {
     auto* kinds = new QActionGroup(PopupMenu1);
     kinds->setExclusive(true);
     const auto kind = [this, kinds](const char* name, const QString& caption) {
-        QAction* action = PopupMenu1->addAction(caption);
-        action->setObjectName(QString::fromLatin1(name));
+        QAction* action = addItem(*PopupMenu1, name, caption);
         action->setCheckable(true);
         kinds->addAction(action);
         return action;
@@ -297,29 +133,19 @@ void TFormUrav::createMenus() {
 
 void TFormUrav::createEquationLine() {
     for (int slot = 0; slot < FixedSlotCount; ++slot) {
-        const SlotNames& names = SlotControlNames[slot];
         TermControls& controls = slots_[slot];
+        const TermControls::Names controlNames = slotNames(slot);
         if (slot == SlotDIndex) {
-            EditD = new GestureEdit(clientArea_);
-            named(EditD, names.coefficient);
-            EditD->setGeometry(0, LineTop, CoefficientWidth, BoxHeight);
+            EditD = lineBox<GestureEdit>(clientArea(), controlNames.coefficient, LineTop,
+                                         CoefficientWidth);
             controls.coefficient = EditD;
         } else {
-            controls.coefficient =
-                lineEdit(clientArea_, names.coefficient, LineTop, CoefficientWidth);
-            controls.xLabel =
-                lineLabel(clientArea_, names.xLabel, QStringLiteral("X"), XLabelWidth);
-            controls.exponent = lineEdit(clientArea_, names.exponent, ExponentTop, ExponentWidth);
+            controls.createPowerTerm(*clientArea(), controlNames);
         }
-        controls.numerator = lineEdit(clientArea_, names.numerator, LineTop, FractionBoxWidth);
-        controls.slash = lineLabel(clientArea_, names.slash, QStringLiteral("/"), SlashWidth);
-        controls.denominator = lineEdit(clientArea_, names.denominator, LineTop, FractionBoxWidth);
-        controls.dots = lineLabel(clientArea_, names.dots, QStringLiteral("..."), DotsWidth);
-        reactToHover(this, controls.slash);
-        reactToHover(this, controls.dots);
+        controls.createFraction(*clientArea(), controlNames);
     }
     for (int position = 1; position <= layout_.termCount(); ++position) {
-        speakTermBoxes(controlsAt(position), spokenTerm(position, layout_.slotD()));
+        controlsAt(position).speak(position, layout_.slotD());
     }
     EditA = slots_[SlotA - 1].coefficient;
     EditB = slots_[SlotB - 1].coefficient;
@@ -328,7 +154,8 @@ void TFormUrav::createEquationLine() {
     Label1 = slots_[SlotB - 1].xLabel;
     Label2 = slots_[SlotC - 1].xLabel;
 
-    Label15 = lineLabel(clientArea_, "Label15", QStringLiteral("=0"), EqualsZeroWidth);
+    Label15 = termLabel(clientArea(), QStringLiteral("Label15"), QStringLiteral("=0"),
+                        EqualsZeroWidth, LineTop);
     Label15->unsetCursor(); // "=0" answers no click
 
     connect(Label9, &GestureLabel::mouseDown, this, &TFormUrav::Label9MouseDown);
@@ -350,7 +177,7 @@ void TFormUrav::createEquationLine() {
     connect(slots_[2].dots, &GestureLabel::clicked, this, &TFormUrav::Label7Click);
     connect(slots_[3].dots, &GestureLabel::clicked, this, &TFormUrav::Label8Click);
 
-    reactToHover(this, Label9);
+    reactToHover(Label9);
     connect(Label1, &GestureLabel::entered, this, [this] { markableMouseEnter(SlotB); });
     connect(Label1, &GestureLabel::left, this, [this] { markableMouseLeave(SlotB); });
     connect(Label2, &GestureLabel::entered, this, [this] { markableMouseEnter(SlotC); });
@@ -362,51 +189,14 @@ void TFormUrav::createEquationLine() {
 }
 
 void TFormUrav::createControls() {
-    Label4 = new GestureLabel(clientArea_);
-    named(Label4, "Label4");
-    Label4->setProgramFont(Fonts::TimesNewRoman, TextFontSize, true);
-    Label4->setCaption(QStringLiteral("Введите коэффициенты уравнения:"));
-    Label4->setGeometry(TitlePlace);
+    createDialogControls();
+    connect(okButton(), &QPushButton::clicked, this, &TFormUrav::ButtonOKClick);
+    connect(cancelButton(), &QPushButton::clicked, this, &TFormUrav::ButtonOtmenaClick);
+    connect(addButton(), &QPushButton::clicked, this, &TFormUrav::ButtonDobavClick);
 
-    ButtonKoef =
-        button(clientArea_, "ButtonKoef", QStringLiteral("Добавить коэффициенты"), AddRowsPlace);
-    ButtonDobav = button(clientArea_, "ButtonDobav", QStringLiteral("Добавить"), AddPlace);
-    ButtonDobav->hide();
-    Edit2 = new QLineEdit(clientArea_);
-    named(Edit2, "Edit2");
-    Edit2->setGeometry(RowCountPlace);
-    Edit2->setAccessibleName(QStringLiteral("Количество добавляемых коэффициентов"));
-    Edit2->hide();
-    Label5 = new GestureLabel(clientArea_);
-    named(Label5, "Label5");
-    Label5->setProgramFont(Fonts::TimesNewRoman, TextFontSize);
-    Label5->setCaption(QStringLiteral("коэффициент(а,ов)"));
-    Label5->setGeometry(RowCountTextPlace);
-    Label5->hide();
-
-    Ochist = new QCheckBox(QStringLiteral("Очищать графы при закрытии окна"), clientArea_);
-    named(Ochist, "Ochist");
-    Ochist->setGeometry(ClearPlace);
-    Ochist->setChecked(true);
-
-    ButtonOK = button(clientArea_, "ButtonOK", QStringLiteral("ОК"), OkPlace);
-    ButtonOtmena = button(clientArea_, "ButtonOtmena", QStringLiteral("Отмена"), CancelPlace);
-    ButtonOK->setDefault(true);
-    connect(ButtonOK, &QPushButton::clicked, this, &TFormUrav::ButtonOKClick);
-    connect(ButtonOtmena, &QPushButton::clicked, this, &TFormUrav::ButtonOtmenaClick);
-    connect(ButtonKoef, &QPushButton::clicked, this, &TFormUrav::ButtonKoefClick);
-    connect(ButtonDobav, &QPushButton::clicked, this, &TFormUrav::ButtonDobavClick);
-    new EnterPresses(*Edit2, *ButtonDobav);
-
-    StatusBar1 = new QStatusBar(clientArea_);
-    named(StatusBar1, "StatusBar1");
+    StatusBar1 = new QStatusBar(clientArea());
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
-
-    centred_ = {
-        {Label4, TitlePlace.topLeft(), false},       {ButtonOK, OkPlace.topLeft(), true},
-        {ButtonOtmena, CancelPlace.topLeft(), true}, {ButtonKoef, AddRowsPlace.topLeft(), true},
-        {ButtonDobav, AddPlace.topLeft(), true},     {Edit2, RowCountPlace.topLeft(), true},
-        {Label5, RowCountTextPlace.topLeft(), true}, {Ochist, ClearPlace.topLeft(), true}};
 }
 
 TermControls& TFormUrav::controlsAt(int position) {
@@ -445,31 +235,15 @@ int TFormUrav::clientHeight() const {
 }
 
 void TFormUrav::placeControls() {
-    const int menuHeight = MainMenu1->sizeHint().height();
-    MainMenu1->setGeometry(0, 0, width(), menuHeight);
-    clientArea_->setGeometry(0, menuHeight, width(), clientHeight());
+    placeFrame(clientHeight());
     StatusBar1->setGeometry(0, clientHeight() - StatusBarHeight, width(), StatusBarHeight);
 
     for (int position = 1; position <= layout_.termCount(); ++position) {
-        const TermControls& controls = controlsAt(position);
-        moveToX(controls.coefficient, layout_.x(position, TermElement::Coefficient));
-        if (position != layout_.slotD()) {
-            moveToX(controls.xLabel, layout_.x(position, TermElement::XLabel));
-            moveToX(controls.exponent, layout_.x(position, TermElement::Exponent));
-        }
-        moveToX(controls.numerator, layout_.x(position, TermElement::Numerator));
-        moveToX(controls.slash, layout_.x(position, TermElement::Slash));
-        moveToX(controls.denominator, layout_.x(position, TermElement::Denominator));
-        moveToX(controls.dots, layout_.x(position, TermElement::Dots));
-        placeDenominator(position);
+        controlsAt(position).place(layout_, position);
     }
     moveToX(Label15, layout_.equalsZeroX());
-    for (const CentredControl& centred : centred_) {
-        const int lowered = centred.belowLine && secondLine_ ? SecondLineHeight : 0;
-        centred.control->move(centred.place.x() + layout_.growth().centredShift(),
-                              centred.place.y() + lowered);
-    }
-    orderTabChain(lineBoxes(), {ButtonKoef, ButtonDobav, Edit2, Ochist, ButtonOK, ButtonOtmena});
+    placeCentred(layout_.growth().centredShift(), secondLine_ ? SecondLineHeight : 0);
+    orderTabs(lineBoxes());
 }
 
 // The boxes of the equation line and those of the denominators' line.
@@ -478,58 +252,25 @@ std::vector<std::vector<QWidget*>> TFormUrav::lineBoxes() {
     std::vector<QWidget*> denominators;
     for (int position = 1; position <= layout_.termCount(); ++position) {
         const TermControls& controls = controlsAt(position);
-        line.insert(line.end(), {controls.coefficient, controls.exponent, controls.numerator,
-                                 controls.denominator});
-        for (const InnerTermControls& inner : controls.termDenominator.innerTerms) {
-            denominators.insert(denominators.end(),
-                                {inner.coefficient, inner.exponent, inner.freeCoefficient});
-        }
+        const std::vector<QWidget*> boxes = controls.lineBoxes();
+        line.insert(line.end(), boxes.begin(), boxes.end());
+        const std::vector<QWidget*> inner = controls.termDenominator.boxes();
+        denominators.insert(denominators.end(), inner.begin(), inner.end());
     }
     return {line, denominators};
 }
 
-void TFormUrav::placeDenominator(int position) {
-    if (!layout_.term(position).hasDenominator()) {
-        return;
-    }
-    const DenominatorControls& controls = controlsAt(position).termDenominator;
-    moveToX(controls.bar, layout_.denominatorX(position, DenominatorElement::Bar));
-    for (int inner = 1; inner <= static_cast<int>(controls.innerTerms.size()); ++inner) {
-        const InnerTermControls& term = controls.innerTerms[inner - 1];
-        moveToX(term.coefficient,
-                layout_.denominatorX(position, DenominatorElement::Coefficient, inner));
-        moveToX(term.xLabel, layout_.denominatorX(position, DenominatorElement::XLabel, inner));
-        moveToX(term.exponent, layout_.denominatorX(position, DenominatorElement::Exponent, inner));
-        moveToX(term.freeCoefficient,
-                layout_.denominatorX(position, DenominatorElement::FreeCoefficient, inner));
-    }
-}
-
 void TFormUrav::applyStep(const CentredStep& step) {
-    widener_.apply(step);
+    widener().apply(step);
     placeControls();
 }
 
 void TFormUrav::showFraction(int position) {
-    const FractionState state = layout_.term(position).fraction;
-    const bool shown = state == FractionState::Shown;
-    TermControls& controls = controlsAt(position);
-    controls.coefficient->setVisible(state == FractionState::None ||
-                                     state == FractionState::Emptied);
-    for (QWidget* part :
-         {static_cast<QWidget*>(controls.numerator), static_cast<QWidget*>(controls.slash),
-          static_cast<QWidget*>(controls.denominator)}) {
-        if (part) {
-            part->setVisible(shown);
-        }
-    }
-    if (controls.dots) {
-        controls.dots->setVisible(state == FractionState::Collapsed);
-    }
+    controlsAt(position).showFraction(layout_.term(position).fraction);
 }
 
 void TFormUrav::openFraction(int position) {
-    if (!layout_.canOpenFraction(position) || !widener_.mayWiden(0)) {
+    if (!layout_.canOpenFraction(position) || !widener().mayWiden(0)) {
         return;
     }
     if (!controlsAt(position).numerator) {
@@ -688,20 +429,16 @@ void TFormUrav::markableMouseLeave(int position) {
 }
 
 TermTexts TFormUrav::textsOf(int position) {
-    const TermControls& controls = controlsAt(position);
-    const auto textOf = [](const QLineEdit* box) { return box ? box->text() : QString(); };
-    return TermTexts{textOf(controls.coefficient), textOf(controls.exponent),
-                     layout_.term(position).fraction, textOf(controls.numerator),
-                     textOf(controls.denominator)};
+    return controlsAt(position).texts(layout_.term(position).fraction);
 }
 
 void TFormUrav::ButtonOKClick() {
-    dropRowRequest();
+    closeAddPanel();
     for (GestureLabel* label : retiredLabels_) {
         delete label;
     }
     retiredLabels_.clear();
-    guarded(runner_, [this] {
+    guarded(runner(), [this] {
         const std::array<TermTexts, EquationCommit::PowerSlotCount> powerSlots{
             textsOf(SlotA), textsOf(SlotB), textsOf(SlotC)};
         std::vector<TermTexts> rows;
@@ -709,46 +446,22 @@ void TFormUrav::ButtonOKClick() {
             rows.push_back(textsOf(SlotC + row));
         }
         EquationCommit::read(powerSlots, textsOf(layout_.slotD()), rows).writeTo(equation_);
-        if (Ochist->isChecked()) {
-            clearBoxes();
-        }
-        accept();
+        finish(Accepted);
     });
 }
 
 void TFormUrav::ButtonOtmenaClick() {
-    dropRowRequest();
-    if (Ochist->isChecked()) {
-        clearBoxes();
-    }
-    reject();
+    closeAddPanel();
+    finish(Rejected);
 }
 
 void TFormUrav::N2Click() {
     clearBoxes();
 }
 
-void TFormUrav::dropRowRequest() {
-    Label5->hide();
-    ButtonDobav->hide();
-    Edit2->hide();
-    ButtonKoef->show();
-}
-
 void TFormUrav::clearBoxes() {
-    const auto clear = [](std::initializer_list<QLineEdit*> boxes) {
-        for (QLineEdit* box : boxes) {
-            if (box) {
-                box->clear();
-            }
-        }
-    };
     for (int position = 1; position <= layout_.termCount(); ++position) {
-        const TermControls& controls = controlsAt(position);
-        clear({controls.coefficient, controls.exponent, controls.numerator, controls.denominator});
-        for (const InnerTermControls& inner : controls.termDenominator.innerTerms) {
-            clear({inner.coefficient, inner.exponent, inner.freeCoefficient});
-        }
+        controlsAt(position).clear();
     }
 }
 
@@ -756,17 +469,8 @@ void TFormUrav::createRowFraction(int position) {
     const int row = position - SlotC;
     const QString name = termName(position);
     TermControls& controls = controlsAt(position);
-    controls.numerator =
-        lineEdit(clientArea_, name + QStringLiteral(".Numerator"), LineTop, FractionBoxWidth);
-    controls.slash =
-        lineLabel(clientArea_, name + QStringLiteral(".Slash"), QStringLiteral("/"), SlashWidth);
-    controls.denominator =
-        lineEdit(clientArea_, name + QStringLiteral(".Denominator"), LineTop, FractionBoxWidth);
-    controls.dots =
-        lineLabel(clientArea_, name + QStringLiteral(".Dots"), QStringLiteral("..."), DotsWidth);
-    speakTermBoxes(controls, spokenTerm(position, layout_.slotD()));
-    reactToHover(this, controls.slash);
-    reactToHover(this, controls.dots);
+    controls.createFraction(*clientArea(), TermControls::rowNames(name));
+    controls.speak(position, layout_.slotD());
     connect(controls.slash, &GestureLabel::clicked, this, [this, row] { Label200Click(row); });
     connect(controls.dots, &GestureLabel::clicked, this, [this, row] { Label300Click(row); });
 }
@@ -782,78 +486,31 @@ void TFormUrav::hangDenominator(int position) {
 
 void TFormUrav::createDenominator(int position) {
     const int term = termOf(position);
-    DenominatorControls& controls = controlsAt(position).termDenominator;
-    controls.bar =
-        programLabel(clientArea_, termName(position) + QStringLiteral(".Bar"), QStringLiteral("|"),
-                     BarFontSize, QRect(0, BarTop, BarWidth, BarHeight));
-    reactToHover(this, controls.bar);
-    connect(controls.bar, &GestureLabel::mouseDown, this,
-            [this, term](const MouseGesture& gesture) { Label500MouseDown(term, gesture); });
-    showNow({controls.bar});
-
-    controls.kindMenu = new QMenu(this);
-    controls.kindMenu->setObjectName(QStringLiteral("KindMenu"));
-    auto* kinds = new QActionGroup(controls.kindMenu);
-    kinds->setExclusive(true);
-    for (int index = 0; index < InnerTermKindCount; ++index) {
-        QAction* action = controls.kindMenu->addAction(QString::fromUtf8(KindCaptions[index]));
-        action->setCheckable(true);
-        kinds->addAction(action);
-        const auto kind = static_cast<InnerTermKind>(index);
-        connect(action, &QAction::triggered, this, [this, term, kind] {
+    DenominatorControls::Handlers handlers{
+        [this, term](const MouseGesture& gesture) { Label500MouseDown(term, gesture); },
+        [this, term](const MouseGesture& gesture) { Label600MouseDown(term, gesture); },
+        [this, term](const MouseGesture& gesture) { Edit100MouseDown(term, gesture); },
+        [this, term](InnerTermKind kind) {
             layout_.chooseInnerTermKind(positionOf(term), kind);
             showKinds(positionOf(term));
-        });
-        controls.kinds[index] = action;
-    }
+        }};
+    controlsAt(position).termDenominator =
+        DenominatorControls(*clientArea(), *this, termName(position), std::move(handlers));
     showKinds(position);
     createInnerTerm(position, 1);
 }
 
 void TFormUrav::createInnerTerm(int position, int inner) {
-    const int term = termOf(position);
-    const QString name = termName(position);
-    DenominatorControls& controls = controlsAt(position).termDenominator;
-    const auto openKinds = [this, term](const QPoint& at) {
-        controlsAt(positionOf(term)).termDenominator.kindMenu->popup(at);
-    };
-    const QString under = QStringLiteral("Знаменатель под ") +
-                          spokenTerm(position, layout_.slotD()).underTerm + QStringLiteral(": ");
-    InnerTermControls added;
-    if (layout_.isFreeCoefficient(position, inner)) {
-        added.freeCoefficient = lineEdit<GestureEdit>(clientArea_, name + QStringLiteral(".Free"),
-                                                      InnerLineTop, FreeCoefficientWidth);
-        connect(added.freeCoefficient, &GestureEdit::mouseDown, this,
-                [this, term](const MouseGesture& gesture) { Edit100MouseDown(term, gesture); });
-        connect(added.freeCoefficient, &GestureEdit::contextMenuRequested, this, openKinds);
-        added.freeCoefficient->setAccessibleName(under + QStringLiteral("свободный коэффициент"));
-        showNow({added.freeCoefficient});
-    } else {
-        const QString number = QString::number(inner);
-        added.coefficient = lineEdit(clientArea_, name + QStringLiteral(".Coefficient") + number,
-                                     InnerLineTop, CoefficientWidth);
-        added.xLabel = lineLabel(clientArea_, name + QStringLiteral(".X") + number,
-                                 QStringLiteral("X"), XLabelWidth, InnerLineTop);
-        added.exponent = lineEdit(clientArea_, name + QStringLiteral(".Exponent") + number,
-                                  InnerExponentTop, ExponentWidth);
-        added.coefficient->setAccessibleName(under + QStringLiteral("коэффициент ") + number);
-        added.exponent->setAccessibleName(under + QStringLiteral("показатель степени при x ") +
-                                          number);
-        reactToHover(this, added.xLabel);
-        connect(added.xLabel, &GestureLabel::mouseDown, this,
-                [this, term](const MouseGesture& gesture) { Label600MouseDown(term, gesture); });
-        connect(added.xLabel, &GestureLabel::contextMenuRequested, this, openKinds);
-        showNow({added.coefficient, added.xLabel, added.exponent});
-    }
-    controls.innerTerms.push_back(added);
+    controlsAt(position).termDenominator.addInnerTerm(layout_.isFreeCoefficient(position, inner),
+                                                      position, layout_.slotD());
 }
 
 void TFormUrav::addInnerTerm(int position) {
-    if (!widener_.mayWiden(0) || !layout_.addsInnerTerm(position)) {
+    if (!widener().mayWiden(0) || !layout_.addsInnerTerm(position)) {
         return;
     }
     if (layout_.innerTermsFull(position)) {
-        messages_.show(Message::Error4);
+        messages().show(Message::Error4);
         return;
     }
     const CentredStep step = layout_.addInnerTerm(position);
@@ -862,42 +519,16 @@ void TFormUrav::addInnerTerm(int position) {
     applyStep(step);
 }
 
-// The KindMenu shows the kind the next Ctrl + click adds; its free coefficient
-// item is disabled once the denominator has one.
 void TFormUrav::showKinds(int position) {
-    const DenominatorControls& controls = controlsAt(position).termDenominator;
-    const InnerTermKind checked = layout_.term(position).nextKind;
-    for (int index = 0; index < InnerTermKindCount; ++index) {
-        controls.kinds[index]->setChecked(static_cast<InnerTermKind>(index) == checked);
-    }
-    controls.kinds[static_cast<int>(InnerTermKind::FreeCoefficient)]->setEnabled(
-        layout_.canChooseFreeCoefficient(position));
+    controlsAt(position).termDenominator.showKinds(layout_.term(position).nextKind,
+                                                   layout_.canChooseFreeCoefficient(position));
 }
 
 void TFormUrav::deleteDenominator(int position) {
-    destroyDenominator(controlsAt(position).termDenominator);
+    controlsAt(position).termDenominator.retire();
     applyStep(layout_.removeDenominator(position));
     showMarks();
     showSecondLine();
-}
-
-void TFormUrav::destroyDenominator(DenominatorControls& controls) {
-    if (!controls.bar) {
-        return;
-    }
-    retire(controls.bar);
-    for (const InnerTermControls& inner : controls.innerTerms) {
-        for (QWidget* part :
-             {static_cast<QWidget*>(inner.coefficient), static_cast<QWidget*>(inner.xLabel),
-              static_cast<QWidget*>(inner.exponent),
-              static_cast<QWidget*>(inner.freeCoefficient)}) {
-            if (part) {
-                retire(part);
-            }
-        }
-    }
-    retire(controls.kindMenu);
-    controls = DenominatorControls{};
 }
 
 // The second line is there while any denominator is: the dialog is taller,
@@ -938,24 +569,19 @@ void TFormUrav::showMarks() {
     }
 }
 
-void TFormUrav::ButtonKoefClick() {
-    ButtonKoef->hide();
-    showNow({ButtonDobav, Edit2, Label5});
-}
-
 void TFormUrav::ButtonDobavClick() {
-    dropRowRequest();
-    guarded(runner_, [this] {
-        const QString count = Edit2->text();
+    closeAddPanel();
+    guarded(runner(), [this] {
+        const QString count = countBox()->text();
         addRows(count.isEmpty() ? 0 : Numbers::strToInt(count));
-        Edit2->clear();
+        countBox()->clear();
     });
 }
 
 void TFormUrav::N7Click() {
-    dropRowRequest();
+    closeAddPanel();
     addRows(1);
-    Edit2->clear();
+    countBox()->clear();
 }
 
 // A count below 1 adds nothing; a count the rows or the screen cannot hold is
@@ -965,10 +591,10 @@ void TFormUrav::addRows(int count) {
         return;
     }
     if (count > MaxRowCount - layout_.rowCount()) {
-        messages_.show(Message::Error4);
+        messages().show(Message::Error4);
         return;
     }
-    if (!widener_.mayWiden(TermPitch * count)) {
+    if (!widener().mayWiden(TermPitch * count)) {
         return;
     }
     for (int added = 0; added < count; ++added) {
@@ -981,13 +607,8 @@ void TFormUrav::appendRow() {
     const int row = layout_.rowCount();
     const QString name = termName(SlotC + row);
     TermControls controls;
-    controls.coefficient =
-        lineEdit(clientArea_, name + QStringLiteral(".Coefficient"), LineTop, CoefficientWidth);
-    controls.xLabel =
-        lineLabel(clientArea_, name + QStringLiteral(".X"), QStringLiteral("X"), XLabelWidth);
-    controls.exponent =
-        lineEdit(clientArea_, name + QStringLiteral(".Exponent"), ExponentTop, ExponentWidth);
-    speakTermBoxes(controls, spokenTerm(SlotC + row, layout_.slotD()));
+    controls.createPowerTerm(*clientArea(), TermControls::rowNames(name));
+    controls.speak(SlotC + row, layout_.slotD());
     connect(controls.xLabel, &GestureLabel::mouseDown, this,
             [this, row](const MouseGesture& gesture) { Label100MouseDown(row, gesture); });
     connect(controls.xLabel, &GestureLabel::doubleClicked, this,
@@ -1006,8 +627,8 @@ void TFormUrav::removeLastRow() {
         return;
     }
     TermControls& row = rows_.back();
-    destroyDenominator(row.termDenominator);
-    destroyRowBoxes(row);
+    row.termDenominator.retire();
+    row.retireBoxes();
     row.xLabel->hide();
     row.xLabel->disconnect(this);
     row.xLabel->setObjectName(QString()); // it answers for no row any more
@@ -1018,20 +639,11 @@ void TFormUrav::removeLastRow() {
     showSecondLine();
 }
 
-void TFormUrav::destroyRowBoxes(TermControls& row) {
-    for (QWidget* part :
-         {static_cast<QWidget*>(row.coefficient), static_cast<QWidget*>(row.exponent),
-          static_cast<QWidget*>(row.numerator), static_cast<QWidget*>(row.slash),
-          static_cast<QWidget*>(row.denominator), static_cast<QWidget*>(row.dots)}) {
-        delete part;
-    }
-}
-
 void TFormUrav::N8Click() {
     for (TermControls& row : rows_) {
-        destroyDenominator(row.termDenominator);
-        destroyRowBoxes(row);
-        delete row.xLabel;
+        row.termDenominator.retire();
+        row.retireBoxes();
+        retire(row.xLabel);
     }
     rows_.clear();
     applyStep(layout_.removeAllRows());
@@ -1041,7 +653,7 @@ void TFormUrav::N8Click() {
 
 void TFormUrav::N9Click() {
     for (int position = 1; position <= layout_.termCount(); ++position) {
-        destroyDenominator(controlsAt(position).termDenominator);
+        controlsAt(position).termDenominator.retire();
     }
     applyStep(layout_.removeAllDenominators());
     showMarks();

@@ -3,9 +3,7 @@
 #include "algebra/forms/termcontrols.h"
 #include "algebra/input/equationlayout.h"
 #include "algebra/input/termtexts.h"
-#include "equationdialog/dialogwidener.h"
-
-#include <QDialog>
+#include "equationdialog/equationdialog.h"
 
 #include <array>
 #include <vector>
@@ -16,11 +14,8 @@ class GestureEdit;
 class GestureLabel;
 class MessageDialogs;
 class ModalRunner;
-class QCheckBox;
 class QLineEdit;
 class QMenu;
-class QMenuBar;
-class QPushButton;
 class QStatusBar;
 
 // The algebraic input dialog "Ввод уравнения": the equation line of slots A,
@@ -30,7 +25,7 @@ class QStatusBar;
 // line, and terms right of one take green chain marks. Only OK writes the
 // equation, and it reads neither denominators nor marks; everything else
 // edits the dialog, which keeps its contents from one showing to the next.
-class TFormUrav : public QDialog {
+class TFormUrav : public EquationDialog {
     Q_OBJECT
 public:
     TFormUrav(AlgebraicEquation& equation, ModalRunner& runner, MessageDialogs& messages,
@@ -74,8 +69,7 @@ public:
     void Label600MouseDown(int term, const MouseGesture& gesture);
     void Edit100MouseDown(int term, const MouseGesture& gesture);
 
-    // "Добавить коэффициенты" asks for a count, "Добавить" adds that many rows.
-    void ButtonKoefClick();
+    // "Добавить" adds as many rows as the count says.
     void ButtonDobavClick();
     // "Очистить все", "Скрыть дробные коэффициенты", "Добавить коэффициент",
     // "Удалить коэффициенты" and "Удалить знаменатели".
@@ -88,13 +82,6 @@ public:
     void ButtonOtmenaClick();
 
 private:
-    struct CentredControl {
-        QWidget* control;
-        QPoint place;
-        // Below the equation line: moved down while the second line is shown.
-        bool belowLine;
-    };
-
     void createEquationLine();
     void createControls();
     void createMenus();
@@ -118,7 +105,6 @@ private:
     void addInnerTerm(int position);
     void showKinds(int position);
     void deleteDenominator(int position);
-    void destroyDenominator(DenominatorControls& controls);
     void showSecondLine();
 
     void toggleChainMark(int position);
@@ -127,33 +113,24 @@ private:
     void addRows(int count);
     void appendRow();
     void removeLastRow();
-    void destroyRowBoxes(TermControls& row);
 
     void applyStep(const CentredStep& step);
     void placeControls();
     std::vector<std::vector<QWidget*>> lineBoxes();
-    void placeDenominator(int position);
     void markableMouseEnter(int position);
     void markableMouseLeave(int position);
-    void dropRowRequest();
-    void clearBoxes();
+    void clearBoxes() override;
 
     AlgebraicEquation& equation_;
-    ModalRunner& runner_;
-    MessageDialogs& messages_;
     EquationLayout layout_;
-    DialogWidener widener_;
     // Slots A, B, C and D; the extra rows follow in line order.
     std::array<TermControls, FixedSlotCount> slots_;
     std::vector<TermControls> rows_;
     // X labels of removed rows: hidden at once, destroyed by the next OK, since
     // the label clicked may be the one whose press removed its row.
     std::vector<GestureLabel*> retiredLabels_;
-    std::vector<CentredControl> centred_;
     bool secondLine_ = false;
 
-    QMenuBar* MainMenu1 = nullptr;
-    QWidget* clientArea_ = nullptr;
     QLineEdit* EditA = nullptr;
     QLineEdit* EditB = nullptr;
     QLineEdit* EditC = nullptr;
@@ -161,15 +138,7 @@ private:
     GestureLabel* Label9 = nullptr;
     GestureLabel* Label1 = nullptr;
     GestureLabel* Label2 = nullptr;
-    GestureLabel* Label4 = nullptr;
     GestureLabel* Label15 = nullptr;
-    QPushButton* ButtonKoef = nullptr;
-    QPushButton* ButtonDobav = nullptr;
-    QLineEdit* Edit2 = nullptr;
-    GestureLabel* Label5 = nullptr;
-    QCheckBox* Ochist = nullptr;
-    QPushButton* ButtonOK = nullptr;
-    QPushButton* ButtonOtmena = nullptr;
     QStatusBar* StatusBar1 = nullptr;
     QMenu* PopupMenu1 = nullptr;
 };

@@ -2,15 +2,32 @@
 
 #include "notation/signedsum.h"
 
+namespace {
+
+QString textOf(std::span<const double> coefficients, std::span<const double> exponents,
+               double freeTerm) {
+    SignedSum sum;
+    for (std::size_t k = 0; k < coefficients.size(); ++k) {
+        sum.addPower(coefficients[k], exponents[k]);
+    }
+    sum.addPower(freeTerm, 0.0);
+    return sum.text() + QStringLiteral(" = 0");
+}
+
+} // namespace
+
 QString AlgebraicEquationText::of(const AlgebraicEquation& equation) {
     // The terms as the plot will see them; normalising a copy leaves the
     // record as it is.
     AlgebraicEquation normalised = equation;
     normalised.Normalize();
-    SignedSum sum;
-    for (int k = 1; k <= normalised.CompactCount; ++k) {
-        sum.addPower(normalised.compactCoefficient(k), normalised.compactExponent(k));
-    }
-    sum.addPower(normalised.FreeTerm, 0.0);
-    return sum.text() + QStringLiteral(" = 0");
+    const auto count = static_cast<std::size_t>(normalised.CompactCount);
+    return textOf(std::span<const double>(normalised.CompactCoefficients).first(count),
+                  std::span<const double>(normalised.CompactExponents).first(count),
+                  normalised.FreeTerm);
+}
+
+QString AlgebraicEquationText::of(const PlotRecord& record) {
+    return textOf(record.Coefficients.first(record.xTermCount()),
+                  record.Exponents.first(record.xTermCount()), record.freeTerm());
 }

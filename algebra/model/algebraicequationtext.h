@@ -1,6 +1,7 @@
 #pragma once
 
 #include "algebra/model/algebraicequation.h"
+#include "algebra/model/plotrecord.h"
 
 #include <QString>
 
@@ -10,5 +11,7 @@
 namespace AlgebraicEquationText {
 
 QString of(const AlgebraicEquation& equation);
+// The equation of a graph on record, from its stored terms.
+QString of(const PlotRecord& record);
 
 } // namespace AlgebraicEquationText

@@ -18,6 +18,10 @@ struct AlgebraicWorkspace {
     bool RootsCleared = false;
     // The number of roots the last solve listed; 0 after a solve that found none.
     int ListedRootCount = 0;
+    // Set when an undo has put the roots on record of the graph now on top
+    // into the roots list, which then holds them whatever the last search
+    // found; the next search ends it.
+    bool RootsRestored = false;
 
     // The graph the last plot drew, or found already on record (then
     // LastPlotDuplicate is set); 0 before any, and after the table was emptied

@@ -103,3 +103,10 @@ void GraphPainter::drawStoredGraph(CoordinateField& field, const AxisScale& scal
         drawStraightLine(field, scale, slope, freeTerm);
     }
 }
+
+void GraphPainter::drawStoredGraphs(CoordinateField& field, const AxisScale& scale,
+                                    const PlotHistory& history) {
+    for (int record = 1; record <= history.GraphCount; ++record) {
+        drawStoredGraph(field, scale, history.Records.at(record));
+    }
+}

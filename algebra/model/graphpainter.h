@@ -1,6 +1,7 @@
 #pragma once
 
 #include "algebra/model/algebraicequation.h"
+#include "algebra/model/plothistory.h"
 #include "algebra/model/plotrecord.h"
 #include "field/coordinatefield.h"
 #include "records/axisscale.h"
@@ -20,6 +21,8 @@ void drawEquation(CoordinateField& field, const AxisScale& scale,
 // A graph on record, drawn again from its stored terms in its own colour:
 // the path and the gap are decided from its own x terms. Nothing is recorded.
 void drawStoredGraph(CoordinateField& field, const AxisScale& scale, const PlotRecord& record);
+// Every graph on record drawn again, in their order, in the pen width the canvas has.
+void drawStoredGraphs(CoordinateField& field, const AxisScale& scale, const PlotHistory& history);
 
 // How far above or below the origin row a value is drawn, in rows; a value
 // beyond ±RowClamp rows is drawn at ±RowClamp.

@@ -24,6 +24,14 @@ struct PlotHistory {
         return 0;
     }
 
+    // The latest record back to zeros and out of use; nothing while none is in use.
+    void removeLatest() {
+        if (GraphCount >= 1) {
+            Records.at(GraphCount) = PlotRecord{};
+            --GraphCount;
+        }
+    }
+
     // Every record back to zeros, no graph in use.
     void clear() {
         Records = {};

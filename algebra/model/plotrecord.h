@@ -5,8 +5,8 @@
 
 // One algebraic graph on record: its colour, its terms (the compact terms in
 // order and, when the free term is not 0, a last term with exponent 0 holding
-// it) and the roots its solve listed (NaN for a line without a root). Tables
-// are numbered from 1.
+// it) and the roots its solve listed, as rounded for the list. Tables are
+// numbered from 1.
 struct PlotRecord {
     static constexpr int TermCapacity = 50;
     static constexpr int RootCapacity = 50;

@@ -111,3 +111,12 @@ void RootRefinement::recordRoots(AlgebraicWorkspace& workspace, const std::vecto
         record.Roots.at(i) = roots[static_cast<std::size_t>(i - 1)];
     }
 }
+
+QStringList RootRefinement::recordedTexts(const PlotRecord& record) {
+    if (record.RootCount == PlotRecord::NoRootsMarker) {
+        return {};
+    }
+    // The roots on record are the rounded ones the list showed.
+    const auto roots = record.Roots.first(record.RootCount);
+    return rootTexts({roots.begin(), roots.end()});
+}

@@ -53,5 +53,8 @@ int solvedRecord(const AlgebraicWorkspace& workspace);
 void markNoRoots(AlgebraicWorkspace& workspace);
 // The listed roots go with the graph.
 void recordRoots(AlgebraicWorkspace& workspace, const std::vector<double>& roots);
+// The lines of the roots list that the graph's solve left, from the roots on
+// record: none when it found no root.
+QStringList recordedTexts(const PlotRecord& record);
 
 } // namespace RootRefinement

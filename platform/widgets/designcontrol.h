@@ -4,8 +4,17 @@
 #include <QRect>
 #include <QString>
 
-// A control of a window's design, created with its object name and caption at
-// its place in the parent's client area.
+// A control of a window's design, created with its object name at its place in
+// the parent's client area.
+template <typename Control>
+Control* designControl(QWidget* parent, const QString& name, const QRect& place) {
+    auto* control = new Control(parent);
+    control->setObjectName(name);
+    control->setGeometry(place);
+    return control;
+}
+
+// The same for a control with a caption of its own.
 template <typename Control>
 Control* designControl(QWidget* parent, const QString& name, const QString& caption,
                        const QRect& place) {

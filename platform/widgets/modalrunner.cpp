@@ -3,7 +3,6 @@
 #include <QDialog>
 
 int ModalRunner::run(QDialog& dialog) {
-    shown_.push_back({dialog.objectName(), dialog.windowTitle(), dialogMessage(dialog)});
     if (beforeShowing_) {
         beforeShowing_();
     }
@@ -29,11 +28,4 @@ void ModalRunner::showMessageBox(QMessageBox::Icon icon, const QString& title,
 
 void ModalRunner::showError(const QString& text) {
     showMessageBox(QMessageBox::Critical, QStringLiteral("Ошибка"), text);
-}
-
-QString dialogMessage(const QDialog& dialog) {
-    if (const auto* box = qobject_cast<const QMessageBox*>(&dialog)) {
-        return box->text();
-    }
-    return dialog.property("message").toString();
 }

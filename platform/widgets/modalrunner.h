@@ -5,22 +5,17 @@
 
 #include <functional>
 #include <utility>
-#include <vector>
 
 class QDialog;
 
 // Every modal dialog and standard message box of the program is shown through
 // one runner. In the program it runs the dialog's own event loop; a test
 // installs a responder that acts on the real dialog while it is shown (types
-// into it, presses its buttons). Either way the dialog's own code runs, and
-// the runner records which dialogs were shown, in order.
+// into it, presses its buttons). Either way the dialog's own code runs. The
+// runner keeps nothing of the dialogs it showed: what a test wants to know of
+// them, its responder notes.
 class ModalRunner {
 public:
-    struct Shown {
-        QString name;  // the dialog's object name, e.g. "FormError5" or "MessageBox"
-        QString title; // its caption
-        QString text;  // the message of a message dialog or box; empty otherwise
-    };
     using Responder = std::function<void(QDialog&)>;
 
     // Shows the dialog modally and returns its result code.
@@ -37,15 +32,8 @@ public:
     // From now on dialogs are handed to the responder instead of their event loop.
     // A dialog the responder leaves open is closed by its window button.
     void setResponder(Responder responder) { responder_ = std::move(responder); }
-    const std::vector<Shown>& shown() const { return shown_; }
-    void clearShown() { shown_.clear(); }
 
 private:
     std::function<void()> beforeShowing_;
     Responder responder_;
-    std::vector<Shown> shown_;
 };
-
-// The text a dialog shows as its message, as the runner records it: the text
-// of a message box, or the "message" property of one of the program's dialogs.
-QString dialogMessage(const QDialog& dialog);

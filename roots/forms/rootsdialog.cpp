@@ -3,7 +3,12 @@
 #include "platform/fonts.h"
 #include "platform/widgets/screenplacement.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 
 namespace {
@@ -36,11 +41,36 @@ RootsDialog::RootsDialog(const QString& objectName, const QString& headingName, 
     ButtonOK->setDefault(true);
     connect(ButtonOK, &QPushButton::clicked, this, &RootsDialog::ButtonOKClick);
 
+    PopupMenuRoots = new QMenu(this);
+    PopupMenuRoots->setObjectName(QStringLiteral("PopupMenuRoots"));
+    NCopy = PopupMenuRoots->addAction(QStringLiteral("Копировать корни"));
+    NCopy->setObjectName(QStringLiteral("NCopy"));
+    NCopy->setShortcut(QKeySequence::Copy);
+    // Ctrl + C anywhere in the dialog.
+    addAction(NCopy);
+    connect(NCopy, &QAction::triggered, this, &RootsDialog::NCopyClick);
+
     centreOnScreen(*this);
 }
 
 void RootsDialog::ButtonOKClick() {
     accept();
+}
+
+void RootsDialog::NCopyClick() {
+    // With nothing to copy the clipboard keeps what it holds.
+    if (const QString text = copiedText(); !text.isEmpty()) {
+        QGuiApplication::clipboard()->setText(text);
+    }
+}
+
+QString RootsDialog::copiedText() const {
+    QStringList lines;
+    if (!equationText_.isEmpty()) {
+        lines << equationText_;
+    }
+    lines << shownRoots();
+    return lines.join(QLatin1Char('\n'));
 }
 
 void RootsDialog::grow(int width, int rows) {
@@ -62,6 +92,16 @@ void RootsDialog::returnToRest() {
 void RootsDialog::describeRoot(QWidget& label, int k, const QString& shown) {
     label.setAccessibleName(QStringLiteral("Корень %1").arg(k));
     label.setAccessibleDescription(shown);
+}
+
+void RootsDialog::adoptRootLabel(QWidget& label, int k, const QString& shown) {
+    describeRoot(label, k, shown);
+    // A right click on a root opens the dialog's menu, with "Копировать корни".
+    label.setContextMenuPolicy(Qt::NoContextMenu);
+}
+
+void RootsDialog::contextMenuEvent(QContextMenuEvent* event) {
+    PopupMenuRoots->popup(event->globalPos());
 }
 
 void RootsDialog::reshape(const CentredStep& step, int rows) {

@@ -5,8 +5,11 @@
 #include <QColor>
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 
+class QAction;
 class QLabel;
+class QMenu;
 class QPushButton;
 
 // What both roots dialogs "Корни уравнения" share: a fixed-size dialog
@@ -17,6 +20,10 @@ class QPushButton;
 // of roots makes it a pitch taller, its top half a pitch higher and "OK" a
 // pitch lower; so it stays centred where it stood. The return to rest undoes
 // exactly the growth made since the last one.
+//
+// "Копировать корни" (Ctrl + C, and the dialog's context menu, also on the
+// roots) puts the equation written out in one line on the clipboard, then
+// the roots as shown, one per line.
 class RootsDialog : public QDialog {
     Q_OBJECT
 public:
@@ -30,6 +37,15 @@ public:
     static const QColor RootColor;
 
     void ButtonOKClick();
+    void NCopyClick();
+
+    // The equation whose roots the list shows, written out in one line;
+    // empty while there is none.
+    void setEquationText(const QString& text) { equationText_ = text; }
+    // The roots as the list shows them, in order; lines without a root are left out.
+    virtual QStringList shownRoots() const = 0;
+    // What "Копировать корни" puts on the clipboard.
+    QString copiedText() const;
 
 protected:
     // headingName: the object name of the heading label.
@@ -42,12 +58,20 @@ protected:
     void returnToRest();
     // A screen reader says which root label k is and reads its value as shown.
     static void describeRoot(QWidget& label, int k, const QString& shown);
+    // Root label k as the dialog shows it: described for a screen reader, and
+    // leaving its context menu to the dialog's.
+    static void adoptRootLabel(QWidget& label, int k, const QString& shown);
+
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void reshape(const CentredStep& step, int rows);
 
     QLabel* heading_ = nullptr;
     QPushButton* ButtonOK = nullptr;
+    QMenu* PopupMenuRoots = nullptr;
+    QAction* NCopy = nullptr;
+    QString equationText_;
     CentredGrowth widening_;
     int extraRows_ = 0;
 };

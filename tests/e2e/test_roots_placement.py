@@ -25,6 +25,7 @@ import time
 import unittest
 
 from atspisession import AtspiSession
+from xsession import also_without_window_manager
 
 PROGRAM = sys.argv.pop(1) if len(sys.argv) > 1 else "build/kurvinel"
 
@@ -160,6 +161,7 @@ class RootsPlacementTest(unittest.TestCase):
             time.sleep(POLL_SECONDS)
         self.assertEqual(found, expected, what)
 
+    @also_without_window_manager
     def test_algebraic_roots_dialog_stays_put_over_five_solves(self):
         self.tick(ALGEBRAIC_RANDOM_COLOUR)
         for solve, (equation, boxes, roots) in enumerate(ALGEBRAIC_EQUATIONS, 1):
@@ -171,6 +173,7 @@ class RootsPlacementTest(unittest.TestCase):
                                     "solve %d, %s = 0, %d lines" % (solve, equation, roots))
             self.close_roots(dialog)
 
+    @also_without_window_manager
     def test_trigonometric_roots_dialog_stays_put_over_five_solves(self):
         self.main.find(lambda control: control.role == self.session.atspi.ROLE_PAGE_TAB
                        and control.name == TRIG_PAGE, "tab %r" % TRIG_PAGE).press()

@@ -27,6 +27,11 @@ WINDOW_MANAGER_TIMEOUT = 15.0
 POLL_SECONDS = 0.05
 
 
+def also_without_window_manager(test):
+    """Marks a test case that the suite runs once more on a bare display."""
+    return test
+
+
 class Screenshot:
     """The pixels of one window as xwd wrote them (ZPixmap, 24 or 32 bits a pixel)."""
 

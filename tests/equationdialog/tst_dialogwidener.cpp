@@ -1,6 +1,7 @@
 #include "equationdialog/dialogwidener.h"
 #include "messages/messagedialogs.h"
 #include "platform/widgets/modalrunner.h"
+#include "tests/support/controls.h"
 #include "tests/support/dialogscript.h"
 #include "tests/support/testmain.h"
 
@@ -14,12 +15,6 @@ constexpr int DialogWidth = 373;
 constexpr int DialogHeight = 300;
 constexpr int DialogLeft = 300;
 constexpr int DialogTop = 200;
-
-// Gives the window the outer width the screen test reads.
-void setOuterWidth(QDialog& window, int outerWidth) {
-    const int frame = window.frameGeometry().width() - window.width();
-    window.setFixedWidth(outerWidth - frame);
-}
 
 } // namespace
 
@@ -41,7 +36,6 @@ private:
 };
 
 void TestDialogWidener::init() {
-    runner_.clearShown();
     messages_ = std::make_unique<MessageDialogs>(runner_);
     window_ = std::make_unique<QDialog>();
     window_->setFixedSize(DialogWidth, DialogHeight);
@@ -88,7 +82,7 @@ void TestDialogWidener::widensUpToTheMargin() {
     QFETCH(int, outerWidth);
     QFETCH(int, growth);
     QFETCH(bool, allowed);
-    setOuterWidth(*window_, outerWidth);
+    Controls::setOuterWidth(*window_, outerWidth);
     QCOMPARE(window_->frameGeometry().width(), outerWidth);
 
     DialogScript script(runner_);
@@ -100,17 +94,17 @@ void TestDialogWidener::widensUpToTheMargin() {
     QVERIFY(script.finished());
     QVERIFY(script.unexpected().isEmpty());
     if (!allowed) {
-        QCOMPARE(runner_.shown().back().text, QStringLiteral("Слишком много коэффициентов"));
+        QCOMPARE(script.shown().back().text, QStringLiteral("Слишком много коэффициентов"));
     }
     QCOMPARE(window_->frameGeometry().width(), outerWidth);
 }
 
 void TestDialogWidener::fitsShowsNothing() {
-    setOuterWidth(*window_, ScreenWidth);
+    Controls::setOuterWidth(*window_, ScreenWidth);
     DialogScript script(runner_);
     DialogWidener widener(*window_, *messages_, ScreenWidthLimit(AlgebraicMargin));
     QVERIFY(!widener.fits(0));
-    QVERIFY(runner_.shown().empty());
+    QVERIFY(script.shown().empty());
     QVERIFY(script.unexpected().isEmpty());
 }
 

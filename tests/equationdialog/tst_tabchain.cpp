@@ -1,4 +1,5 @@
 #include "equationdialog/tabchain.h"
+#include "tests/support/gestures.h"
 #include "tests/support/testmain.h"
 
 #include <QDialog>
@@ -43,14 +44,7 @@ struct Bench {
     }
     // The controls that Tab (or Shift + Tab) visits, from the one named first on.
     QStringList visited(const QString& first, int presses, bool backwards = false) {
-        dialog.findChild<QWidget*>(first)->setFocus(Qt::OtherFocusReason);
-        QStringList names{dialog.focusWidget()->objectName()};
-        for (int press = 0; press < presses; ++press) {
-            QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab,
-                            backwards ? Qt::ShiftModifier : Qt::NoModifier);
-            names << dialog.focusWidget()->objectName();
-        }
-        return names;
+        return Gesture::focusWalk(dialog, first, presses, backwards);
     }
 
     QDialog dialog;

@@ -4,6 +4,7 @@
 #include "platform/fonts.h"
 #include "records/axisscale.h"
 #include "tests/field/fieldprobe.h"
+#include "tests/support/fieldfixture.h"
 #include "tests/support/testmain.h"
 
 #include <climits>
@@ -47,13 +48,14 @@ ProgramSettings settings(bool applied, bool labelX, bool labelY) {
 
 // The field after a rebuild with every tick labelled at other scales, then
 // the rebuild under test: what the first one drew must not show through.
-std::unique_ptr<CoordinateField> rebuiltTwice(AxisScale& scale, const ProgramSettings& applied,
-                                              const UserScale& user) {
-    auto field =
-        std::make_unique<CoordinateField>(CoordinateField::AlgebraicWidth, CoordinateField::Height);
-    FieldRebuild::rebuildAlgebraic(*field, scale, ProgramSettings{}, userScale(7, 70));
-    FieldRebuild::rebuildAlgebraic(*field, scale, applied, user);
-    return field;
+std::unique_ptr<FieldFixture> rebuiltTwice(const ProgramSettings& applied, const UserScale& user) {
+    auto fixture = std::make_unique<FieldFixture>(FieldFixture::Kind::Algebraic, 0);
+    fixture->userScale = userScale(7, 70);
+    fixture->rebuild();
+    fixture->settings = applied;
+    fixture->userScale = user;
+    fixture->rebuild();
+    return fixture;
 }
 
 } // namespace
@@ -76,11 +78,9 @@ private slots:
 };
 
 void TestAlgebraicRebuild::ticksAtStartUp() {
-    CoordinateField field(CoordinateField::AlgebraicWidth, CoordinateField::Height);
-    AxisScale scale;
-    FieldRebuild::rebuildAlgebraic(field, scale, ProgramSettings{}, UserScale{});
-    const QString fault =
-        FieldProbe::tickFault(field, multiples(TickPitchX, TicksX), multiples(TickPitchY, TicksY));
+    const FieldFixture fixture(FieldFixture::Kind::Algebraic);
+    const QString fault = FieldProbe::tickFault(fixture.field, multiples(TickPitchX, TicksX),
+                                                multiples(TickPitchY, TicksY));
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
@@ -101,9 +101,11 @@ void TestAlgebraicRebuild::scaleIsRecomputed() {
     QFETCH(UserScale, user);
     QFETCH(double, scaleX);
     QFETCH(double, scaleY);
-    CoordinateField field(CoordinateField::AlgebraicWidth, CoordinateField::Height);
-    AxisScale scale{1, 2, 3.0, 4.0, 5, 6};
-    FieldRebuild::rebuildAlgebraic(field, scale, ProgramSettings{}, user);
+    FieldFixture fixture(FieldFixture::Kind::Algebraic, 0);
+    fixture.scale = AxisScale{1, 2, 3.0, 4.0, 5, 6};
+    fixture.userScale = user;
+    fixture.rebuild();
+    const AxisScale& scale = fixture.scale;
     QCOMPARE(scale.TickSpacingX, 25);
     QCOMPARE(scale.TickSpacingY, 30);
     QCOMPARE(scale.ScaleX, scaleX);
@@ -174,9 +176,7 @@ void TestAlgebraicRebuild::xLabels() {
     QFETCH(Every, every);
     QFETCH(QPoint, tickOffsets);
     QFETCH(QPoint, unitColumns);
-    AxisScale scale;
-    const auto field =
-        rebuiltTwice(scale, settings(applied, labelX, labelY), userScale(scaleX, 10));
+    const auto field = rebuiltTwice(settings(applied, labelX, labelY), userScale(scaleX, 10));
     const int cx = field->cx();
     const int row = field->cy() + XLabelDy;
 
@@ -194,8 +194,8 @@ void TestAlgebraicRebuild::xLabels() {
                  << PlacedText{QString::number(-scaleX), {cx + unitColumns.y(), row}};
     }
 
-    const QString fault =
-        FieldProbe::labelFault(*field, LabelFont, expected, FieldProbe::xLabelWindows(*field));
+    const QString fault = FieldProbe::labelFault(field->field, LabelFont, expected,
+                                                 FieldProbe::xLabelWindows(field->field));
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
@@ -236,8 +236,7 @@ void TestAlgebraicRebuild::yLabels() {
     QFETCH(int, scaleY);
     QFETCH(QPoint, tickColumns);
     QFETCH(QPoint, unitColumns);
-    AxisScale scale;
-    const auto field = rebuiltTwice(scale, settings(applied, labelX, labelY), userScale(1, scaleY));
+    const auto field = rebuiltTwice(settings(applied, labelX, labelY), userScale(1, scaleY));
     const int cx = field->cx();
     const int cy = field->cy();
 
@@ -254,8 +253,8 @@ void TestAlgebraicRebuild::yLabels() {
                  << PlacedText{QString::number(-scaleY), {cx + unitColumns.y(), cy + UnitYBelow}};
     }
 
-    const QString fault =
-        FieldProbe::labelFault(*field, LabelFont, expected, FieldProbe::yLabelWindows(*field));
+    const QString fault = FieldProbe::labelFault(field->field, LabelFont, expected,
+                                                 FieldProbe::yLabelWindows(field->field));
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
@@ -285,17 +284,16 @@ void TestAlgebraicRebuild::hugeScalesShowTheirTrueValues() {
     QFETCH(bool, applied);
     QFETCH(bool, labelled);
     QFETCH(QList<PlacedText>, shown);
-    AxisScale scale;
     const auto field =
-        rebuiltTwice(scale, settings(applied, labelled, labelled), userScale(INT_MAX, INT_MAX));
-    QCOMPARE(scale.TickCountX, 12);
-    QCOMPARE(scale.TickCountY, 9);
+        rebuiltTwice(settings(applied, labelled, labelled), userScale(INT_MAX, INT_MAX));
+    QCOMPARE(field->scale.TickCountX, 12);
+    QCOMPARE(field->scale.TickCountY, 9);
     for (PlacedText text : shown) {
         text.corner += QPoint(field->cx(), field->cy());
-        const QImage alone = FieldProbe::textsAlone(field->image().size(), LabelFont, {text});
+        const QImage alone = FieldProbe::textsAlone(field->field.image().size(), LabelFont, {text});
         const QRect box = FieldProbe::textBox(alone.size(), LabelFont, text);
         QVERIFY(FieldProbe::inkCount(alone, box) > 0);
-        const QString difference = FieldProbe::firstDifference(field->image(), alone, box);
+        const QString difference = FieldProbe::firstDifference(field->field.image(), alone, box);
         QVERIFY2(difference.isEmpty(), qPrintable(text.text + QStringLiteral(" ") + difference));
     }
 }

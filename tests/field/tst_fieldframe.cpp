@@ -4,36 +4,14 @@
 #include "platform/fonts.h"
 #include "records/axisscale.h"
 #include "tests/field/fieldprobe.h"
+#include "tests/support/fieldfixture.h"
 #include "tests/support/testmain.h"
 
 #include <memory>
 
 namespace {
 
-enum class Kind { Algebraic, Trig };
-
-struct Rebuilt {
-    std::unique_ptr<CoordinateField> field;
-    AxisScale scale;
-};
-
-// A field of the given kind after its own rebuild with the start-up settings;
-// rebuilt `times` times, so that later rebuilds start from what earlier ones left.
-Rebuilt rebuilt(Kind kind, int times = 1) {
-    Rebuilt result;
-    const int width =
-        kind == Kind::Algebraic ? CoordinateField::AlgebraicWidth : CoordinateField::TrigWidth;
-    result.field = std::make_unique<CoordinateField>(width, CoordinateField::Height);
-    for (int i = 0; i < times; ++i) {
-        if (kind == Kind::Algebraic) {
-            FieldRebuild::rebuildAlgebraic(*result.field, result.scale, ProgramSettings{},
-                                           UserScale{});
-        } else {
-            FieldRebuild::rebuildTrig(*result.field, result.scale);
-        }
-    }
-    return result;
-}
+using Kind = FieldFixture::Kind;
 
 // The arrow heads rise 5 pixels over 15: the offset of step i, to the nearest pixel.
 int arrowOffset(int step) {
@@ -69,12 +47,12 @@ private slots:
 
 void TestFieldFrame::axesRunFromTheirMarginsToTheArrowTips() {
     QFETCH(Kind, kind);
-    const Rebuilt r = rebuilt(kind);
-    const QImage& image = r.field->image();
-    const int w = r.field->width();
-    const int h = r.field->height();
-    const int cx = r.field->cx();
-    const int cy = r.field->cy();
+    const FieldFixture r(kind);
+    const QImage& image = r.field.image();
+    const int w = r.field.width();
+    const int h = r.field.height();
+    const int cx = r.field.cx();
+    const int cy = r.field.cy();
 
     for (int x = 30; x <= w - 15; ++x) {
         QVERIFY2(FieldProbe::isBlack(image, x, cy), qPrintable(QString::number(x)));
@@ -91,11 +69,11 @@ void TestFieldFrame::axesRunFromTheirMarginsToTheArrowTips() {
 
 void TestFieldFrame::arrowHeadsSlantBackFromTheTips() {
     QFETCH(Kind, kind);
-    const Rebuilt r = rebuilt(kind);
-    const QImage& image = r.field->image();
-    const int tipX = r.field->width() - 15;
-    const int cx = r.field->cx();
-    const int cy = r.field->cy();
+    const FieldFixture r(kind);
+    const QImage& image = r.field.image();
+    const int tipX = r.field.width() - 15;
+    const int cx = r.field.cx();
+    const int cy = r.field.cy();
     constexpr int tipY = 20;
 
     // Step 15 is the end of each stroke, which a line leaves out.
@@ -118,28 +96,28 @@ void TestFieldFrame::arrowHeadsSlantBackFromTheTips() {
 void TestFieldFrame::lettersAndOriginAreBoldArial() {
     QFETCH(Kind, kind);
     // The second rebuild starts from the font the first one left.
-    const Rebuilt r = rebuilt(kind, 2);
-    const int cx = r.field->cx();
-    const int cy = r.field->cy();
+    const FieldFixture r(kind, 2);
+    const int cx = r.field.cx();
+    const int cy = r.field.cy();
     const CanvasFont bold{Fonts::Arial, 12, true, Colors::Black};
     const QList<PlacedText> texts{{QStringLiteral("0"), {cx - 13, cy + 1}},
                                   {QStringLiteral("y"), {cx - 17, 15}},
-                                  {QStringLiteral("x"), {r.field->width() - 22, cy + 5}}};
+                                  {QStringLiteral("x"), {r.field.width() - 22, cy + 5}}};
     for (const PlacedText& text : texts) {
-        const QImage alone = FieldProbe::textsAlone(r.field->image().size(), bold, {text});
+        const QImage alone = FieldProbe::textsAlone(r.field.image().size(), bold, {text});
         const QRect box = FieldProbe::textBox(alone.size(), bold, text);
         QVERIFY(FieldProbe::inkCount(alone, box) > 0);
-        const QString difference = FieldProbe::firstDifference(r.field->image(), alone, box);
+        const QString difference = FieldProbe::firstDifference(r.field.image(), alone, box);
         QVERIFY2(difference.isEmpty(), qPrintable(text.text + QStringLiteral(" ") + difference));
     }
 }
 
 void TestFieldFrame::originDotIsFilled() {
     QFETCH(Kind, kind);
-    const Rebuilt r = rebuilt(kind);
-    const QImage& image = r.field->image();
-    const int cx = r.field->cx();
-    const int cy = r.field->cy();
+    const FieldFixture r(kind);
+    const QImage& image = r.field.image();
+    const int cx = r.field.cx();
+    const int cy = r.field.cy();
     // A disc five pixels across: every pixel of its box but the four corners.
     const QList<QPoint> inside{{-1, -2}, {0, -2}, {1, -2}, {-2, -1}, {-1, -1}, {0, -1}, {1, -1},
                                {2, -1},  {-2, 0}, {-1, 0}, {1, 0},   {2, 0},   {-2, 1}, {-1, 1},
@@ -166,19 +144,15 @@ void TestFieldFrame::canvasIsLeftReadyForGraphs_data() {
 void TestFieldFrame::canvasIsLeftReadyForGraphs() {
     QFETCH(Kind, kind);
     QFETCH(QString, fontName);
-    Rebuilt r = rebuilt(kind);
-    Canvas& canvas = r.field->canvas();
+    FieldFixture r(kind);
+    Canvas& canvas = r.field.canvas();
     // A plot leaves its own pen, brush and font behind.
     canvas.setPenColor(Colors::Red);
     canvas.setPenWidth(3);
     canvas.setBrushColor(Colors::Green);
     canvas.font() = CanvasFont{Fonts::TimesNewRoman, 14, true, Colors::Maroon};
 
-    if (kind == Kind::Algebraic) {
-        FieldRebuild::rebuildAlgebraic(*r.field, r.scale, ProgramSettings{}, UserScale{});
-    } else {
-        FieldRebuild::rebuildTrig(*r.field, r.scale);
-    }
+    r.rebuild();
 
     QCOMPARE(canvas.penColor(), Colors::Black);
     QCOMPARE(canvas.penWidth(), 1);
@@ -191,27 +165,21 @@ void TestFieldFrame::canvasIsLeftReadyForGraphs() {
 
 void TestFieldFrame::rebuildErasesEverythingDrawn() {
     QFETCH(Kind, kind);
-    const Rebuilt fresh = rebuilt(kind);
-    Rebuilt drawnOn = rebuilt(kind);
-    Canvas& canvas = drawnOn.field->canvas();
+    const FieldFixture fresh(kind);
+    FieldFixture drawnOn(kind);
+    Canvas& canvas = drawnOn.field.canvas();
     canvas.setPenColor(Colors::Red);
     canvas.setPenWidth(3);
-    drawnOn.field->line(0, 0, drawnOn.field->width(), drawnOn.field->height());
-    drawnOn.field->line(0, drawnOn.field->cy() + 1, drawnOn.field->width(),
-                        drawnOn.field->cy() + 1);
+    drawnOn.field.line(0, 0, drawnOn.field.width(), drawnOn.field.height());
+    drawnOn.field.line(0, drawnOn.field.cy() + 1, drawnOn.field.width(), drawnOn.field.cy() + 1);
     canvas.setBrushColor(Colors::Maroon);
     canvas.fillRect(100, 100, 200, 200);
     canvas.textOut(400, 400, QStringLiteral("graph"));
 
-    if (kind == Kind::Algebraic) {
-        FieldRebuild::rebuildAlgebraic(*drawnOn.field, drawnOn.scale, ProgramSettings{},
-                                       UserScale{});
-    } else {
-        FieldRebuild::rebuildTrig(*drawnOn.field, drawnOn.scale);
-    }
+    drawnOn.rebuild();
 
     const QString difference = FieldProbe::firstDifference(
-        drawnOn.field->image(), fresh.field->image(), drawnOn.field->image().rect());
+        drawnOn.field.image(), fresh.field.image(), drawnOn.field.image().rect());
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 

@@ -4,6 +4,7 @@
 #include "platform/fonts.h"
 #include "records/axisscale.h"
 #include "tests/field/fieldprobe.h"
+#include "tests/support/fieldfixture.h"
 #include "tests/support/testmain.h"
 
 #include <memory>
@@ -39,31 +40,30 @@ private slots:
     void yLabelsAreWholeNumbers();
 
 private:
-    std::unique_ptr<CoordinateField> field_;
-    AxisScale scale_;
+    std::unique_ptr<FieldFixture> field_;
 };
 
 // Two rebuilds: the second starts from the "Symbol" font the first one left.
 void TestTrigRebuild::init() {
-    field_ = std::make_unique<CoordinateField>(CoordinateField::TrigWidth, CoordinateField::Height);
-    scale_ = AxisScale{1, 2, 3.0, 4.0, 5, 6};
-    FieldRebuild::rebuildTrig(*field_, scale_);
-    FieldRebuild::rebuildTrig(*field_, scale_);
+    field_ = std::make_unique<FieldFixture>(FieldFixture::Kind::Trig, 0);
+    field_->scale = AxisScale{1, 2, 3.0, 4.0, 5, 6};
+    field_->rebuild();
+    field_->rebuild();
 }
 
 void TestTrigRebuild::ticksAtStartUp() {
-    const QString fault = FieldProbe::tickFault(*field_, multiples(TickPitchX, TicksX),
+    const QString fault = FieldProbe::tickFault(field_->field, multiples(TickPitchX, TicksX),
                                                 multiples(TickPitchY, TicksY));
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 void TestTrigRebuild::scaleIsRecomputed() {
-    QCOMPARE(scale_.TickSpacingX, 40);
-    QCOMPARE(scale_.TickSpacingY, 70);
-    QCOMPARE(scale_.ScaleX, 1.0);
-    QCOMPARE(scale_.ScaleY, 1.0);
-    QCOMPARE(scale_.TickCountX, 8);
-    QCOMPARE(scale_.TickCountY, 4);
+    QCOMPARE(field_->scale.TickSpacingX, 40);
+    QCOMPARE(field_->scale.TickSpacingY, 70);
+    QCOMPARE(field_->scale.ScaleX, 1.0);
+    QCOMPARE(field_->scale.ScaleY, 1.0);
+    QCOMPARE(field_->scale.TickCountX, 8);
+    QCOMPARE(field_->scale.TickCountY, 4);
 }
 
 void TestTrigRebuild::xLabelsAreHalvesOfPi() {
@@ -78,8 +78,8 @@ void TestTrigRebuild::xLabelsAreHalvesOfPi() {
         expected << PlacedText{multiples[k - 1], {cx + d + dx, row}}
                  << PlacedText{QStringLiteral("-") + multiples[k - 1], {cx - d - 10, row}};
     }
-    const QString fault =
-        FieldProbe::labelFault(*field_, LabelFont, expected, FieldProbe::xLabelWindows(*field_));
+    const QString fault = FieldProbe::labelFault(field_->field, LabelFont, expected,
+                                                 FieldProbe::xLabelWindows(field_->field));
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
@@ -92,8 +92,8 @@ void TestTrigRebuild::yLabelsAreWholeNumbers() {
         expected << PlacedText{QString::number(k), {cx - 30, cy - d + YLabelDy}}
                  << PlacedText{QString::number(-k), {cx - 35, cy + d + YLabelDy}};
     }
-    const QString fault =
-        FieldProbe::labelFault(*field_, LabelFont, expected, FieldProbe::yLabelWindows(*field_));
+    const QString fault = FieldProbe::labelFault(field_->field, LabelFont, expected,
+                                                 FieldProbe::yLabelWindows(field_->field));
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 

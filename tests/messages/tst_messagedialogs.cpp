@@ -1,6 +1,8 @@
 #include "messages/messagedialogs.h"
 #include "tests/support/dialogscript.h"
+#include "tests/support/gestures.h"
 #include "tests/support/testmain.h"
+#include "tests/support/tolerance.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -65,8 +67,8 @@ void TestMessageDialogs::textsAndButtons() {
     script.expect(name);
     dialogs.show(message);
     QVERIFY(script.finished());
-    QCOMPARE(runner.shown().back().title, caption);
-    QCOMPARE(runner.shown().back().text, text);
+    QCOMPARE(script.shown().back().title, caption);
+    QCOMPARE(script.shown().back().text, text);
     const auto buttons = dialogs.dialog(message).findChildren<QPushButton*>();
     QCOMPARE(buttons.size(), 1);
     QCOMPARE(buttons.front()->text(), button);
@@ -80,7 +82,7 @@ void TestMessageDialogs::buttonRunsItsActionAndCloses() {
     dialogs.setButtonAction(Message::Error6, [&] { ++emptied; });
     DialogScript script(runner);
     script.expect(QStringLiteral("FormError6"))
-        .expect(QStringLiteral("FormError6"), Act::closeWindow);
+        .expect(QStringLiteral("FormError6"), Gesture::closeWindow);
     dialogs.show(Message::Error6);
     QCOMPARE(emptied, 1);
     dialogs.show(Message::Error6);
@@ -90,15 +92,14 @@ void TestMessageDialogs::buttonRunsItsActionAndCloses() {
 void TestMessageDialogs::centredOnTheScreen() {
     ModalRunner runner;
     MessageDialogs dialogs(runner);
-    QPoint centre;
+    QRect placed;
     DialogScript script(runner);
     script.expect(QStringLiteral("FormError2"), [&](QDialog& dialog) {
-        centre = dialog.geometry().center();
-        Act::pressDefault(dialog);
+        placed = dialog.geometry();
+        Gesture::pressDefault(dialog);
     });
     dialogs.show(Message::Error2);
-    QVERIFY(qAbs(centre.x() - 512) <= 1);
-    QVERIFY(qAbs(centre.y() - 384) <= 1);
+    KURVINEL_COMPARE_CENTRED(placed, QPoint(512, 384));
 }
 
 KURVINEL_TEST_MAIN(TestMessageDialogs)

@@ -1,6 +1,7 @@
 #include "platform/widgets/guarded.h"
 #include "platform/widgets/modalrunner.h"
 #include "tests/support/dialogscript.h"
+#include "tests/support/gestures.h"
 #include "tests/support/testmain.h"
 
 #include <QDialog>
@@ -39,6 +40,7 @@ private slots:
     void nestedDialogsAreRecordedInOrder();
     void dialogLeftOpenIsClosed();
     void messageBoxIsRecordedWithItsText();
+    void eachScriptNotesOnlyWhatItWasHanded();
     void guardedHandlerShowsTheErrorAndStops();
 };
 
@@ -48,8 +50,8 @@ void TestModalRunner::responderActsOnTheRealDialog() {
     AskingDialog asking(runner, nested);
     DialogScript script(runner);
     script.expect(QStringLiteral("Asking"), [](QDialog& dialog) {
-        Act::type(dialog, QStringLiteral("Edit"), QStringLiteral("12,5"));
-        Act::click(dialog, QStringLiteral("ButtonOK"));
+        Gesture::type(dialog, QStringLiteral("Edit"), QStringLiteral("12,5"));
+        Gesture::click(dialog, QStringLiteral("ButtonOK"));
     });
     QCOMPARE(runner.run(asking), int(QDialog::Accepted));
     QCOMPARE(asking.box->text(), QStringLiteral("12,5"));
@@ -67,16 +69,16 @@ void TestModalRunner::nestedDialogsAreRecordedInOrder() {
     script
         .expect(QStringLiteral("Asking"),
                 [](QDialog& dialog) {
-                    Act::type(dialog, QStringLiteral("Edit"), QStringLiteral("nested"));
-                    Act::click(dialog, QStringLiteral("ButtonOK"));
+                    Gesture::type(dialog, QStringLiteral("Edit"), QStringLiteral("nested"));
+                    Gesture::click(dialog, QStringLiteral("ButtonOK"));
                 })
-        .expect(QStringLiteral("Nested"), Act::closeWindow);
+        .expect(QStringLiteral("Nested"), Gesture::closeWindow);
     runner.run(asking);
     QVERIFY(script.finished());
-    QCOMPARE(runner.shown().size(), std::size_t(2));
-    QCOMPARE(runner.shown()[0].name, QStringLiteral("Asking"));
-    QCOMPARE(runner.shown()[1].name, QStringLiteral("Nested"));
-    QCOMPARE(runner.shown()[1].title, QStringLiteral("Вложенный"));
+    QCOMPARE(script.shown().size(), std::size_t(2));
+    QCOMPARE(script.shown()[0].name, QStringLiteral("Asking"));
+    QCOMPARE(script.shown()[1].name, QStringLiteral("Nested"));
+    QCOMPARE(script.shown()[1].title, QStringLiteral("Вложенный"));
 }
 
 void TestModalRunner::dialogLeftOpenIsClosed() {
@@ -97,8 +99,26 @@ void TestModalRunner::messageBoxIsRecordedWithItsText() {
                           QStringLiteral("Рекомендуем"));
     QVERIFY(script.finished());
     QVERIFY(script.unexpected().isEmpty());
-    QCOMPARE(runner.shown().back().text, QStringLiteral("Рекомендуем"));
-    QCOMPARE(runner.shown().back().title, QStringLiteral("Ошибка"));
+    QCOMPARE(script.shown().back().text, QStringLiteral("Рекомендуем"));
+    QCOMPARE(script.shown().back().title, QStringLiteral("Ошибка"));
+}
+
+// The runner keeps nothing itself: a later script on the same runner knows
+// only the dialogs shown since it took over.
+void TestModalRunner::eachScriptNotesOnlyWhatItWasHanded() {
+    ModalRunner runner;
+    QDialog first;
+    first.setObjectName(QStringLiteral("First"));
+    QDialog second;
+    second.setObjectName(QStringLiteral("Second"));
+    DialogScript earlier(runner);
+    earlier.expect(QStringLiteral("First"), Gesture::closeWindow);
+    runner.run(first);
+    DialogScript later(runner);
+    later.expect(QStringLiteral("Second"), Gesture::closeWindow);
+    runner.run(second);
+    QCOMPARE(earlier.shownNames(), QStringList{QStringLiteral("First")});
+    QCOMPARE(later.shownNames(), QStringList{QStringLiteral("Second")});
 }
 
 void TestModalRunner::guardedHandlerShowsTheErrorAndStops() {
@@ -112,7 +132,7 @@ void TestModalRunner::guardedHandlerShowsTheErrorAndStops() {
     });
     QVERIFY(!reachedTheEnd);
     QVERIFY(script.finished());
-    QVERIFY(runner.shown().back().text.contains(QStringLiteral("abc")));
+    QVERIFY(script.shown().back().text.contains(QStringLiteral("abc")));
 }
 
 KURVINEL_TEST_MAIN(TestModalRunner)

@@ -3,6 +3,7 @@
 #include "settings/tformpodpis.h"
 #include "settings/tformtoch.h"
 #include "tests/support/dialogscript.h"
+#include "tests/support/gestures.h"
 #include "tests/support/testmain.h"
 
 #include <QCheckBox>
@@ -20,9 +21,9 @@ struct AskingBench {
     // Enters digits in the precision dialog with "do not show again" ticked.
     void enterDigitsAndStopAsking() {
         script.expect("FormToch", [](QDialog& dialog) {
-            Act::type(dialog, "Edit10", "4");
-            Act::setChecked(dialog, "BoxToch", true);
-            Act::click(dialog, "ButtonOK");
+            Gesture::type(dialog, "Edit10", "4");
+            Gesture::setChecked(dialog, "BoxToch", true);
+            Gesture::click(dialog, "ButtonOK");
         });
         runner.run(toch);
     }
@@ -34,7 +35,7 @@ struct AskingBench {
             auto* pages = dialog.findChild<QTabWidget*>();
             pages->setCurrentIndex(pages->indexOf(pages->findChild<QWidget*>("TabSheet1")));
             ticked = dialog.findChild<QCheckBox*>("CheckToch")->isChecked();
-            Act::click(dialog, button);
+            Gesture::click(dialog, button);
         });
         runner.run(podpis);
         return ticked;

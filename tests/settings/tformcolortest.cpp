@@ -1,7 +1,9 @@
 #include "settings/tformcolor.h"
 #include "platform/color.h"
 #include "tests/support/dialogscript.h"
+#include "tests/support/gestures.h"
 #include "tests/support/testmain.h"
+#include "tests/support/tolerance.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -71,7 +73,7 @@ struct ColorBench {
         script.expect("FormColor", [&](QDialog& dialog) {
             move(dialog, moves);
             previewWhenClosed = previewColor();
-            Act::click(dialog, button);
+            Gesture::click(dialog, button);
         });
         return runner.run(form);
     }
@@ -152,7 +154,7 @@ void TFormColorTest::barMovesItsLabelAndThePreview() {
         bench.previewWhenClosed = bench.previewColor();
         algebraicWhileOpen = bench.algebraicColor;
         trigWhileOpen = bench.trigColor;
-        Act::click(dialog, "ButtonOtmena");
+        Gesture::click(dialog, "ButtonOtmena");
     });
 
     bench.runner.run(bench.form);
@@ -221,9 +223,9 @@ void TFormColorTest::closingWithoutOkKeepsTheColoursAsOpened() {
     bench.script.expect("FormColor", [&](QDialog& dialog) {
         ColorBench::move(dialog, {{"TrackBarKrasn", 150}, {"TrackBarSini", 20}});
         if (button.isEmpty()) {
-            Act::closeWindow(dialog);
+            Gesture::closeWindow(dialog);
         } else {
-            Act::click(dialog, button);
+            Gesture::click(dialog, button);
         }
     });
 
@@ -255,7 +257,7 @@ void TFormColorTest::barsKeepTheirPositionsBetweenOpenings() {
             captionsOnOpening << bench.labelText(name);
         }
         previewOnOpening = bench.previewColor();
-        Act::click(dialog, "ButtonOK");
+        Gesture::click(dialog, "ButtonOK");
     });
     bench.runner.run(bench.form);
 
@@ -286,7 +288,7 @@ void TFormColorTest::neitherBlackNorWhiteCanBeMixed() {
             bar.setValue(TFormColor::HighestComponent / 2);
             QTest::keyClick(&bar, key);
         }
-        Act::click(dialog, "ButtonOK");
+        Gesture::click(dialog, "ButtonOK");
     });
 
     bench.runner.run(bench.form);
@@ -301,8 +303,7 @@ void TFormColorTest::dialogIsFixedCentredAndShowsItsControls() {
     QCOMPARE(form.windowTitle(), QString("Задать цвет"));
     QCOMPARE(form.minimumSize(), form.maximumSize());
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    QVERIFY(qAbs(form.geometry().center().x() - screen.center().x()) <= 1);
-    QVERIFY(qAbs(form.geometry().center().y() - screen.center().y()) <= 1);
+    KURVINEL_COMPARE_CENTRED(form.geometry(), screen.center());
 
     QCOMPARE(bench.preview().size(), QSize(PreviewWidth, PreviewHeight));
     for (const QString& name : barNames()) {

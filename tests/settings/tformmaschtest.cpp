@@ -2,7 +2,9 @@
 #include "messages/messagedialogs.h"
 #include "records/userscale.h"
 #include "tests/support/dialogscript.h"
+#include "tests/support/gestures.h"
 #include "tests/support/testmain.h"
+#include "tests/support/tolerance.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -39,20 +41,13 @@ struct MaschBench {
     explicit MaschBench(const UserScale& before = UserScale{}) : scale(before) {}
 
     QLineEdit& edit(const QString& name) { return *masch.findChild<QLineEdit*>(name); }
-    QStringList shownNames() const {
-        QStringList names;
-        for (const ModalRunner::Shown& shown : runner.shown()) {
-            names << shown.name;
-        }
-        return names;
-    }
     // Types both boxes and presses OK; notes whether the dialog stayed open
     // and what its boxes held afterwards.
     DialogScript::Action typeAndOk(const QString& x, const QString& y) {
         return [this, x, y](QDialog& dialog) {
-            Act::type(dialog, "EditX", x);
-            Act::type(dialog, "EditY", y);
-            Act::click(dialog, "ButtonOK");
+            Gesture::type(dialog, "EditX", x);
+            Gesture::type(dialog, "EditY", y);
+            Gesture::click(dialog, "ButtonOK");
             openAfterOk = dialog.isVisible();
             boxesAfterOk = {edit("EditX").text(), edit("EditY").text()};
         };
@@ -125,7 +120,7 @@ void TFormMaschTest::okStoresOnlyTheBoxesGiven() {
     QCOMPARE(bench.rebuilds.size(), std::size_t{1});
     QCOMPARE(bench.rebuilds.front(), after);
     QCOMPARE(bench.boxesAfterOk, (QStringList{"", ""}));
-    QCOMPARE(bench.shownNames(), QStringList{"FormMasch"});
+    QCOMPARE(bench.script.shownNames(), QStringList{"FormMasch"});
     QVERIFY(bench.script.unexpected().isEmpty());
 }
 
@@ -161,8 +156,8 @@ void TFormMaschTest::scaleNotAboveZeroIsRefusedAndBoxesEmptied() {
     bench.runner.run(bench.masch);
     QVERIFY(bench.openAfterOk);
     QCOMPARE(bench.boxesAfterOk, (QStringList{"", ""}));
-    QCOMPARE(bench.shownNames(), (QStringList{"FormMasch", "FormError6"}));
-    QCOMPARE(bench.runner.shown().back().text,
+    QCOMPARE(bench.script.shownNames(), (QStringList{"FormMasch", "FormError6"}));
+    QCOMPARE(bench.script.shown().back().text,
              QString("Масштаб не может быть меньше либо равен нулю"));
     QCOMPARE(bench.scale, EarlierScale);
     QVERIFY(bench.rebuilds.empty());
@@ -175,12 +170,12 @@ void TFormMaschTest::laterOkAfterARefusalIsAccepted() {
     bench.script
         .expect("FormMasch",
                 [&](QDialog& dialog) {
-                    Act::type(dialog, "EditX", "-5");
-                    Act::click(dialog, "ButtonOK");
+                    Gesture::type(dialog, "EditX", "-5");
+                    Gesture::click(dialog, "ButtonOK");
                     QVERIFY(dialog.isVisible());
                     QCOMPARE(bench.edit("EditX").text(), QString());
-                    Act::type(dialog, "EditY", "2");
-                    Act::click(dialog, "ButtonOK");
+                    Gesture::type(dialog, "EditY", "2");
+                    Gesture::click(dialog, "ButtonOK");
                     closedBySecondOk = !dialog.isVisible();
                 })
         .expect("FormError6");
@@ -198,8 +193,8 @@ void TFormMaschTest::twoEmptyBoxesAreRefused() {
 
     bench.runner.run(bench.masch);
     QVERIFY(bench.openAfterOk);
-    QCOMPARE(bench.shownNames(), (QStringList{"FormMasch", "FormError1"}));
-    QCOMPARE(bench.runner.shown().back().text, QString("Проверьте, заполнены ли поля"));
+    QCOMPARE(bench.script.shownNames(), (QStringList{"FormMasch", "FormError1"}));
+    QCOMPARE(bench.script.shown().back().text, QString("Проверьте, заполнены ли поля"));
     QCOMPARE(bench.scale, EarlierScale);
     QVERIFY(bench.rebuilds.empty());
     QVERIFY(bench.script.finished());
@@ -232,8 +227,8 @@ void TFormMaschTest::textThatIsNoIntegerStoresNothing() {
     bench.runner.run(bench.masch);
     QVERIFY(bench.openAfterOk);
     QCOMPARE(bench.boxesAfterOk, (QStringList{x, y}));
-    QCOMPARE(bench.shownNames(), (QStringList{"FormMasch", "MessageBox"}));
-    QVERIFY(!bench.runner.shown().back().text.isEmpty());
+    QCOMPARE(bench.script.shownNames(), (QStringList{"FormMasch", "MessageBox"}));
+    QVERIFY(!bench.script.shown().back().text.isEmpty());
     QCOMPARE(bench.scale, EarlierScale);
     QVERIFY(bench.rebuilds.empty());
     QVERIFY(bench.script.finished());
@@ -262,7 +257,7 @@ void TFormMaschTest::refusalsComeInTheirOrder() {
     bench.script.expect("FormMasch", bench.typeAndOk(x, y)).expect(message);
 
     bench.runner.run(bench.masch);
-    QCOMPARE(bench.shownNames(), (QStringList{"FormMasch", message}));
+    QCOMPARE(bench.script.shownNames(), (QStringList{"FormMasch", message}));
     QCOMPARE(bench.scale, UserScale{});
     QVERIFY(bench.rebuilds.empty());
 }
@@ -271,9 +266,9 @@ void TFormMaschTest::cancelEmptiesTheBoxesAndStoresNothing() {
     MaschBench bench(EarlierScale);
     bool closedByCancel = false;
     bench.script.expect("FormMasch", [&](QDialog& dialog) {
-        Act::type(dialog, "EditX", "8");
-        Act::type(dialog, "EditY", "9");
-        Act::click(dialog, "ButtonOtmena");
+        Gesture::type(dialog, "EditX", "8");
+        Gesture::type(dialog, "EditY", "9");
+        Gesture::click(dialog, "ButtonOtmena");
         closedByCancel = !dialog.isVisible();
     });
 
@@ -291,8 +286,7 @@ void TFormMaschTest::dialogIsFixedCentredAndShowsItsCaptions() {
     QCOMPARE(masch.windowTitle(), QString("Масштаб"));
     QCOMPARE(masch.minimumSize(), masch.maximumSize());
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    QVERIFY(qAbs(masch.geometry().center().x() - screen.center().x()) <= 1);
-    QVERIFY(qAbs(masch.geometry().center().y() - screen.center().y()) <= 1);
+    KURVINEL_COMPARE_CENTRED(masch.geometry(), screen.center());
 
     // Label2 reads "ОХ" in Cyrillic letters, Label3 a Cyrillic О and a Latin Y.
     const QList<std::pair<QString, QString>> captions = {

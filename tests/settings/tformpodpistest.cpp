@@ -2,7 +2,9 @@
 #include "messages/messagedialogs.h"
 #include "records/programsettings.h"
 #include "tests/support/dialogscript.h"
+#include "tests/support/gestures.h"
 #include "tests/support/testmain.h"
+#include "tests/support/tolerance.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>
@@ -39,9 +41,9 @@ struct PodpisBench {
         }
     }
     void tickNumericBoxes(bool x, bool y, bool ask) {
-        Act::setChecked(podpis, "CheckBoxPodpisX", x);
-        Act::setChecked(podpis, "CheckBoxPodpis", y);
-        Act::setChecked(podpis, "CheckToch", ask);
+        Gesture::setChecked(podpis, "CheckBoxPodpisX", x);
+        Gesture::setChecked(podpis, "CheckBoxPodpis", y);
+        Gesture::setChecked(podpis, "CheckToch", ask);
     }
     QList<bool> numericBoxes() {
         return {box("CheckBoxPodpisX").isChecked(), box("CheckBoxPodpis").isChecked(),
@@ -94,7 +96,7 @@ void TFormPodpisTest::okStoresTheBoxesAndRebuildsOnce() {
     bench.script.expect("FormPodpis", [&](QDialog& dialog) {
         bench.choosePage(Numeric);
         bench.tickNumericBoxes(x, y, ask);
-        Act::click(dialog, "PDJXPButton1");
+        Gesture::click(dialog, "PDJXPButton1");
         closedByOk = !dialog.isVisible();
     });
 
@@ -147,7 +149,7 @@ void TFormPodpisTest::cancelPutsTheBoxesBack() {
         bench.choosePage(Numeric);
         // The opposite of what Cancel must show, so that every box has to move.
         bench.tickNumericBoxes(!boxes[0], !boxes[1], !boxes[2]);
-        Act::click(dialog, "PDJXPButton2");
+        Gesture::click(dialog, "PDJXPButton2");
         closedByCancel = !dialog.isVisible();
     });
 
@@ -170,27 +172,27 @@ void TFormPodpisTest::startsOnTheTrigPageThenKeepsTheLastPage() {
                 [&](QDialog& dialog) {
                     note();
                     bench.choosePage(Numeric);
-                    Act::closeWindow(dialog);
+                    Gesture::closeWindow(dialog);
                 })
         .expect("FormPodpis",
                 [&](QDialog& dialog) {
                     note();
-                    Act::click(dialog, "PDJXPButton1");
+                    Gesture::click(dialog, "PDJXPButton1");
                 })
         .expect("FormPodpis",
                 [&](QDialog& dialog) {
                     note();
-                    Act::click(dialog, "PDJXPButton2");
+                    Gesture::click(dialog, "PDJXPButton2");
                 })
         .expect("FormPodpis",
                 [&](QDialog& dialog) {
                     note();
                     bench.choosePage(Trig);
-                    Act::closeWindow(dialog);
+                    Gesture::closeWindow(dialog);
                 })
         .expect("FormPodpis", [&](QDialog& dialog) {
             note();
-            Act::closeWindow(dialog);
+            Gesture::closeWindow(dialog);
         });
 
     for (int showing = 0; showing < 5; ++showing) {
@@ -205,9 +207,9 @@ void TFormPodpisTest::trigPageDoesNothing() {
     PodpisBench bench;
     bool openAfterButtons = false;
     bench.script.expect("FormPodpis", [&](QDialog& dialog) {
-        Act::setChecked(dialog, "BoxToch", false);
-        Act::click(dialog, "PDJXPButton3");
-        Act::click(dialog, "PDJXPButton4");
+        Gesture::setChecked(dialog, "BoxToch", false);
+        Gesture::click(dialog, "PDJXPButton3");
+        Gesture::click(dialog, "PDJXPButton4");
         openAfterButtons = dialog.isVisible();
     });
 
@@ -225,8 +227,7 @@ void TFormPodpisTest::dialogIsFixedCentredAndShowsItsCaptions() {
     QCOMPARE(podpis.windowTitle(), QString("Настройки"));
     QCOMPARE(podpis.minimumSize(), podpis.maximumSize());
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    QVERIFY(qAbs(podpis.geometry().center().x() - screen.center().x()) <= 1);
-    QVERIFY(qAbs(podpis.geometry().center().y() - screen.center().y()) <= 1);
+    KURVINEL_COMPARE_CENTRED(podpis.geometry(), screen.center());
 
     QTabWidget& pages = bench.pages();
     QCOMPARE(pages.count(), 2);

@@ -2,7 +2,9 @@
 #include "messages/messagedialogs.h"
 #include "records/programsettings.h"
 #include "tests/support/dialogscript.h"
+#include "tests/support/gestures.h"
 #include "tests/support/testmain.h"
+#include "tests/support/tolerance.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>
@@ -24,13 +26,6 @@ struct TochBench {
 
     QLineEdit& edit() { return *toch.findChild<QLineEdit*>(QStringLiteral("Edit10")); }
     QCheckBox& box() { return *toch.findChild<QCheckBox*>(QStringLiteral("BoxToch")); }
-    QStringList shownNames() const {
-        QStringList names;
-        for (const ModalRunner::Shown& shown : runner.shown()) {
-            names << shown.name;
-        }
-        return names;
-    }
 
     ModalRunner runner;
     ProgramSettings settings;
@@ -73,8 +68,8 @@ void TFormTochTest::acceptedDigitsAreStored() {
     TochBench bench;
     bool closedByOk = false;
     bench.script.expect("FormToch", [&](QDialog& dialog) {
-        Act::type(dialog, "Edit10", text);
-        Act::click(dialog, "ButtonOK");
+        Gesture::type(dialog, "Edit10", text);
+        Gesture::click(dialog, "ButtonOK");
         closedByOk = !dialog.isVisible();
     });
 
@@ -82,7 +77,7 @@ void TFormTochTest::acceptedDigitsAreStored() {
     QVERIFY(closedByOk);
     QCOMPARE(bench.settings.PrecisionDigits, digits);
     QCOMPARE(bench.edit().text(), QString());
-    QCOMPARE(bench.shownNames(), QStringList{"FormToch"});
+    QCOMPARE(bench.script.shownNames(), QStringList{"FormToch"});
     QVERIFY(!bench.settings.DontAskPrecision);
     QVERIFY(bench.script.unexpected().isEmpty());
 }
@@ -112,9 +107,9 @@ void TFormTochTest::outOfRangeIsRefusedAndEmptied() {
     bench.script
         .expect("FormToch",
                 [&](QDialog& dialog) {
-                    Act::type(dialog, "Edit10", text);
-                    Act::setChecked(dialog, "BoxToch", true);
-                    Act::click(dialog, "ButtonOK");
+                    Gesture::type(dialog, "Edit10", text);
+                    Gesture::setChecked(dialog, "BoxToch", true);
+                    Gesture::click(dialog, "ButtonOK");
                     openAfterOk = dialog.isVisible();
                     textAfterOk = bench.edit().text();
                 })
@@ -123,7 +118,7 @@ void TFormTochTest::outOfRangeIsRefusedAndEmptied() {
     bench.runner.run(bench.toch);
     QVERIFY(openAfterOk);
     QCOMPARE(textAfterOk, QString());
-    QCOMPARE(bench.shownNames(), (QStringList{"FormToch", message}));
+    QCOMPARE(bench.script.shownNames(), (QStringList{"FormToch", message}));
     QCOMPARE(bench.settings.PrecisionDigits, DigitsBefore);
     QVERIFY(!bench.settings.DontAskPrecision);
     QCOMPARE(bench.stopAskingCalls, 0);
@@ -137,15 +132,15 @@ void TFormTochTest::emptyTextIsRefused() {
     bench.script
         .expect("FormToch",
                 [&](QDialog& dialog) {
-                    Act::click(dialog, "ButtonOK");
+                    Gesture::click(dialog, "ButtonOK");
                     openAfterOk = dialog.isVisible();
                 })
         .expect("FormError9");
 
     bench.runner.run(bench.toch);
     QVERIFY(openAfterOk);
-    QCOMPARE(bench.shownNames(), (QStringList{"FormToch", "FormError9"}));
-    QCOMPARE(bench.runner.shown().back().text, QString("Внимание! Не введена точность"));
+    QCOMPARE(bench.script.shownNames(), (QStringList{"FormToch", "FormError9"}));
+    QCOMPARE(bench.script.shown().back().text, QString("Внимание! Не введена точность"));
     QCOMPARE(bench.settings.PrecisionDigits, DigitsBefore);
     QVERIFY(bench.script.finished());
 }
@@ -166,16 +161,16 @@ void TFormTochTest::textThatIsNoIntegerChangesNothing() {
     bench.script
         .expect("FormToch",
                 [&](QDialog& dialog) {
-                    Act::type(dialog, "Edit10", text);
-                    Act::setChecked(dialog, "BoxToch", true);
-                    Act::click(dialog, "ButtonOK");
+                    Gesture::type(dialog, "Edit10", text);
+                    Gesture::setChecked(dialog, "BoxToch", true);
+                    Gesture::click(dialog, "ButtonOK");
                     openAfterOk = dialog.isVisible();
                 })
         .expect("MessageBox");
 
     bench.runner.run(bench.toch);
     QVERIFY(openAfterOk);
-    QCOMPARE(bench.shownNames(), (QStringList{"FormToch", "MessageBox"}));
+    QCOMPARE(bench.script.shownNames(), (QStringList{"FormToch", "MessageBox"}));
     QCOMPARE(bench.edit().text(), text);
     QVERIFY(bench.box().isChecked());
     QCOMPARE(bench.settings.PrecisionDigits, DigitsBefore);
@@ -202,9 +197,9 @@ void TFormTochTest::dontShowAgainStopsAsking() {
     TochBench bench;
     bench.settings.DontAskPrecision = dontAskBefore;
     bench.script.expect("FormToch", [&](QDialog& dialog) {
-        Act::type(dialog, "Edit10", "3");
-        Act::setChecked(dialog, "BoxToch", ticked);
-        Act::click(dialog, "ButtonOK");
+        Gesture::type(dialog, "Edit10", "3");
+        Gesture::setChecked(dialog, "BoxToch", ticked);
+        Gesture::click(dialog, "ButtonOK");
     });
 
     QCOMPARE(bench.runner.run(bench.toch), int(QDialog::Accepted));
@@ -218,9 +213,9 @@ void TFormTochTest::cancelKeepsTheDigits() {
     TochBench bench;
     bool closedByCancel = false;
     bench.script.expect("FormToch", [&](QDialog& dialog) {
-        Act::type(dialog, "Edit10", "7");
-        Act::setChecked(dialog, "BoxToch", true);
-        Act::click(dialog, "ButtonOtmena");
+        Gesture::type(dialog, "Edit10", "7");
+        Gesture::setChecked(dialog, "BoxToch", true);
+        Gesture::click(dialog, "ButtonOtmena");
         closedByCancel = !dialog.isVisible();
     });
 
@@ -239,8 +234,7 @@ void TFormTochTest::dialogIsFixedCentredAndShowsItsCaptions() {
     QCOMPARE(toch.windowTitle(), QString("Точность"));
     QCOMPARE(toch.minimumSize(), toch.maximumSize());
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    QVERIFY(qAbs(toch.geometry().center().x() - screen.center().x()) <= 1);
-    QVERIFY(qAbs(toch.geometry().center().y() - screen.center().y()) <= 1);
+    KURVINEL_COMPARE_CENTRED(toch.geometry(), screen.center());
 
     const auto* label = toch.findChild<QLabel*>(QStringLiteral("Label1"));
     QVERIFY(label);

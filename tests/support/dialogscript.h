@@ -8,14 +8,21 @@
 
 #include <deque>
 #include <functional>
+#include <vector>
 
 // A scripted user for the modal runner: every dialog shown is matched, in
 // order, against the next expected step by its object name, and the step's
 // action works on the real dialog. A dialog without a matching step is noted
-// as unexpected and closed by its window button.
+// as unexpected and closed by its window button. The script notes every
+// dialog it is handed, in order, as the user saw it when it opened.
 class DialogScript {
 public:
     using Action = std::function<void(QDialog&)>;
+    struct Shown {
+        QString name;  // the dialog's object name, e.g. "FormError5" or "MessageBox"
+        QString title; // its caption
+        QString text;  // the message of a message dialog or box; empty otherwise
+    };
 
     explicit DialogScript(ModalRunner& runner);
 
@@ -24,6 +31,11 @@ public:
     DialogScript& expect(const QString& name, Action action = {});
     bool finished() const { return steps_.empty(); }
     QStringList unexpected() const { return unexpected_; }
+
+    const std::vector<Shown>& shown() const { return shown_; }
+    QStringList shownNames() const;
+    // Forgets the dialogs shown so far, e.g. those of a test's preparation.
+    void clearShown() { shown_.clear(); }
 
 private:
     struct Step {
@@ -34,18 +46,12 @@ private:
 
     std::deque<Step> steps_;
     QStringList unexpected_;
+    std::vector<Shown> shown_;
 };
 
-// Acting on a dialog as a user does.
-namespace Act {
-// Clicks the button with this object name (or, failing that, this caption).
-void click(QDialog& dialog, const QString& button);
-// Replaces the text of the edit box with this object name, as typing does.
-void type(QDialog& dialog, const QString& edit, const QString& text);
-// Ticks or unticks the check box with this object name by clicking it.
-void setChecked(QDialog& dialog, const QString& box, bool checked);
-// Presses the dialog's only or default button.
-void pressDefault(QDialog& dialog);
-// Closes the dialog by its window button.
-void closeWindow(QDialog& dialog);
-} // namespace Act
+// Expects the precision dialog "FormToch" and answers it: the digits typed, then OK.
+void answerPrecision(DialogScript& script, const QString& digits);
+
+// The text a dialog shows as its message: the text of a message box, or the
+// "message" property of one of the program's dialogs.
+QString dialogMessage(const QDialog& dialog);

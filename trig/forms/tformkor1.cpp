@@ -46,7 +46,7 @@ bool TFormkor1::AddRoot(const CertifiedTrigRoot& root) {
     label->setTextColor(RootColor);
     label->setCaption(TrigRootCaption::of(root));
     // Read as shown, π and all, not the p of the caption.
-    describeRoot(*label, rootLabelCount() + 1, label->text());
+    adoptRootLabel(*label, rootLabelCount() + 1, label->text());
     label->setGeometry(left, LabelTop, RootLabelWidth, RootLabelHeight);
     // Like the labels of the platform, it sizes itself to its caption.
     label->adjustSize();
@@ -80,4 +80,12 @@ void TFormkor1::FitRootsDialog() {
             ->move(places.at(r).x(), LabelTop + RowPitch * places.at(r).y());
     }
     grow(widest, places.last().y());
+}
+
+QStringList TFormkor1::shownRoots() const {
+    QStringList roots;
+    for (const GestureLabel* label : TrigRootLabels) {
+        roots << label->text();
+    }
+    return roots;
 }

@@ -35,6 +35,8 @@ public:
     int rootLabelCount() const { return static_cast<int>(TrigRootLabels.size()); }
     // Root label r, numbered from 1.
     const GestureLabel& rootLabel(int r) const { return *TrigRootLabels.at(r - 1); }
+    // The captions as shown, π and all.
+    QStringList shownRoots() const override;
 
 private:
     std::vector<GestureLabel*> TrigRootLabels;

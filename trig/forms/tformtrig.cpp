@@ -1,11 +1,8 @@
 #include "trig/forms/tformtrig.h"
 
-#include "equationdialog/enterpresses.h"
-#include "equationdialog/tabchain.h"
+#include "equationdialog/linewidgets.h"
 #include "messages/messagedialogs.h"
-#include "platform/fonts.h"
 #include "platform/numbers.h"
-#include "platform/widgets/designcontrol.h"
 #include "platform/widgets/gestureedit.h"
 #include "platform/widgets/gesturelabel.h"
 #include "platform/widgets/guarded.h"
@@ -16,113 +13,53 @@
 #include "trig/model/trigequation.h"
 
 #include <QAction>
-#include <QActionGroup>
-#include <QCheckBox>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QRect>
 
+#include <array>
 #include <cmath>
+#include <functional>
 
 namespace {
 
 constexpr int FirstTerm = 1;
 constexpr int SecondTerm = 2;
-constexpr int DialogFontSize = 8;
 
-// The equation line: boxes at top 72, exponents raised as superscripts.
+// The free term's box and "=0" end the equation line at top 72.
 constexpr int LineTop = 72;
-constexpr int BoxHeight = 21;
-constexpr int CoefficientWidth = 34;
-constexpr int FunctionExponentTop = 58;
-constexpr int XExponentTop = 56;
-constexpr int ExponentWidth = 22;
-constexpr int FunctionTop = 71;
-constexpr int SecondFunctionTop = 72;
-constexpr int FunctionWidth = 29;
-constexpr int FirstFunctionWidth = 24;
-constexpr int FunctionHeight = 24;
-constexpr int BracketTop = 70;
-constexpr int BracketWidth = 7;
-constexpr int BracketHeight = 23;
-constexpr int XLabelTop = 74;
-constexpr int XLabelWidth = 13;
-constexpr int XLabelHeight = 22;
-constexpr int FreeCoefficientWidth = 64;
+constexpr int FreeTermWidth = 34;
 constexpr int EqualsZeroWidth = 24;
 constexpr int EqualsZeroHeight = 23;
-
-constexpr int FunctionFontSize = 16;
-constexpr int BracketFontSize = 15;
-constexpr int XFontSize = 14;
+constexpr int EqualsZeroFontSize = 15;
+// A function label widens to this once another function is chosen.
+constexpr int FunctionWidth = 29;
 constexpr int HeadingFontSize = 16;
-constexpr int PanelFontSize = 12;
 
-// A modulus mark: a bar "__" above the function name, its sign box on it.
-constexpr int MarkTop = 45;
-constexpr int MarkWidth = 24;
-constexpr int MarkHeight = 26;
-constexpr int MarkFontSize = 18;
-constexpr int SignTop = 42;
-constexpr int SignWidth = 14;
+// The controls kept in the middle of the dialog at their places on a dialog
+// 490 px wide.
+constexpr EquationDialog::Design DialogDesign = {"FormTrig",
+                                                 "Label1",
+                                                 HeadingFontSize,
+                                                 QRect(60, 8, 370, 27),
+                                                 QRect(172, 128, 145, 25),
+                                                 "ButtonDob",
+                                                 QRect(96, 128, 75, 25),
+                                                 "EditK",
+                                                 QRect(184, 130, 33, 21),
+                                                 "Label10",
+                                                 QRect(224, 131, 150, 19),
+                                                 QRect(136, 176, 217, 17),
+                                                 QRect(112, 216, 89, 25),
+                                                 "ButtonClose",
+                                                 QRect(288, 216, 89, 25)};
 
-// The controls kept in the middle of the dialog, at their places on a
-// dialog 490 px wide.
-constexpr QRect HeadingPlace(60, 8, 370, 27);
-constexpr QRect AddTermsPlace(172, 128, 145, 25);
-constexpr QRect AddPlace(96, 128, 75, 25);
-constexpr QRect CountPlace(184, 130, 33, 21);
-constexpr QRect CountTextPlace(224, 131, 150, 19);
-constexpr QRect ClearPlace(136, 176, 217, 17);
-constexpr QRect OkPlace(112, 216, 89, 25);
-constexpr QRect CancelPlace(288, 216, 89, 25);
-
-const QColor LineColour(0, 0, 255);
-const QColor HoverColour(255, 0, 0);
-const QColor MarkColour(0, 128, 0);
-const QColor JoinedColour(128, 0, 0);
-
-const QString ModulusCaption = QStringLiteral("Знак модуля");
-const QString LastSubTermCaption = QStringLiteral("Удалить последнее слагаемое");
+// A mark joined to the one before it.
+constexpr Qt::GlobalColor JoinedColour = Qt::darkRed;
 
 const QString BadCount = QStringLiteral("Некорректно введено количество корней");
 const QString BadSign = QStringLiteral("Некорректно введен знак модуля");
-const QString ErrorTitle = QStringLiteral("Ошибка");
-
-GestureLabel* equationLabel(QWidget* parent, const QString& name, const QString& caption,
-                            int pointSize, QRect place) {
-    auto* label = new GestureLabel(parent);
-    label->setObjectName(name);
-    label->setProgramFont(Fonts::TimesNewRoman, pointSize, true);
-    label->setCaption(caption);
-    label->setTextColor(LineColour);
-    label->setGeometry(place);
-    return label;
-}
-
-template <typename Box = QLineEdit>
-Box* equationBox(QWidget* parent, const QString& name, int top, int width) {
-    auto* box = new Box(parent);
-    box->setObjectName(name);
-    box->setGeometry(0, top, width, BoxHeight);
-    return box;
-}
-
-void moveToX(QWidget* control, int x) {
-    control->move(x, control->y());
-}
-
-// A control taken away while its own mouse handler may still be running: it
-// disappears at once and is destroyed when the event is done with it.
-void discard(QWidget* control) {
-    if (control) {
-        control->hide();
-        control->setObjectName(QString());
-        control->deleteLater();
-    }
-}
 
 bool leftAlone(const MouseGesture& gesture) {
     return gesture.button == Qt::LeftButton;
@@ -134,85 +71,16 @@ bool altAlone(const MouseGesture& gesture) {
     return leftAlone(gesture) && gesture.alt && !gesture.ctrl && !gesture.shift;
 }
 
-QString numbered(const char* stem, int term) {
-    return QString::fromLatin1(stem) + QString::number(term);
-}
-QString numbered(const char* stem, int term, int subTerm) {
-    return numbered(stem, term) + QLatin1Char('_') + QString::number(subTerm);
-}
-
-// What a screen reader says of a box of term t: "Коэффициент члена 1".
-QString spoken(const QString& what, int term) {
-    return what + QStringLiteral(" члена ") + QString::number(term);
-}
-
 } // namespace
-
-// The object names of a term's controls and menus; the fixed terms keep the
-// names of the form's design, the added ones are numbered by their term.
-struct TFormTrig::TermNames {
-    QString coefficient, function, functionExponent, openBracket, argument, xLabel, xExponent,
-        closeBracket, functionMenu, kindMenu;
-    // The captions of the function menu's items at first, and their names.
-    std::array<QString, TrigTermWidgets::FunctionItemCount> functions, items;
-
-    static TermNames first() {
-        return {QStringLiteral("EditA"),
-                QStringLiteral("Label9"),
-                QStringLiteral("Edit10"),
-                QStringLiteral("Label4"),
-                QStringLiteral("Edit1"),
-                QStringLiteral("Label2"),
-                QStringLiteral("Edit100"),
-                QStringLiteral("Label6"),
-                QStringLiteral("PopupMenu1"),
-                QStringLiteral("PopupMenu3"),
-                {TrigFunctionName::Cos, TrigFunctionName::Tg, TrigFunctionName::Ctg},
-                {QStringLiteral("cos1"), QStringLiteral("tg1"), QStringLiteral("ctg1")}};
-    }
-    static TermNames second() {
-        return {QStringLiteral("EditB"),
-                QStringLiteral("Label3"),
-                QStringLiteral("Edit20"),
-                QStringLiteral("Label5"),
-                QStringLiteral("Edit2"),
-                QStringLiteral("Label7"),
-                QStringLiteral("Edit200"),
-                QStringLiteral("Label8"),
-                QStringLiteral("PopupMenu2"),
-                QStringLiteral("PopupMenu4"),
-                {TrigFunctionName::Sin, TrigFunctionName::Tg, TrigFunctionName::Ctg},
-                {QStringLiteral("cos2"), QStringLiteral("tg2"), QStringLiteral("ctg2")}};
-    }
-    static TermNames added(int term) {
-        return {numbered("EditKoef", term),
-                numbered("LabelFunction", term),
-                numbered("EditPower", term),
-                numbered("LabelOpen", term),
-                numbered("EditArgument", term),
-                numbered("LabelX", term),
-                numbered("EditXPower", term),
-                numbered("LabelClose", term),
-                numbered("PopupFunction", term),
-                numbered("PopupKind", term),
-                {TrigFunctionName::Cos, TrigFunctionName::Tg, TrigFunctionName::Ctg},
-                {QStringLiteral("cos3"), QStringLiteral("tg3"), QStringLiteral("ctg3")}};
-    }
-};
 
 TFormTrig::TFormTrig(TrigEquation& equation, ModalRunner& runner, MessageDialogs& messages,
                      QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), equation_(equation),
-      runner_(runner), messages_(messages),
-      widener_(*this, messages, ScreenWidthLimit(TrigEquationLayout::ScreenMargin)) {
-    setObjectName(QStringLiteral("FormTrig"));
-    setWindowTitle(QStringLiteral("Ввод уравнения"));
-    setFont(Fonts::mapped(Fonts::MsSansSerif, DialogFontSize));
-
+    : EquationDialog(DialogDesign, runner, messages,
+                     ScreenWidthLimit(TrigEquationLayout::ScreenMargin), parent),
+      equation_(equation) {
     createMenu();
-    clientArea_ = new QWidget(this);
-    createTerm(FirstTerm, TermNames::first());
-    createTerm(SecondTerm, TermNames::second());
+    createTerm(FirstTerm);
+    createTerm(SecondTerm);
     createControls();
     setFixedSize(TrigEquationLayout::RestWidth, TrigEquationLayout::RestHeight);
     placeControls();
@@ -220,14 +88,9 @@ TFormTrig::TFormTrig(TrigEquation& equation, ModalRunner& runner, MessageDialogs
 }
 
 void TFormTrig::createMenu() {
-    MainMenu1 = new QMenuBar(this);
-    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-    MainMenu1->setNativeMenuBar(false);
-    QMenu* menu = MainMenu1->addMenu(QStringLiteral("Меню"));
+    QMenu* menu = addMainMenu(QStringLiteral("Меню"));
     const auto item = [menu](const char* name, const QString& caption) {
-        QAction* action = menu->addAction(caption);
-        action->setObjectName(QString::fromLatin1(name));
-        return action;
+        return addItem(*menu, name, caption);
     };
     connect(item("N5", QStringLiteral("Добавить коэффициент")), &QAction::triggered, this,
             &TFormTrig::N5Click);
@@ -237,83 +100,64 @@ void TFormTrig::createMenu() {
             &TFormTrig::N7Click);
 }
 
-void TFormTrig::createTerm(int term, const TermNames& names) {
-    TrigTermWidgets controls;
-    const bool first = term == FirstTerm;
-    const int functionTop = term == SecondTerm ? SecondFunctionTop : FunctionTop;
-    const int functionWidth = first ? FirstFunctionWidth : FunctionWidth;
-    const QString function =
-        first || term > SecondTerm ? TrigFunctionName::Sin : TrigFunctionName::Cos;
-
-    controls.coefficient = equationBox(clientArea_, names.coefficient, LineTop, CoefficientWidth);
-    controls.function = equationLabel(clientArea_, names.function, function, FunctionFontSize,
-                                      QRect(0, functionTop, functionWidth, FunctionHeight));
-    controls.function->setCursor(Qt::PointingHandCursor);
-    controls.functionExponent =
-        equationBox(clientArea_, names.functionExponent, FunctionExponentTop, ExponentWidth);
-    controls.openBracket =
-        equationLabel(clientArea_, names.openBracket, QStringLiteral("("), BracketFontSize,
-                      QRect(0, BracketTop, BracketWidth, BracketHeight));
-    controls.argument = equationBox(clientArea_, names.argument, LineTop, CoefficientWidth);
-    controls.xLabel = equationLabel(clientArea_, names.xLabel, QStringLiteral("X"), XFontSize,
-                                    QRect(0, XLabelTop, XLabelWidth, XLabelHeight));
-    controls.xLabel->setCursor(Qt::PointingHandCursor);
-    controls.xExponent = equationBox(clientArea_, names.xExponent, XExponentTop, ExponentWidth);
-    controls.closeBracket =
-        equationLabel(clientArea_, names.closeBracket, QStringLiteral(")"), BracketFontSize,
-                      QRect(0, BracketTop, BracketWidth, BracketHeight));
-    controls.coefficient->setAccessibleName(spoken(QStringLiteral("Коэффициент"), term));
-    controls.functionExponent->setAccessibleName(
-        spoken(QStringLiteral("Показатель степени функции"), term));
-    controls.argument->setAccessibleName(spoken(QStringLiteral("Коэффициент аргумента"), term));
-    controls.xExponent->setAccessibleName(
-        spoken(QStringLiteral("Показатель степени при x аргумента"), term));
-    terms_.push_back(controls);
-
-    createFunctionMenu(term, names);
-    createKindMenu(term, names);
+void TFormTrig::createTerm(int term) {
+    terms_.push_back(TrigTermWidgets::create(*clientArea(), *this, term));
     connectTerm(term);
 }
 
-void TFormTrig::createFunctionMenu(int term, const TermNames& names) {
-    TrigTermWidgets& controls = widgets(term);
-    controls.functionMenu = new QMenu(this);
-    controls.functionMenu->setObjectName(names.functionMenu);
-    for (int position = 0; position < TrigTermWidgets::FunctionItemCount; ++position) {
-        QAction* item = controls.functionMenu->addAction(names.functions.at(position));
-        item->setObjectName(names.items.at(position));
-        controls.functionItems.at(position) = item;
-    }
-    controls.functionMenu->addSeparator();
-    controls.modulusItem = controls.functionMenu->addAction(ModulusCaption);
-    controls.modulusItem->setObjectName(QStringLiteral("ModulusItem"));
-    controls.modulusItem->setCheckable(true);
-}
+// The handlers of a term's controls: the fixed terms' own, and those the
+// added terms share, told which term is theirs.
+struct TFormTrig::TermHandlers {
+    using Press = std::function<void(const MouseGesture&)>;
+    Press function, xLabel, subTermX, freeBox, mark;
+    // None for the first term, whose mark has none before it to join.
+    std::function<void()> markDoubleClick;
+    std::array<std::function<void()>, TrigTermWidgets::FunctionItemCount> functionItems;
+};
 
-void TFormTrig::createKindMenu(int term, const TermNames& names) {
-    static const std::array<const char*, ArgumentKindCount> itemNames = {
-        "KindX", "KindFree", "KindExponential", "KindLogarithm"};
-    static const std::array<QString, ArgumentKindCount> captions = {
-        QStringLiteral("X"), QStringLiteral("Свободный коэффициент"),
-        QStringLiteral("Показательная"), QStringLiteral("Логарифм")};
-    TrigTermWidgets& controls = widgets(term);
-    controls.kindMenu = new QMenu(this);
-    controls.kindMenu->setObjectName(names.kindMenu);
-    auto* group = new QActionGroup(controls.kindMenu);
-    group->setExclusive(true);
-    for (int kind = 0; kind < ArgumentKindCount; ++kind) {
-        QAction* item = controls.kindMenu->addAction(captions.at(kind));
-        item->setObjectName(QString::fromLatin1(itemNames.at(kind)));
-        item->setCheckable(true);
-        group->addAction(item);
-        controls.kindItems.at(kind) = item;
+TFormTrig::TermHandlers TFormTrig::handlersOf(int term) {
+    using Gesture = const MouseGesture&;
+    const auto press = [this](void (TFormTrig::*handler)(Gesture)) {
+        return [this, handler](Gesture gesture) { (this->*handler)(gesture); };
+    };
+    const auto act = [this](void (TFormTrig::*handler)()) {
+        return [this, handler] { (this->*handler)(); };
+    };
+    const auto pressOf = [this, term](void (TFormTrig::*handler)(int, Gesture)) {
+        return [this, term, handler](Gesture gesture) { (this->*handler)(term, gesture); };
+    };
+    const auto actOf = [this, term](void (TFormTrig::*handler)(int)) {
+        return [this, term, handler] { (this->*handler)(term); };
+    };
+    switch (term) {
+    case FirstTerm:
+        return {
+            press(&TFormTrig::Label9MouseDown),
+            press(&TFormTrig::Label2MouseDown),
+            press(&TFormTrig::Label300MouseDown),
+            press(&TFormTrig::PEdit1MouseDown),
+            press(&TFormTrig::Label1000MouseDown),
+            {},
+            {act(&TFormTrig::cos1Click), act(&TFormTrig::tg1Click), act(&TFormTrig::ctg1Click)}};
+    case SecondTerm:
+        return {
+            press(&TFormTrig::Label3MouseDown),
+            press(&TFormTrig::Label7MouseDown),
+            press(&TFormTrig::Label400MouseDown),
+            press(&TFormTrig::PEdit2MouseDown),
+            press(&TFormTrig::Label2000MouseDown),
+            act(&TFormTrig::Label2000DblClick),
+            {act(&TFormTrig::cos2Click), act(&TFormTrig::tg2Click), act(&TFormTrig::ctg2Click)}};
+    default:
+        return {pressOf(&TFormTrig::Label100MouseDown),
+                pressOf(&TFormTrig::Label200MouseDown),
+                pressOf(&TFormTrig::Label500MouseDown),
+                pressOf(&TFormTrig::PEdit3MouseDown),
+                pressOf(&TFormTrig::Label3000MouseDown),
+                actOf(&TFormTrig::Label3000DblClick),
+                {actOf(&TFormTrig::cos3Click), actOf(&TFormTrig::tg3Click),
+                 actOf(&TFormTrig::ctg3Click)}};
     }
-    controls.kindItems.at(static_cast<int>(ArgumentKind::X))->setChecked(true);
-    // No radio item: choosing it leaves the checked kind as it is.
-    controls.kindMenu->addSeparator();
-    controls.lastSubTermItem = controls.kindMenu->addAction(LastSubTermCaption);
-    controls.lastSubTermItem->setObjectName(QStringLiteral("LastSubTermItem"));
-    controls.lastSubTermItem->setEnabled(false);
 }
 
 void TFormTrig::connectTerm(int term) {
@@ -323,187 +167,67 @@ void TFormTrig::connectTerm(int term) {
     QMenu* functionMenu = controls.functionMenu;
     QMenu* kindMenu = controls.kindMenu;
 
-    if (term == FirstTerm) {
-        connect(function, &GestureLabel::mouseDown, this, &TFormTrig::Label9MouseDown);
-        connect(xLabel, &GestureLabel::mouseDown, this, &TFormTrig::Label2MouseDown);
-        connect(controls.functionItems[0], &QAction::triggered, this, &TFormTrig::cos1Click);
-        connect(controls.functionItems[1], &QAction::triggered, this, &TFormTrig::tg1Click);
-        connect(controls.functionItems[2], &QAction::triggered, this, &TFormTrig::ctg1Click);
-    } else if (term == SecondTerm) {
-        connect(function, &GestureLabel::mouseDown, this, &TFormTrig::Label3MouseDown);
-        connect(xLabel, &GestureLabel::mouseDown, this, &TFormTrig::Label7MouseDown);
-        connect(controls.functionItems[0], &QAction::triggered, this, &TFormTrig::cos2Click);
-        connect(controls.functionItems[1], &QAction::triggered, this, &TFormTrig::tg2Click);
-        connect(controls.functionItems[2], &QAction::triggered, this, &TFormTrig::ctg2Click);
-    } else {
-        connect(function, &GestureLabel::mouseDown, this,
-                [this, term](const MouseGesture& gesture) { Label100MouseDown(term, gesture); });
-        connect(xLabel, &GestureLabel::mouseDown, this,
-                [this, term](const MouseGesture& gesture) { Label200MouseDown(term, gesture); });
-        connect(controls.functionItems[0], &QAction::triggered, this,
-                [this, term] { cos3Click(term); });
-        connect(controls.functionItems[1], &QAction::triggered, this,
-                [this, term] { tg3Click(term); });
-        connect(controls.functionItems[2], &QAction::triggered, this,
-                [this, term] { ctg3Click(term); });
+    const TermHandlers handlers = handlersOf(term);
+    connect(function, &GestureLabel::mouseDown, this, handlers.function);
+    connect(xLabel, &GestureLabel::mouseDown, this, handlers.xLabel);
+    for (int position = 0; position < TrigTermWidgets::FunctionItemCount; ++position) {
+        connect(controls.functionItems.at(position), &QAction::triggered, this,
+                handlers.functionItems.at(position));
     }
-
     connect(controls.modulusItem, &QAction::triggered, this,
             [this, term] { ModulusItemClick(term); });
     connect(controls.lastSubTermItem, &QAction::triggered, this,
             [this, term] { LastSubTermItemClick(term); });
 
-    for (GestureLabel* label : {function, xLabel}) {
-        QMenu* menu = label == function ? functionMenu : kindMenu;
-        connect(label, &GestureLabel::entered, this, [this, label] { Label100MouseEnter(*label); });
-        connect(label, &GestureLabel::left, this, [this, label] { Label100MouseLeave(*label); });
-        connect(label, &GestureLabel::contextMenuRequested, this,
-                [this, label, menu](const QPoint& at) {
-                    Label100ContextPopup(*label);
-                    menu->popup(at);
-                });
-    }
+    connectLabel(function, functionMenu);
+    connectLabel(xLabel, kindMenu);
+}
+
+// A function or "X" label: the hover colours and its menu.
+void TFormTrig::connectLabel(GestureLabel* label, QMenu* menu) {
+    connect(label, &GestureLabel::entered, this, [this, label] { Label100MouseEnter(*label); });
+    connect(label, &GestureLabel::left, this, [this, label] { Label100MouseLeave(*label); });
+    connect(label, &GestureLabel::contextMenuRequested, this,
+            [this, label, menu](const QPoint& at) {
+                Label100ContextPopup(*label);
+                menu->popup(at);
+            });
 }
 
 void TFormTrig::createControls() {
-    Label1 = new GestureLabel(clientArea_);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setProgramFont(Fonts::TimesNewRoman, HeadingFontSize, true);
-    Label1->setCaption(QStringLiteral("Введите коэффициенты уравнения:"));
-    Label1->setGeometry(HeadingPlace);
-
-    EditC = equationBox(clientArea_, QStringLiteral("EditC"), LineTop, CoefficientWidth);
+    EditC = lineBox(clientArea(), QStringLiteral("EditC"), LineTop, FreeTermWidth);
     EditC->setAccessibleName(QStringLiteral("Свободный коэффициент"));
-    Label15 = equationLabel(clientArea_, QStringLiteral("Label15"), QStringLiteral("=0"),
-                            BracketFontSize, QRect(0, LineTop, EqualsZeroWidth, EqualsZeroHeight));
-
-    ButtonKoef = dialogButton(clientArea_, QStringLiteral("ButtonKoef"),
-                              QStringLiteral("Добавить коэффициенты"), AddTermsPlace);
-    ButtonDob = dialogButton(clientArea_, QStringLiteral("ButtonDob"), QStringLiteral("Добавить"),
-                             AddPlace);
-    ButtonDob->hide();
-    EditK = new QLineEdit(clientArea_);
-    EditK->setObjectName(QStringLiteral("EditK"));
-    EditK->setGeometry(CountPlace);
-    EditK->setAccessibleName(QStringLiteral("Количество добавляемых коэффициентов"));
-    EditK->hide();
-    Label10 = new GestureLabel(clientArea_);
-    Label10->setObjectName(QStringLiteral("Label10"));
-    Label10->setProgramFont(Fonts::TimesNewRoman, PanelFontSize);
-    Label10->setCaption(QStringLiteral("коэффициент(а,ов)"));
-    Label10->setGeometry(CountTextPlace);
-    Label10->hide();
-
-    Ochist =
-        designControl<QCheckBox>(clientArea_, QStringLiteral("Ochist"),
-                                 QStringLiteral("Очищать графы при закрытии окна"), ClearPlace);
-    Ochist->setChecked(true);
-
-    ButtonOK = dialogButton(clientArea_, QStringLiteral("ButtonOK"), QStringLiteral("ОК"), OkPlace);
-    ButtonClose = dialogButton(clientArea_, QStringLiteral("ButtonClose"), QStringLiteral("Отмена"),
-                               CancelPlace);
-    ButtonOK->setDefault(true);
-
-    connect(ButtonKoef, &QPushButton::clicked, this, &TFormTrig::ButtonKoefClick);
-    connect(ButtonDob, &QPushButton::clicked, this, &TFormTrig::ButtonDobClick);
-    new EnterPresses(*EditK, *ButtonDob);
-    connect(ButtonOK, &QPushButton::clicked, this, &TFormTrig::ButtonOKClick);
-    connect(ButtonClose, &QPushButton::clicked, this, &TFormTrig::ButtonCloseClick);
-
-    centred_ = {{Label1, HeadingPlace.x()},     {ButtonOK, OkPlace.x()},
-                {ButtonClose, CancelPlace.x()}, {ButtonKoef, AddTermsPlace.x()},
-                {ButtonDob, AddPlace.x()},      {EditK, CountPlace.x()},
-                {Label10, CountTextPlace.x()},  {Ochist, ClearPlace.x()}};
+    Label15 = lineLabel(clientArea(), QStringLiteral("Label15"), QStringLiteral("=0"),
+                        EqualsZeroFontSize, QRect(0, LineTop, EqualsZeroWidth, EqualsZeroHeight));
+    createDialogControls();
+    connect(addButton(), &QPushButton::clicked, this, &TFormTrig::ButtonDobClick);
+    connect(okButton(), &QPushButton::clicked, this, &TFormTrig::ButtonOKClick);
+    connect(cancelButton(), &QPushButton::clicked, this, &TFormTrig::ButtonCloseClick);
 }
 
 void TFormTrig::createSubTerm(int term, SubTermKind kind) {
     TrigTermWidgets& controls = widgets(term);
-    const int position = static_cast<int>(controls.subTerms.size()) + 1;
+    const TrigSubTermWidgets& subTerm = controls.addSubTerm(*clientArea(), term, kind);
     QMenu* kindMenu = controls.kindMenu;
-    TrigSubTermWidgets subTerm;
-    subTerm.kind = kind;
-
     if (kind == SubTermKind::FreeCoefficient) {
-        auto* box = equationBox<GestureEdit>(clientArea_, numbered("EditFree", term), LineTop,
-                                             FreeCoefficientWidth);
+        auto* box = static_cast<GestureEdit*>(subTerm.coefficient);
         connect(box, &GestureEdit::contextMenuRequested, this,
                 [kindMenu](const QPoint& at) { kindMenu->popup(at); });
-        if (term == FirstTerm) {
-            connect(box, &GestureEdit::mouseDown, this, &TFormTrig::PEdit1MouseDown);
-        } else if (term == SecondTerm) {
-            connect(box, &GestureEdit::mouseDown, this, &TFormTrig::PEdit2MouseDown);
-        } else {
-            connect(box, &GestureEdit::mouseDown, this,
-                    [this, term](const MouseGesture& gesture) { PEdit3MouseDown(term, gesture); });
-        }
-        box->setAccessibleName(spoken(QStringLiteral("Свободный коэффициент аргумента"), term));
-        subTerm.coefficient = box;
+        connect(box, &GestureEdit::mouseDown, this, handlersOf(term).freeBox);
     } else {
-        subTerm.coefficient = equationBox(clientArea_, numbered("EditSubTerm", term, position),
-                                          LineTop, CoefficientWidth);
-        GestureLabel* label = equationLabel(clientArea_, numbered("LabelSubTermX", term, position),
-                                            QStringLiteral("X"), XFontSize,
-                                            QRect(0, XLabelTop, XLabelWidth, XLabelHeight));
-        label->setCursor(Qt::PointingHandCursor);
-        if (term == FirstTerm) {
-            connect(label, &GestureLabel::mouseDown, this, &TFormTrig::Label300MouseDown);
-        } else if (term == SecondTerm) {
-            connect(label, &GestureLabel::mouseDown, this, &TFormTrig::Label400MouseDown);
-        } else {
-            connect(
-                label, &GestureLabel::mouseDown, this,
-                [this, term](const MouseGesture& gesture) { Label500MouseDown(term, gesture); });
-        }
-        connect(label, &GestureLabel::entered, this, [this, label] { Label100MouseEnter(*label); });
-        connect(label, &GestureLabel::left, this, [this, label] { Label100MouseLeave(*label); });
-        connect(label, &GestureLabel::contextMenuRequested, this,
-                [this, label, kindMenu](const QPoint& at) {
-                    Label100ContextPopup(*label);
-                    kindMenu->popup(at);
-                });
-        subTerm.xLabel = label;
-        subTerm.exponent = equationBox(clientArea_, numbered("EditSubTermPower", term, position),
-                                       XExponentTop, ExponentWidth);
-        // The term's own first summand is the argument's summand 1.
-        const QString summand = QStringLiteral(" слагаемого ") + QString::number(position + 1);
-        subTerm.coefficient->setAccessibleName(
-            spoken(QStringLiteral("Коэффициент") + summand + QStringLiteral(" аргумента"), term));
-        subTerm.exponent->setAccessibleName(spoken(QStringLiteral("Показатель степени при x") +
-                                                       summand + QStringLiteral(" аргумента"),
-                                                   term));
-    }
-    controls.subTerms.push_back(subTerm);
-    for (QWidget* control :
-         {static_cast<QWidget*>(subTerm.coefficient), static_cast<QWidget*>(subTerm.xLabel),
-          static_cast<QWidget*>(subTerm.exponent)}) {
-        if (control) {
-            control->show();
-        }
+        connect(subTerm.xLabel, &GestureLabel::mouseDown, this, handlersOf(term).subTermX);
+        connectLabel(subTerm.xLabel, kindMenu);
     }
 }
 
 void TFormTrig::createMark(int term) {
     TrigTermWidgets& controls = widgets(term);
-    controls.mark = equationLabel(clientArea_, numbered("LabelMark", term), QStringLiteral("__"),
-                                  MarkFontSize, QRect(0, MarkTop, MarkWidth, MarkHeight));
-    controls.mark->setTextColor(MarkColour);
-    controls.mark->setCursor(Qt::PointingHandCursor);
-    controls.sign = equationBox(clientArea_, numbered("EditSign", term), SignTop, SignWidth);
-    controls.sign->setAccessibleName(spoken(QStringLiteral("Знак модуля"), term));
-    controls.sign->hide();
-    controls.mark->show();
-
+    controls.addMark(*clientArea(), term);
     GestureLabel* mark = controls.mark;
-    if (term == FirstTerm) {
-        connect(mark, &GestureLabel::mouseDown, this, &TFormTrig::Label1000MouseDown);
-    } else if (term == SecondTerm) {
-        connect(mark, &GestureLabel::mouseDown, this, &TFormTrig::Label2000MouseDown);
-        connect(mark, &GestureLabel::doubleClicked, this, &TFormTrig::Label2000DblClick);
-    } else {
-        connect(mark, &GestureLabel::mouseDown, this,
-                [this, term](const MouseGesture& gesture) { Label3000MouseDown(term, gesture); });
-        connect(mark, &GestureLabel::doubleClicked, this,
-                [this, term] { Label3000DblClick(term); });
+    const TermHandlers handlers = handlersOf(term);
+    connect(mark, &GestureLabel::mouseDown, this, handlers.mark);
+    if (handlers.markDoubleClick) {
+        connect(mark, &GestureLabel::doubleClicked, this, handlers.markDoubleClick);
     }
     connect(mark, &GestureLabel::entered, this, [this, term] { Label11MouseEnter(term); });
     connect(mark, &GestureLabel::left, this, [this, term] { Label11MouseLeave(term); });
@@ -511,51 +235,16 @@ void TFormTrig::createMark(int term) {
     checkModulusItem(term);
 }
 
-ArgumentKind TFormTrig::checkedKind(int term) {
-    const TrigTermWidgets& controls = widgets(term);
-    for (int kind = 0; kind < ArgumentKindCount; ++kind) {
-        if (controls.kindItems.at(kind)->isChecked()) {
-            return static_cast<ArgumentKind>(kind);
-        }
-    }
-    return ArgumentKind::X;
-}
-
 void TFormTrig::placeControls() {
-    const int menuHeight = MainMenu1->sizeHint().height();
-    MainMenu1->setGeometry(0, 0, width(), menuHeight);
-    clientArea_->setGeometry(0, menuHeight, width(), height() - menuHeight);
+    placeFrame(height() - menuHeight());
 
     for (int term = 1; term <= layout_.termCount(); ++term) {
-        TrigTermWidgets& controls = widgets(term);
-        moveToX(controls.coefficient, layout_.x(term, TermPart::Coefficient));
-        moveToX(controls.function, layout_.x(term, TermPart::Function));
-        moveToX(controls.functionExponent, layout_.x(term, TermPart::FunctionExponent));
-        moveToX(controls.openBracket, layout_.x(term, TermPart::OpenBracket));
-        moveToX(controls.argument, layout_.x(term, TermPart::Argument));
-        moveToX(controls.xLabel, layout_.x(term, TermPart::XLabel));
-        moveToX(controls.xExponent, layout_.x(term, TermPart::XExponent));
-        moveToX(controls.closeBracket, layout_.x(term, TermPart::CloseBracket));
-        for (int position = 1; position <= static_cast<int>(controls.subTerms.size()); ++position) {
-            const TrigSubTermWidgets& subTerm = controls.subTerms.at(position - 1);
-            moveToX(subTerm.coefficient,
-                    layout_.subTermX(term, position, SubTermPart::Coefficient));
-            if (subTerm.kind == SubTermKind::X) {
-                moveToX(subTerm.xLabel, layout_.subTermX(term, position, SubTermPart::XLabel));
-                moveToX(subTerm.exponent, layout_.subTermX(term, position, SubTermPart::Exponent));
-            }
-        }
-        if (controls.mark) {
-            moveToX(controls.mark, layout_.markX(term));
-            moveToX(controls.sign, layout_.signBoxX(term));
-        }
+        widgets(term).place(layout_, term);
     }
     moveToX(EditC, layout_.freeTermX());
     moveToX(Label15, layout_.equalsZeroX());
-    for (const CentredControl& centred : centred_) {
-        moveToX(centred.control, centred.baseX + layout_.growth().centredShift());
-    }
-    orderTabChain({lineBoxes()}, {ButtonKoef, ButtonDob, EditK, Ochist, ButtonOK, ButtonClose});
+    placeCentred(layout_.growth().centredShift(), 0);
+    orderTabs({lineBoxes()});
 }
 
 // Every box of the equation line: the terms' boxes, their sub-terms' and
@@ -563,11 +252,8 @@ void TFormTrig::placeControls() {
 std::vector<QWidget*> TFormTrig::lineBoxes() {
     std::vector<QWidget*> boxes;
     for (const TrigTermWidgets& controls : terms_) {
-        boxes.insert(boxes.end(), {controls.coefficient, controls.functionExponent,
-                                   controls.argument, controls.xExponent, controls.sign});
-        for (const TrigSubTermWidgets& subTerm : controls.subTerms) {
-            boxes.insert(boxes.end(), {subTerm.coefficient, subTerm.exponent});
-        }
+        const std::vector<QWidget*> termBoxes = controls.boxes();
+        boxes.insert(boxes.end(), termBoxes.begin(), termBoxes.end());
     }
     boxes.push_back(EditC);
     return boxes;
@@ -575,70 +261,49 @@ std::vector<QWidget*> TFormTrig::lineBoxes() {
 
 void TFormTrig::applySteps(const std::vector<CentredStep>& steps) {
     for (const CentredStep& step : steps) {
-        widener_.apply(step);
+        widener().apply(step);
     }
     placeControls();
 }
 
 // The add-terms panel.
 
-void TFormTrig::ButtonKoefClick() {
-    EditK->show();
-    Label10->show();
-    ButtonKoef->hide();
-    ButtonDob->show();
-}
-
 void TFormTrig::ButtonDobClick() {
-    guarded(runner_, [this] {
-        const double count = Numbers::strToFloat(EditK->text());
+    guarded(runner(), [this] {
+        const double count = Numbers::strToFloat(countBox()->text());
         if (count < 0.0 || count != std::floor(count)) {
-            EditK->clear();
-            runner_.showMessageBox(QMessageBox::Critical, ErrorTitle, BadCount);
+            countBox()->clear();
+            runner().showError(BadCount);
             return;
         }
-        closePanel();
-        addTerms(Numbers::strToInt(EditK->text()));
+        const int terms = Numbers::strToInt(countBox()->text());
+        closeAddPanel();
+        addTerms(terms);
     });
 }
 
 void TFormTrig::N5Click() {
-    closePanel();
+    closeAddPanel();
     addTerms(1);
-}
-
-void TFormTrig::closePanel() {
-    EditK->hide();
-    Label10->hide();
-    ButtonDob->hide();
-    ButtonKoef->show();
 }
 
 void TFormTrig::addTerms(int count) {
     // The record holds no more terms than this, however wide the screen.
     if (!layout_.canAddTerms(count)) {
-        messages_.show(Message::Error4);
-        EditK->clear();
+        messages().show(Message::Error4);
+        countBox()->clear();
         return;
     }
-    if (!widener_.mayWiden(TrigEquationLayout::TermWidthTested * count)) {
-        EditK->clear();
+    if (!widener().mayWiden(TrigEquationLayout::TermWidthTested * count)) {
+        countBox()->clear();
         return;
     }
     const int before = layout_.termCount();
     const CentredStep step = layout_.addTerms(count);
-    EditK->clear();
+    countBox()->clear();
     for (int term = before + 1; term <= layout_.termCount(); ++term) {
-        createTerm(term, TermNames::added(term));
-        const TrigTermWidgets& controls = widgets(term);
-        for (QWidget* control :
-             {static_cast<QWidget*>(controls.coefficient), static_cast<QWidget*>(controls.function),
-              static_cast<QWidget*>(controls.functionExponent),
-              static_cast<QWidget*>(controls.openBracket), static_cast<QWidget*>(controls.argument),
-              static_cast<QWidget*>(controls.xLabel), static_cast<QWidget*>(controls.xExponent),
-              static_cast<QWidget*>(controls.closeBracket)}) {
-            control->show();
-        }
+        createTerm(term);
+        widgets(term).showNow();
     }
     applySteps({step});
 }
@@ -653,37 +318,12 @@ void TFormTrig::removeLastTerm() {
 }
 
 void TFormTrig::destroyTerm(int term) {
-    destroyMark(term);
-    destroySubTerms(term);
-    TrigTermWidgets& controls = widgets(term);
-    for (QWidget* control :
-         {static_cast<QWidget*>(controls.coefficient), static_cast<QWidget*>(controls.function),
-          static_cast<QWidget*>(controls.functionExponent),
-          static_cast<QWidget*>(controls.openBracket), static_cast<QWidget*>(controls.argument),
-          static_cast<QWidget*>(controls.xLabel), static_cast<QWidget*>(controls.xExponent),
-          static_cast<QWidget*>(controls.closeBracket),
-          static_cast<QWidget*>(controls.functionMenu), static_cast<QWidget*>(controls.kindMenu)}) {
-        discard(control);
-    }
+    widgets(term).retire();
     terms_.pop_back();
 }
 
-void TFormTrig::destroySubTerms(int term) {
-    TrigTermWidgets& controls = widgets(term);
-    for (const TrigSubTermWidgets& subTerm : controls.subTerms) {
-        discard(subTerm.coefficient);
-        discard(subTerm.xLabel);
-        discard(subTerm.exponent);
-    }
-    controls.subTerms.clear();
-}
-
 void TFormTrig::destroyMark(int term) {
-    TrigTermWidgets& controls = widgets(term);
-    discard(controls.mark);
-    discard(controls.sign);
-    controls.mark = nullptr;
-    controls.sign = nullptr;
+    widgets(term).retireMark();
     checkModulusItem(term);
 }
 
@@ -814,11 +454,11 @@ void TFormTrig::xLabelMouseDown(int term, const MouseGesture& gesture) {
         return;
     }
     if (!ctrlAlone(gesture) || !subTermRoom(term) ||
-        !widener_.mayWiden(TrigEquationLayout::SubTermPitch)) {
+        !widener().mayWiden(TrigEquationLayout::SubTermPitch)) {
         return;
     }
     // "Показательная" and "Логарифм" add nothing.
-    switch (checkedKind(term)) {
+    switch (widgets(term).checkedKind()) {
     case ArgumentKind::X:
         addSubTerm(term, SubTermKind::X);
         break;
@@ -834,7 +474,8 @@ void TFormTrig::xLabelMouseDown(int term, const MouseGesture& gesture) {
 void TFormTrig::freeBoxMouseDown(int term, const MouseGesture& gesture) {
     // The screen test refuses here without a word.
     if (ctrlAlone(gesture) && subTermRoom(term) &&
-        widener_.fits(TrigEquationLayout::SubTermPitch) && checkedKind(term) == ArgumentKind::X) {
+        widener().fits(TrigEquationLayout::SubTermPitch) &&
+        widgets(term).checkedKind() == ArgumentKind::X) {
         addSubTerm(term, SubTermKind::X);
     }
 }
@@ -844,7 +485,7 @@ bool TFormTrig::subTermRoom(int term) {
     if (layout_.canAddSubTerm(term)) {
         return true;
     }
-    messages_.show(Message::Error4);
+    messages().show(Message::Error4);
     return false;
 }
 
@@ -865,12 +506,9 @@ void TFormTrig::removeLastSubTerm(int term) {
     if (controls.subTerms.empty()) {
         return;
     }
-    const TrigSubTermWidgets last = controls.subTerms.back();
-    controls.subTerms.pop_back();
-    discard(last.coefficient);
-    discard(last.xLabel);
-    discard(last.exponent);
-    if (last.kind == SubTermKind::FreeCoefficient) {
+    const SubTermKind removed = controls.subTerms.back().kind;
+    controls.retireLastSubTerm();
+    if (removed == SubTermKind::FreeCoefficient) {
         controls.kindItems.at(static_cast<int>(ArgumentKind::FreeCoefficient))->setEnabled(true);
     }
     enableLastSubTermItem(term);
@@ -960,22 +598,9 @@ void TFormTrig::Label11Click(int term) {
 std::vector<TrigTermTexts> TFormTrig::termTexts() {
     std::vector<TrigTermTexts> texts;
     for (int term = 1; term <= layout_.termCount(); ++term) {
-        const TrigTermWidgets& controls = widgets(term);
-        TrigTermTexts termTexts;
-        termTexts.coefficient = controls.coefficient->text();
-        termTexts.functionExponent = controls.functionExponent->text();
-        termTexts.function = controls.function->caption();
-        termTexts.argument = controls.argument->text();
-        termTexts.xExponent = controls.xExponent->text();
-        for (const TrigSubTermWidgets& subTerm : controls.subTerms) {
-            termTexts.subTerms.push_back({subTerm.kind, subTerm.coefficient->text(),
-                                          subTerm.exponent ? subTerm.exponent->text() : QString()});
-        }
-        termTexts.mark = layout_.term(term).mark();
-        if (controls.sign) {
-            termTexts.sign = controls.sign->text();
-        }
-        texts.push_back(termTexts);
+        TrigTermTexts read = widgets(term).texts();
+        read.mark = layout_.term(term).mark();
+        texts.push_back(read);
     }
     return texts;
 }
@@ -984,27 +609,21 @@ void TFormTrig::ButtonOKClick() {
     const std::vector<TrigTermTexts> texts = termTexts();
     const std::vector<int> badSigns = TrigCommit::badSigns(texts);
     for (std::size_t shown = 0; shown < badSigns.size(); ++shown) {
-        runner_.showMessageBox(QMessageBox::Critical, ErrorTitle, BadSign);
+        runner().showError(BadSign);
     }
     if (!badSigns.empty()) {
         return;
     }
-    closePanel();
-    guarded(runner_, [this, &texts] {
+    closeAddPanel();
+    guarded(runner(), [this, &texts] {
         TrigCommit::read(texts, EditC->text()).writeTo(equation_);
-        if (Ochist->isChecked()) {
-            clearBoxes();
-        }
-        accept();
+        finish(Accepted);
     });
 }
 
 void TFormTrig::ButtonCloseClick() {
-    closePanel();
-    if (Ochist->isChecked()) {
-        clearBoxes();
-    }
-    reject();
+    closeAddPanel();
+    finish(Rejected);
 }
 
 void TFormTrig::N7Click() {
@@ -1023,17 +642,6 @@ void TFormTrig::N6Click() {
 void TFormTrig::clearBoxes() {
     EditC->clear();
     for (const TrigTermWidgets& controls : terms_) {
-        for (QLineEdit* box : {controls.coefficient, controls.functionExponent, controls.argument,
-                               controls.xExponent, controls.sign}) {
-            if (box) {
-                box->clear();
-            }
-        }
-        for (const TrigSubTermWidgets& subTerm : controls.subTerms) {
-            subTerm.coefficient->clear();
-            if (subTerm.exponent) {
-                subTerm.exponent->clear();
-            }
-        }
+        controls.clear();
     }
 }

@@ -1,13 +1,11 @@
 #pragma once
 
-#include "equationdialog/dialogwidener.h"
+#include "equationdialog/equationdialog.h"
 #include "equationdialog/model/centredstep.h"
 #include "trig/forms/trigtermwidgets.h"
 #include "trig/input/argumentkind.h"
 #include "trig/input/trigequationlayout.h"
 #include "trig/input/trigtermtexts.h"
-
-#include <QDialog>
 
 #include <vector>
 
@@ -16,24 +14,21 @@ struct TrigEquation;
 class GestureLabel;
 class MessageDialogs;
 class ModalRunner;
-class QCheckBox;
 class QLineEdit;
-class QMenuBar;
-class QPushButton;
+class QMenu;
 
 // The trigonometric input dialog "Ввод уравнения": the equation
 //   c1·f1^p1(a1·x^e1 ...) + c2·f2^p2(a2·x^e2 ...) + added terms + C = 0
 // composed with the mouse, each term with its function, its argument
 // sub-terms and its modulus mark. Only OK writes TrigEquation; everything
 // else edits the dialog, which keeps its contents from one showing to the next.
-class TFormTrig : public QDialog {
+class TFormTrig : public EquationDialog {
     Q_OBJECT
 public:
     TFormTrig(TrigEquation& equation, ModalRunner& runner, MessageDialogs& messages,
               QWidget* parent = nullptr);
 
-    // The add-terms panel, and the menu "Меню".
-    void ButtonKoefClick();
+    // "Добавить" in the add-terms panel, and the menu "Меню".
     void ButtonDobClick();
     void N5Click();
     void N6Click();
@@ -91,23 +86,18 @@ public:
     void Label100ContextPopup(GestureLabel& label);
 
 private:
-    struct CentredControl {
-        QWidget* control;
-        int baseX;
-    };
-    struct TermNames;
+    struct TermHandlers;
 
     void createMenu();
-    void createTerm(int term, const TermNames& names);
-    void createFunctionMenu(int term, const TermNames& names);
-    void createKindMenu(int term, const TermNames& names);
+    void createTerm(int term);
     void createSubTerm(int term, SubTermKind kind);
     void createMark(int term);
     void createControls();
     void connectTerm(int term);
+    void connectLabel(GestureLabel* label, QMenu* menu);
+    TermHandlers handlersOf(int term);
 
     TrigTermWidgets& widgets(int term) { return terms_.at(term - 1); }
-    ArgumentKind checkedKind(int term);
     void placeControls();
     std::vector<QWidget*> lineBoxes();
     void applySteps(const std::vector<CentredStep>& steps);
@@ -127,34 +117,18 @@ private:
     void enableLastSubTermItem(int term);
     void addMark(int term);
     void removeMark(int term);
-    void destroySubTerms(int term);
     void destroyMark(int term);
     void checkModulusItem(int term);
     void destroyTerm(int term);
 
     std::vector<TrigTermTexts> termTexts();
-    void closePanel();
-    void clearBoxes();
+    void clearBoxes() override;
 
     TrigEquation& equation_;
-    ModalRunner& runner_;
-    MessageDialogs& messages_;
     TrigEquationLayout layout_;
-    DialogWidener widener_;
     // The fixed terms first, the added terms after them, in line order.
     std::vector<TrigTermWidgets> terms_;
-    std::vector<CentredControl> centred_;
 
-    QMenuBar* MainMenu1 = nullptr;
-    QWidget* clientArea_ = nullptr;
-    GestureLabel* Label1 = nullptr;
     QLineEdit* EditC = nullptr;
     GestureLabel* Label15 = nullptr;
-    QPushButton* ButtonKoef = nullptr;
-    QLineEdit* EditK = nullptr;
-    GestureLabel* Label10 = nullptr;
-    QPushButton* ButtonDob = nullptr;
-    QCheckBox* Ochist = nullptr;
-    QPushButton* ButtonOK = nullptr;
-    QPushButton* ButtonClose = nullptr;
 };

@@ -1,13 +1,16 @@
 #include "trig/forms/trigsolver.h"
 
-#include "platform/widgets/busywork.h"
+#include "field/fieldrebuild.h"
+#include "roots/forms/certifiedwork.h"
 #include "trig/forms/tformkor1.h"
+#include "trig/model/trigequationtext.h"
+#include "trig/model/trigfieldundo.h"
 #include "trig/model/trigsolve.h"
 
 TrigSolver::TrigSolver(ModalRunner& runner, MessageDialogs& messages, TrigWorkspace& workspace,
-                       CoordinateField& field, const AxisScale& scale,
-                       const ProgramSettings& settings, TFormkor1& rootsDialog,
-                       std::function<bool()> randomColor, std::function<void()> askPrecision)
+                       CoordinateField& field, AxisScale& scale, const ProgramSettings& settings,
+                       TFormkor1& rootsDialog, std::function<bool()> randomColor,
+                       std::function<void()> askPrecision)
     : SolverActions(runner, messages, std::move(randomColor), std::move(askPrecision)),
       workspace_(workspace), field_(field), scale_(scale), settings_(settings),
       rootsDialog_(rootsDialog) {}
@@ -21,13 +24,19 @@ void TrigSolver::PDJXPButton1Click() {
     rootsDialog_.ResetRootsList();
     const TrigSum equation = TrigSolve::drawAndScan(workspace_, field_, scale_);
     const int places = settings_.PrecisionDigits;
-    const auto found = BusyWork::compute(
+    const auto found = CertifiedWork::compute(
         [&equation, places] { return TrigSolve::certifiedRoots(equation, places); });
-    if (TrigSolve::listRoots(workspace_, field_, scale_, found) == 0) {
+    const int listed = TrigSolve::listRoots(workspace_, field_, scale_, found);
+    // As solved: the solve rounds fractional exponents in the record.
+    rootsDialog_.setEquationText(TrigEquationText::of(workspace_.Equation));
+    if (listed == 0) {
         messages_.show(Message::Error2);
         return;
     }
-    const TrigRoots& roots = workspace_.Roots;
+    showRoots(workspace_.Roots);
+}
+
+void TrigSolver::showRoots(const TrigRoots& roots) {
     for (int r = 1; r <= roots.TrigRootCount; ++r) {
         rootsDialog_.AddRoot(roots.Root.at(r));
     }
@@ -38,9 +47,37 @@ void TrigSolver::ButtonKor1Click() {
     runner_.run(rootsDialog_);
 }
 
+void TrigSolver::N3Click() {
+    FieldRebuild::rebuildTrig(field_, scale_);
+    workspace_.FieldGraphs.clear();
+}
+
+bool TrigSolver::canUndo() const {
+    return TrigFieldUndo::canUndo(workspace_);
+}
+
+void TrigSolver::NUndoClick() {
+    if (!canUndo()) {
+        return;
+    }
+    TrigFieldUndo::undoLastGraph(workspace_, field_, scale_);
+    rootsDialog_.ResetRootsList();
+    const TrigFieldGraphs& graphs = workspace_.FieldGraphs;
+    if (graphs.count() == 0) {
+        rootsDialog_.setEquationText({});
+        return;
+    }
+    const TrigFieldGraphs::Graph& top = graphs.at(graphs.count());
+    rootsDialog_.setEquationText(TrigEquationText::of(top.Equation));
+    showRoots(top.Roots);
+}
+
+QString TrigSolver::fieldFullText() {
+    return QStringLiteral("На тригонометрическом поле уже %1 графиков, больше построить нельзя. "
+                          "Очистите поле: «Поле» → «Тригоном.| Очистить».")
+        .arg(TrigFieldGraphs::Capacity);
+}
+
 void TrigSolver::showHistoryFull() {
-    runner_.showMessageBox(QMessageBox::Information, QStringLiteral("Внимание!"),
-                           QStringLiteral("На тригонометрическом поле уже построено %1 графиков: "
-                                          "больше графиков построить нельзя")
-                               .arg(TrigPlotHistory::GraphSlots));
+    runner_.showError(fieldFullText());
 }

@@ -4,6 +4,7 @@
 #include "records/axisscale.h"
 #include "records/programsettings.h"
 #include "roots/forms/solveractions.h"
+#include "trig/model/trigroots.h"
 #include "trig/model/trigsolvestart.h"
 #include "trig/model/trigworkspace.h"
 
@@ -11,29 +12,42 @@
 
 class TFormkor1;
 
-// The trigonometric tab's "Решить уравнение" and "Корни уравнения": reads
-// the tab's random-colour box, runs the solve and turns its outcomes into the
-// dialogs: the refusals, the precision dialog on every solve, "no roots"
-// when the equation has no root in the range whatever the scan found, and the
-// roots list. The certified solve runs off the user-interface thread (BusyWork).
+// The trigonometric tab's "Решить уравнение" and "Корни уравнения",
+// "Тригоном.| Очистить" and taking the latest graph back: reads the tab's
+// random-colour box, runs the solve and turns its outcomes into the dialogs:
+// the refusals, the precision dialog on every solve, "no roots" when the
+// equation has no root in the range whatever the scan found, and the roots
+// list. The certified solve runs off the user-interface thread (BusyWork).
 class TrigSolver : public SolverActions {
 public:
     // randomColor tells whether the tab's random-colour box is ticked;
     // askPrecision shows the precision dialog.
     TrigSolver(ModalRunner& runner, MessageDialogs& messages, TrigWorkspace& workspace,
-               CoordinateField& field, const AxisScale& scale, const ProgramSettings& settings,
+               CoordinateField& field, AxisScale& scale, const ProgramSettings& settings,
                TFormkor1& rootsDialog, std::function<bool()> randomColor,
                std::function<void()> askPrecision);
 
+    // The text of the error box that refuses a graph beyond those the field keeps.
+    static QString fieldFullText();
+
     void PDJXPButton1Click();
     void ButtonKor1Click();
+    // "Тригоном.| Очистить": the trigonometric rebuild; the graphs it erased
+    // cannot be taken back one by one any more.
+    void N3Click();
+    // "Отменить последний график" on this tab: the latest graph goes, the
+    // roots list shows the roots of the graph now on top.
+    void NUndoClick();
+    bool canUndo() const;
 
 private:
     void showHistoryFull() override;
+    // The roots dialog's list of these roots.
+    void showRoots(const TrigRoots& roots);
 
     TrigWorkspace& workspace_;
     CoordinateField& field_;
-    const AxisScale& scale_;
+    AxisScale& scale_;
     const ProgramSettings& settings_;
     TFormkor1& rootsDialog_;
 };

@@ -2,6 +2,7 @@
 
 #include "trig/input/argumentkind.h"
 #include "trig/input/subtermkind.h"
+#include "trig/input/trigtermtexts.h"
 
 #include <array>
 #include <vector>
@@ -10,6 +11,8 @@ class GestureLabel;
 class QAction;
 class QLineEdit;
 class QMenu;
+class QWidget;
+class TrigEquationLayout;
 
 // The controls of one argument sub-term: an X sub-term has all three, the
 // free coefficient only its wide box, kept as the coefficient.
@@ -20,10 +23,37 @@ struct TrigSubTermWidgets {
     QLineEdit* exponent = nullptr;
 };
 
-// The controls of one term of the equation line, its two menus, its argument
-// sub-terms in order and its modulus mark with the sign box while it has one.
+// The controls of one term of the trigonometric line, its two menus, its
+// argument sub-terms in order and its modulus mark with the sign box while it
+// has one. The fixed terms' controls keep the names of the form's design,
+// the added terms' are numbered by their term ("EditKoef3"). The form
+// connects their gestures.
 struct TrigTermWidgets {
     static constexpr int FunctionItemCount = 3;
+
+    // Term number term's eight controls in area (still hidden when the dialog
+    // is open) and its two menus on menuOwner.
+    static TrigTermWidgets create(QWidget& area, QWidget& menuOwner, int term);
+    // A new last sub-term of the argument, shown at once.
+    TrigSubTermWidgets& addSubTerm(QWidget& area, int term, SubTermKind kind);
+    // The mark "__" over the function, its sign box hidden.
+    void addMark(QWidget& area, int term);
+
+    // The kind checked in the argument-kind menu: what Ctrl + click adds.
+    ArgumentKind checkedKind() const;
+    void place(const TrigEquationLayout& layout, int term) const;
+    // The boxes of the term, its sign box and its sub-terms' boxes.
+    std::vector<QWidget*> boxes() const;
+    void clear() const;
+    // What the term's boxes hold, for the commit; the mark is the form's to tell.
+    TrigTermTexts texts() const;
+    void showNow() const;
+
+    // Retire the last sub-term, all of them, the mark, or the whole term.
+    void retireLastSubTerm();
+    void retireSubTerms();
+    void retireMark();
+    void retire();
 
     QLineEdit* coefficient = nullptr;
     GestureLabel* function = nullptr;

@@ -43,15 +43,15 @@ PeriodOutcome PeriodTool::measure(const QString& first, const QString& second,
     if (k1 >= k2) {
         return PeriodOutcome::WrongOrder;
     }
-    // Without a graph on record no root of the list can be on the picture.
-    if (workspace.PlotHistory.TrigGraphCount == 0) {
+    // Without a graph on the field no root of the list can be on the picture.
+    if (!workspace.PlotHistory.LatestColor) {
         return PeriodOutcome::FewerRoots;
     }
     // The runs of the latest graph's colour over the stretch the solve scanned.
-    const auto runs = AxisRowScan::runs(
-        field.canvas(), field.cy(), field.cx() - TrigAxisScan::HalfWidth,
-        field.cx() + TrigAxisScan::HalfWidth, workspace.PlotHistory.latestColor());
     const ColorRef color = workspace.PlotHistory.latestColor();
+    const auto runs =
+        AxisRowScan::runs(field.canvas(), field.cy(), field.cx() - TrigAxisScan::HalfWidth,
+                          field.cx() + TrigAxisScan::HalfWidth, color);
     const auto onPicture = [&](int r) {
         if (roots.RunEnd.at(r)) {
             const int column = roots.Column.at(r);

@@ -10,6 +10,7 @@ bool TrigPlotHistory::hasColor(ColorRef color) const {
 }
 
 bool TrigPlotHistory::append(ColorRef color) {
+    LatestColor = color;
     if (isFull()) {
         return false;
     }

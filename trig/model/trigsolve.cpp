@@ -42,7 +42,7 @@ TrigSolveStart TrigSolve::begin(TrigWorkspace& workspace, CoordinateField& field
     if (workspace.PlotHistory.hasColor(workspace.TrigGraphColor)) {
         return TrigSolveStart::ColorUsed;
     }
-    if (workspace.PlotHistory.isFull()) {
+    if (workspace.FieldGraphs.isFull()) {
         return TrigSolveStart::HistoryFull;
     }
     field.canvas().setPenColor(workspace.TrigGraphColor);
@@ -85,6 +85,8 @@ int TrigSolve::listRoots(TrigWorkspace& workspace, const CoordinateField& field,
         list.Column.at(r) =
             list.RunEnd.at(r) ? brackets.RunLast.at(run) : field.cx() + static_cast<int>(offset);
     }
+    // As drawn: the plot has rounded its fractional exponents in the record.
+    workspace.FieldGraphs.append({workspace.TrigGraphColor, workspace.Equation, list});
     return list.TrigRootCount;
 }
 

@@ -19,8 +19,8 @@ namespace TrigSolve {
 // Refuses a missing equation; chooses the colour (the random one when given,
 // else red while no colour was chosen for this field, else the chosen one)
 // and writes it to TrigGraphColor; refuses it when a graph on record has it,
-// also after the field was cleared, and refuses a graph beyond the table of
-// graphs. When ready, the field's pen has the colour.
+// also after the field was cleared, and refuses a graph beyond those the
+// field keeps until it is cleared. When ready, the field's pen has the colour.
 TrigSolveStart begin(TrigWorkspace& workspace, CoordinateField& field,
                      std::optional<ColorRef> randomColor);
 
@@ -33,7 +33,8 @@ TrigSum drawAndScan(TrigWorkspace& workspace, CoordinateField& field, const Axis
 std::vector<CertifiedTrigRoot> certifiedRoots(const TrigSum& equation, int places);
 
 // Writes the roots into the workspace with the columns the period tool
-// measures them at, from the runs of the last scan; returns TrigRootCount.
+// measures them at, from the runs of the last scan, and keeps the graph among
+// the field's graphs with them; returns TrigRootCount.
 int listRoots(TrigWorkspace& workspace, const CoordinateField& field, const AxisScale& scale,
               const std::vector<CertifiedTrigRoot>& roots);
 

@@ -3,8 +3,9 @@
 #include "platform/numbers.h"
 #include "settings/tformtoch.h"
 #include "tests/algebra/model/equationcommit.h"
-#include "tests/algebra/model/fieldfixture.h"
 #include "tests/support/dialogscript.h"
+#include "tests/support/fieldfixture.h"
+#include "tests/support/gestures.h"
 #include "tests/support/testmain.h"
 
 #include <QGuiApplication>
@@ -38,12 +39,6 @@ struct Tab {
                            [this] { runner.run(toch); }};
 
     void commit(const QList<RawTerm>& terms) { commitEquation(workspace.Equation, terms); }
-    void enterPrecision(const QString& digits) {
-        script.expect("FormToch", [digits](QDialog& dialog) {
-            Act::type(dialog, "Edit10", digits);
-            Act::click(dialog, "ButtonOK");
-        });
-    }
     void solve(const QList<RawTerm>& terms) {
         commit(terms);
         solver.ButtonChislClick();
@@ -54,13 +49,6 @@ struct Tab {
             texts << korni.rootLabel(k)->text();
         }
         return texts;
-    }
-    QStringList shown() const {
-        QStringList names;
-        for (const ModalRunner::Shown& dialog : runner.shown()) {
-            names << dialog.name;
-        }
-        return names;
     }
     void noMoreAsking(int digits) {
         field.settings.DontAskPrecision = true;
@@ -88,19 +76,20 @@ private slots:
     void listHoldsEveryRootInView_data();
     void listHoldsEveryRootInView();
     void aLongListStaysOnTheScreen();
+    void undoListsTheRootsOfTheGraphNowOnTop();
 };
 
 void TestAlgebraicSolver::withoutEquationEveryStepRefuses() {
     Tab tab;
     tab.solver.ButtonChislClick();
-    QCOMPARE(tab.shown(), (QStringList{"FormError5", "FormError2", "FormError2"}));
+    QCOMPARE(tab.script.shownNames(), (QStringList{"FormError5", "FormError2", "FormError2"}));
     QCOMPARE(tab.workspace.History.GraphCount, 0);
     QVERIFY(tab.script.finished());
 }
 
 void TestAlgebraicSolver::solveListsTheRootsAndTheButtonShowsThem() {
     Tab tab;
-    tab.enterPrecision("3");
+    answerPrecision(tab.script, "3");
     tab.solve({{1, 2}, {-2, FreeExp}});
     QCOMPARE(tab.field.settings.PrecisionDigits, 3);
     QCOMPARE(tab.lines(), (QStringList{"1,414", "-1,414"}));
@@ -112,11 +101,11 @@ void TestAlgebraicSolver::solveListsTheRootsAndTheButtonShowsThem() {
         for (int k = 1; k <= 2; ++k) {
             listed << dialog.findChild<QLabel*>(QStringLiteral("RootLabel%1").arg(k))->text();
         }
-        Act::click(dialog, "ButtonOK");
+        Gesture::click(dialog, "ButtonOK");
     });
     tab.solver.ButtonKorniClick();
     QCOMPARE(listed, (QStringList{"1,414", "-1,414"}));
-    QCOMPARE(tab.shown(), (QStringList{"FormToch", "FormKorni"}));
+    QCOMPARE(tab.script.shownNames(), (QStringList{"FormToch", "FormKorni"}));
     QVERIFY(tab.script.finished());
     QVERIFY(tab.script.unexpected().isEmpty());
 }
@@ -144,12 +133,12 @@ void TestAlgebraicSolver::precisionDialog() {
         tab.noMoreAsking(2);
     } else {
         tab.script.expect("FormToch", [button](QDialog& dialog) {
-            Act::type(dialog, "Edit10", "4");
-            Act::click(dialog, button);
+            Gesture::type(dialog, "Edit10", "4");
+            Gesture::click(dialog, button);
         });
     }
     tab.solve({{1, 2}, {-2, FreeExp}});
-    QCOMPARE(tab.shown(), dialogs);
+    QCOMPARE(tab.script.shownNames(), dialogs);
     QCOMPARE(tab.lines(), expected);
 }
 
@@ -172,7 +161,7 @@ void TestAlgebraicSolver::noRootsIsReportedTwiceAndKeepsTheOldList() {
     tab.randomTicked = true;
     tab.solve({{1, 2}, {-2, FreeExp}});
     tab.solve({{1, 2}, {1, FreeExp}});
-    QCOMPARE(tab.shown(), (QStringList{"FormError2", "FormError2"}));
+    QCOMPARE(tab.script.shownNames(), (QStringList{"FormError2", "FormError2"}));
     QCOMPARE(tab.workspace.History.Records.at(2).RootCount, PlotRecord::NoRootsMarker);
     QCOMPARE(tab.workspace.History.Records.at(1).RootCount, 2);
     QCOMPARE(tab.lines(), (QStringList{"1,414", "-1,414"}));
@@ -185,7 +174,7 @@ void TestAlgebraicSolver::usedColourIsRefusedAndTheSearchGoesOn() {
     tab.noMoreAsking(3);
     tab.solve({{1, 2}, {-2, FreeExp}});
     tab.solve({{1, 3}, {-2, FreeExp}});
-    QCOMPARE(tab.shown(), QStringList{"FormErrorColor"});
+    QCOMPARE(tab.script.shownNames(), QStringList{"FormErrorColor"});
     QCOMPARE(tab.workspace.History.GraphCount, 1);
     QCOMPARE(tab.lines(), (QStringList{"1,414", "-1,414"}));
 }
@@ -196,7 +185,7 @@ void TestAlgebraicSolver::randomColourGivesEveryGraphItsOwn() {
     tab.randomTicked = true;
     tab.solve({{1, 2}, {-2, FreeExp}});
     tab.solve({{1, 3}, {-2, FreeExp}});
-    QVERIFY(tab.shown().isEmpty());
+    QVERIFY(tab.script.shownNames().isEmpty());
     const ColorRef first = tab.workspace.History.Records.at(1).Color;
     const ColorRef second = tab.workspace.History.Records.at(2).Color;
     QVERIFY(first != second);
@@ -221,12 +210,12 @@ void TestAlgebraicSolver::clearingEmptiesTheWorkspace() {
     QVERIFY(tab.workspace.RootsCleared);
     QCOMPARE(tab.workspace.Intervals.IntervalCount, 2);
     tab.solver.ButtonKorniClick();
-    QCOMPARE(tab.shown(), QStringList{"FormError2"});
+    QCOMPARE(tab.script.shownNames(), QStringList{"FormError2"});
 
     // The equation is still given, and red may be used again.
-    tab.runner.clearShown();
+    tab.script.clearShown();
     tab.solver.ButtonChislClick();
-    QVERIFY(tab.shown().isEmpty());
+    QVERIFY(tab.script.shownNames().isEmpty());
     QCOMPARE(tab.lines(), (QStringList{"1,414", "-1,414"}));
     QVERIFY(!tab.workspace.RootsCleared);
 }
@@ -239,7 +228,7 @@ void TestAlgebraicSolver::rePlottedEquationKeepsItsRoots() {
     tab.solve({{2, 1}, {-1, FreeExp}});
     const int pixelsBefore = tab.field.countOf(tab.workspace.History.Records.at(1).Color);
     tab.solve({{1, 2}, {-2, FreeExp}});
-    QVERIFY(tab.shown().isEmpty());
+    QVERIFY(tab.script.shownNames().isEmpty());
     QCOMPARE(tab.lines(), (QStringList{"1,414", "-1,414"}));
     QCOMPARE(tab.workspace.History.GraphCount, 2);
     QCOMPARE(tab.workspace.History.Records.at(1).RootCount, 2);
@@ -259,7 +248,7 @@ void TestAlgebraicSolver::chosenColourSurvivesARePlot() {
     tab.solve({{1, 3}, {-2, FreeExp}});
     QCOMPARE(tab.workspace.History.Records.at(2).Color, Blue);
     QCOMPARE(tab.lines(), QStringList{"1,26"});
-    QVERIFY(tab.shown().isEmpty());
+    QVERIFY(tab.script.shownNames().isEmpty());
 }
 
 void TestAlgebraicSolver::graphBeyondTheTableIsRefused() {
@@ -278,8 +267,8 @@ void TestAlgebraicSolver::graphBeyondTheTableIsRefused() {
 
     // Nothing drawn, no run on the axis row: the roots are listed all the
     // same, left to right.
-    QCOMPARE(tab.shown(), QStringList{"MessageBox"});
-    QCOMPARE(tab.runner.shown().front().text, AlgebraicSolver::historyFullText());
+    QCOMPARE(tab.script.shownNames(), QStringList{"MessageBox"});
+    QCOMPARE(tab.script.shown().front().text, AlgebraicSolver::historyFullText());
     QCOMPARE(tab.lines(), (QStringList{"-1,414", "1,414"}));
     QCOMPARE(ws.History.GraphCount, PlotHistory::Capacity);
     QCOMPARE(ws.History.Records.at(PlotHistory::Capacity).RootCount, 1);
@@ -316,7 +305,7 @@ void TestAlgebraicSolver::listHoldsEveryRootInView() {
     Tab tab;
     tab.noMoreAsking(2);
     tab.solve(terms);
-    QCOMPARE(tab.shown(), dialogs);
+    QCOMPARE(tab.script.shownNames(), dialogs);
     QCOMPARE(tab.lines(), lines);
     const PlotRecord& record = tab.workspace.History.Records.at(1);
     if (lines.isEmpty()) {
@@ -341,6 +330,23 @@ void TestAlgebraicSolver::aLongListStaysOnTheScreen() {
     QCOMPARE(tab.lines().back(), QStringLiteral("10"));
     QCOMPARE(tab.workspace.History.Records.at(1).RootCount, 21);
     QVERIFY(QGuiApplication::primaryScreen()->geometry().contains(tab.korni.geometry()));
+}
+
+// The graph now on top lists again every root its solve listed, the close
+// pair in one run among them.
+void TestAlgebraicSolver::undoListsTheRootsOfTheGraphNowOnTop() {
+    Tab tab;
+    tab.noMoreAsking(2);
+    tab.randomTicked = true;
+    tab.solve({{1, 3}, {0.99, 2}, {-5.02, 1}, {3.03, FreeExp}});
+    const QStringList cubic = tab.lines();
+    tab.solve({{1, 2}, {-2, FreeExp}});
+    QCOMPARE(tab.lines(), (QStringList{"1,41", "-1,41"}));
+    tab.solver.NUndoClick();
+    QCOMPARE(tab.lines(), cubic);
+    QCOMPARE(cubic, (QStringList{"-3", "1", "1,01"}));
+    QVERIFY(tab.solver.hasRootsToShow());
+    QVERIFY(tab.script.shownNames().isEmpty());
 }
 
 KURVINEL_TEST_MAIN(TestAlgebraicSolver)

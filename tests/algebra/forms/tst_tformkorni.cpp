@@ -2,15 +2,15 @@
 #include "platform/fonts.h"
 #include "platform/widgets/modalrunner.h"
 #include "tests/support/dialogscript.h"
+#include "tests/support/gestures.h"
 #include "tests/support/testmain.h"
+#include "tests/support/tolerance.h"
 
 #include <QGuiApplication>
 #include <QLabel>
-#include <QSet>
-
 #include <QPushButton>
 #include <QScreen>
-#include <cstdlib>
+#include <QSet>
 
 namespace {
 
@@ -136,8 +136,7 @@ void TestTFormKorni::linesBeyondTheScreenFoldIntoColumns() {
 
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     QVERIFY(screen.contains(form.geometry()));
-    QVERIFY(std::abs(form.geometry().center().x() - restCentre.x()) <= 1);
-    QVERIFY(std::abs(form.geometry().center().y() - restCentre.y()) <= 1);
+    KURVINEL_COMPARE_CENTRED(form.geometry(), restCentre);
     const QRect client(QPoint(0, 0), form.size());
     QSet<int> lefts;
     for (int k = 1; k <= lines; ++k) {
@@ -175,7 +174,7 @@ void TestTFormKorni::staysPutWhenShownAfterEverySolve() {
         QRect shown;
         script.expect("FormKorni", [&](QDialog& dialog) {
             shown = dialog.geometry();
-            Act::click(dialog, "ButtonOK");
+            Gesture::click(dialog, "ButtonOK");
         });
         QCOMPARE(runner.run(form), int(QDialog::Accepted));
         QCOMPARE(shown, expected);
@@ -199,7 +198,7 @@ void TestTFormKorni::okClosesTheDialog() {
                 shownLines << label->text();
             }
         }
-        Act::click(dialog, "ButtonOK");
+        Gesture::click(dialog, "ButtonOK");
         QVERIFY(!dialog.isVisible());
     });
     QCOMPARE(runner.run(form), int(QDialog::Accepted));

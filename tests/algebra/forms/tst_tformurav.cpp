@@ -4,9 +4,10 @@
 #include "platform/widgets/gestureedit.h"
 #include "platform/widgets/gesturelabel.h"
 #include "platform/widgets/modalrunner.h"
-#include "tests/algebra/forms/uravgestures.h"
 #include "tests/algebra/forms/uravsession.h"
+#include "tests/support/controls.h"
 #include "tests/support/dialogscript.h"
+#include "tests/support/gestures.h"
 #include "tests/support/testmain.h"
 
 #include <QCheckBox>
@@ -18,7 +19,8 @@
 #include <functional>
 #include <memory>
 
-using namespace UravGestures;
+using namespace Controls;
+using namespace Gesture;
 
 namespace {
 
@@ -29,14 +31,6 @@ constexpr double FreeTermExponent = AlgebraicEquation::FreeTermExponent;
 const QStringList ClearedBoxes = {"EditA",  "EditB",  "EditC",  "EditD",  "Edit1",
                                   "Edit3",  "Edit5",  "XEdit1", "XEdit2", "XEdit3",
                                   "XEdit4", "XEdit5", "XEdit6", "XEdit7", "XEdit8"};
-
-void shiftClick(QDialog& dialog, const QString& name) {
-    press(dialog, name, Qt::LeftButton, Qt::ShiftModifier);
-}
-
-void click(QDialog& dialog, const QString& name) {
-    press(dialog, name, Qt::LeftButton, Qt::NoModifier);
-}
 
 } // namespace
 
@@ -75,7 +69,7 @@ private:
         session_->whileOpen(steps, nested);
     }
     AlgebraicEquation& equation() { return session_->equation(); }
-    ModalRunner& runner() { return session_->runner(); }
+    DialogScript& script() { return session_->script(); }
 
     std::unique_ptr<UravSession> session_;
 };
@@ -192,13 +186,13 @@ void TestTFormUrav::hoverColours() {
     QFETCH(QString, opened);
     whileOpen([&](QDialog& dialog) {
         if (!opened.isEmpty()) {
-            shiftClick(dialog, opened);
+            perform(dialog, "+" + opened);
         }
         QWidget* target = control(dialog, label);
         QCOMPARE(colourOf(dialog, label), QColor(Qt::blue));
-        hover(target, true);
+        enter(target);
         QCOMPARE(colourOf(dialog, label), QColor(255, 0, 0));
-        hover(target, false);
+        leave(target);
         QCOMPARE(colourOf(dialog, label), QColor(0, 0, 255));
     });
 }
@@ -206,7 +200,7 @@ void TestTFormUrav::hoverColours() {
 void TestTFormUrav::fractionInSlotA() {
     whileOpen([&](QDialog& dialog) {
         const QRect before = dialog.frameGeometry();
-        shiftClick(dialog, "Label9");
+        perform(dialog, "+Label9");
         QVERIFY(!control(dialog, "EditA")->isVisible());
         QVERIFY(control(dialog, "XEdit1")->isVisible());
         QVERIFY(control(dialog, "Label101")->isVisible());
@@ -229,12 +223,12 @@ void TestTFormUrav::fractionInSlotA() {
         QCOMPARE(control(dialog, "StatusBar1")->width(), dialog.width());
 
         // Shift + click again while the fraction is open changes nothing.
-        shiftClick(dialog, "Label9");
+        perform(dialog, "+Label9");
         QCOMPARE(dialog.frameGeometry().width(), before.width() + 40);
         QCOMPARE(xOf(dialog, "Label9"), 107);
 
-        Act::type(dialog, "XEdit1", "3");
-        click(dialog, "Label101");
+        Gesture::type(dialog, "XEdit1", "3");
+        perform(dialog, "Label101");
         QVERIFY(!control(dialog, "XEdit1")->isVisible());
         QVERIFY(!control(dialog, "Label101")->isVisible());
         QVERIFY(!control(dialog, "EditA")->isVisible());
@@ -246,13 +240,13 @@ void TestTFormUrav::fractionInSlotA() {
         QCOMPARE(dialog.frameGeometry(), before);
 
         // The collapsed fraction shows again with its text.
-        click(dialog, "Label3");
+        perform(dialog, "Label3");
         QVERIFY(control(dialog, "XEdit1")->isVisible());
         QCOMPARE(textOf(dialog, "XEdit1"), QStringLiteral("3"));
         QCOMPARE(xOf(dialog, "Label9"), 107);
-        click(dialog, "Label101");
+        perform(dialog, "Label101");
 
-        Act::click(dialog, "ButtonOK");
+        Gesture::click(dialog, "ButtonOK");
     });
     QCOMPARE(equation().FixedTermCount, 2);
     QCOMPARE(equation().coefficient(1), 3.0);
@@ -309,23 +303,23 @@ void TestTFormUrav::shiftClickRules() {
 void TestTFormUrav::closingEmptyFractionGivesTheBoxBack() {
     whileOpen([&](QDialog& dialog) {
         const int width = dialog.frameGeometry().width();
-        Act::type(dialog, "EditB", "7");
-        shiftClick(dialog, "Label1");
+        Gesture::type(dialog, "EditB", "7");
+        perform(dialog, "+Label1");
         QCOMPARE(textOf(dialog, "EditB"), QString());
-        click(dialog, "Label102");
+        perform(dialog, "Label102");
         QVERIFY(control(dialog, "EditB")->isVisible());
         QVERIFY(!control(dialog, "Label6")->isVisible());
         QCOMPARE(textOf(dialog, "EditB"), QString());
         QCOMPARE(dialog.frameGeometry().width(), width);
 
         // Emptied opens again.
-        shiftClick(dialog, "Label1");
+        perform(dialog, "+Label1");
         QVERIFY(control(dialog, "XEdit3")->isVisible());
         QCOMPARE(dialog.frameGeometry().width(), width + 40);
-        click(dialog, "Label102");
+        perform(dialog, "Label102");
 
-        Act::type(dialog, "EditB", "5");
-        Act::click(dialog, "ButtonOK");
+        Gesture::type(dialog, "EditB", "5");
+        Gesture::click(dialog, "ButtonOK");
     });
     QCOMPARE(equation().FixedTermCount, 2);
     QCOMPARE(equation().coefficient(1), 5.0);
@@ -334,12 +328,12 @@ void TestTFormUrav::closingEmptyFractionGivesTheBoxBack() {
 void TestTFormUrav::hidingAllFractions() {
     whileOpen([&](QDialog& dialog) {
         const int width = dialog.frameGeometry().width();
-        shiftClick(dialog, "Label9");
-        shiftClick(dialog, "Label2");
-        shiftClick(dialog, "EditD");
-        Act::type(dialog, "XEdit1", "1");
-        click(dialog, "Label101"); // A collapsed before the menu
-        Act::type(dialog, "XEdit8", "4");
+        perform(dialog, "+Label9");
+        perform(dialog, "+Label2");
+        perform(dialog, "+EditD");
+        Gesture::type(dialog, "XEdit1", "1");
+        perform(dialog, "Label101"); // A collapsed before the menu
+        Gesture::type(dialog, "XEdit8", "4");
         QCOMPARE(dialog.frameGeometry().width(), width + 80);
 
         QAction* hideAll = control<QAction>(dialog, "N3");
@@ -362,16 +356,16 @@ void TestTFormUrav::screenTestReadsTheCurrentWidth() {
     whileOpen(
         [&](QDialog& dialog) {
             setOuterWidth(dialog, ScreenWidth - 80);
-            shiftClick(dialog, "Label9");
+            perform(dialog, "+Label9");
             QVERIFY(control(dialog, "XEdit1")->isVisible());
             QCOMPARE(dialog.frameGeometry().width(), ScreenWidth - 40);
-            QCOMPARE(runner().shown().size(), 1u);
+            QCOMPARE(script().shown().size(), 1u);
 
             const QRect wide = dialog.frameGeometry();
-            Act::type(dialog, "EditB", "8");
-            shiftClick(dialog, "Label1");
-            QCOMPARE(runner().shown().back().name, QStringLiteral("FormError4"));
-            QCOMPARE(runner().shown().back().text, QStringLiteral("Слишком много коэффициентов"));
+            Gesture::type(dialog, "EditB", "8");
+            perform(dialog, "+Label1");
+            QCOMPARE(script().shown().back().name, QStringLiteral("FormError4"));
+            QCOMPARE(script().shown().back().text, QStringLiteral("Слишком много коэффициентов"));
             QCOMPARE(dialog.frameGeometry(), wide);
             QVERIFY(control(dialog, "EditB")->isVisible());
             QCOMPARE(textOf(dialog, "EditB"), QStringLiteral("8"));
@@ -383,16 +377,16 @@ void TestTFormUrav::screenTestReadsTheCurrentWidth() {
 
 void TestTFormUrav::expandingMakesNoScreenTest() {
     whileOpen([&](QDialog& dialog) {
-        shiftClick(dialog, "Label2");
-        Act::type(dialog, "XEdit6", "2");
-        click(dialog, "Label103");
+        perform(dialog, "+Label2");
+        Gesture::type(dialog, "XEdit6", "2");
+        perform(dialog, "Label103");
         setOuterWidth(dialog, ScreenWidth);
-        click(dialog, "Label7");
+        perform(dialog, "Label7");
         QVERIFY(control(dialog, "XEdit5")->isVisible());
         QCOMPARE(textOf(dialog, "XEdit6"), QStringLiteral("2"));
         QCOMPARE(dialog.frameGeometry().width(), ScreenWidth + 40);
     });
-    QCOMPARE(runner().shown().size(), 1u);
+    QCOMPARE(script().shown().size(), 1u);
 }
 
 void TestTFormUrav::editDOpensItsContextMenu() {
@@ -450,7 +444,7 @@ void TestTFormUrav::commitWritesTheTerms() {
         for (const QString& step : steps) {
             perform(dialog, step);
         }
-        Act::click(dialog, "ButtonOK");
+        Gesture::click(dialog, "ButtonOK");
         QVERIFY(!dialog.isVisible());
     });
     QCOMPARE(session_->form().result(), int(QDialog::Accepted));
@@ -511,12 +505,12 @@ void TestTFormUrav::failedCommitLeavesTheEquation() {
             control(dialog, "ButtonDobav")->show();
             control(dialog, "Edit2")->show();
             control(dialog, "Label5")->show();
-            Act::type(dialog, "Edit2", "2");
+            Gesture::type(dialog, "Edit2", "2");
 
-            Act::click(dialog, "ButtonOK");
+            Gesture::click(dialog, "ButtonOK");
             QVERIFY(dialog.isVisible());
-            QCOMPARE(runner().shown().back().name, QStringLiteral("MessageBox"));
-            QCOMPARE(runner().shown().back().text, message);
+            QCOMPARE(script().shown().back().name, QStringLiteral("MessageBox"));
+            QCOMPARE(script().shown().back().text, message);
             QVERIFY(control(dialog, "ButtonKoef")->isVisible());
             QVERIFY(!control(dialog, "ButtonDobav")->isVisible());
             QVERIFY(!control(dialog, "Edit2")->isVisible());
@@ -546,8 +540,8 @@ void TestTFormUrav::okClearsOnlyWhenAsked() {
         for (const QString& step : typed) {
             perform(dialog, step);
         }
-        Act::setChecked(dialog, "Ochist", false);
-        Act::click(dialog, "ButtonOK");
+        Gesture::setChecked(dialog, "Ochist", false);
+        Gesture::click(dialog, "ButtonOK");
     });
     QCOMPARE(equation().FixedTermCount, 4);
     whileOpen([&](QDialog& dialog) {
@@ -555,9 +549,9 @@ void TestTFormUrav::okClearsOnlyWhenAsked() {
         QCOMPARE(textOf(dialog, "XEdit4"), QStringLiteral("4"));
         QCOMPARE(textOf(dialog, "EditD"), QStringLiteral("7"));
         QVERIFY(control(dialog, "Label6")->isVisible());
-        Act::setChecked(dialog, "Ochist", true);
-        Act::type(dialog, "Edit2", "3");
-        Act::click(dialog, "ButtonOK");
+        Gesture::setChecked(dialog, "Ochist", true);
+        Gesture::type(dialog, "Edit2", "3");
+        Gesture::click(dialog, "ButtonOK");
     });
     // Checked: OK empties every box but keeps the fraction collapsed and Edit2.
     whileOpen([&](QDialog& dialog) {
@@ -566,7 +560,7 @@ void TestTFormUrav::okClearsOnlyWhenAsked() {
         }
         QCOMPARE(textOf(dialog, "Edit2"), QStringLiteral("3"));
         QVERIFY(control(dialog, "Label6")->isVisible());
-        Act::click(dialog, "ButtonOtmena");
+        Gesture::click(dialog, "ButtonOtmena");
     });
     QCOMPARE(equation().FixedTermCount, 4);
     QCOMPARE(equation().coefficient(2), 0.75);
@@ -576,8 +570,8 @@ void TestTFormUrav::cancelLeavesTheEquation() {
     whileOpen([&](QDialog& dialog) {
         perform(dialog, "EditA=2");
         perform(dialog, "EditD=3");
-        Act::setChecked(dialog, "Ochist", false);
-        Act::click(dialog, "ButtonOtmena");
+        Gesture::setChecked(dialog, "Ochist", false);
+        Gesture::click(dialog, "ButtonOtmena");
         QVERIFY(!dialog.isVisible());
     });
     QCOMPARE(session_->form().result(), int(QDialog::Rejected));
@@ -585,13 +579,13 @@ void TestTFormUrav::cancelLeavesTheEquation() {
     QCOMPARE(equation().FixedTermCount, 0);
     whileOpen([&](QDialog& dialog) {
         QCOMPARE(textOf(dialog, "EditA"), QStringLiteral("2"));
-        Act::setChecked(dialog, "Ochist", true);
-        Act::click(dialog, "ButtonOtmena");
+        Gesture::setChecked(dialog, "Ochist", true);
+        Gesture::click(dialog, "ButtonOtmena");
     });
     whileOpen([&](QDialog& dialog) {
         QCOMPARE(textOf(dialog, "EditA"), QString());
         QCOMPARE(textOf(dialog, "EditD"), QString());
-        Act::closeWindow(dialog);
+        Gesture::closeWindow(dialog);
     });
     QVERIFY(!equation().EquationGiven);
 }
@@ -610,7 +604,7 @@ void TestTFormUrav::clearAllKeepsTheDialogOpen() {
         }
         QCOMPARE(textOf(dialog, "Edit2"), QStringLiteral("9"));
         QVERIFY(control(dialog, "XEdit7")->isVisible());
-        Act::closeWindow(dialog);
+        Gesture::closeWindow(dialog);
     });
     QVERIFY(!equation().EquationGiven);
 }
@@ -622,7 +616,7 @@ void TestTFormUrav::windowButtonOnlyHides() {
         perform(dialog, "+Label2");
         perform(dialog, "XEdit5=1");
         width = dialog.frameGeometry().width();
-        Act::closeWindow(dialog);
+        Gesture::closeWindow(dialog);
         QVERIFY(!dialog.isVisible());
     });
     QVERIFY(!equation().EquationGiven);
@@ -632,7 +626,7 @@ void TestTFormUrav::windowButtonOnlyHides() {
         QCOMPARE(textOf(dialog, "XEdit5"), QStringLiteral("1"));
         QVERIFY(control(dialog, "XEdit5")->isVisible());
         QCOMPARE(dialog.frameGeometry().width(), width);
-        Act::closeWindow(dialog);
+        Gesture::closeWindow(dialog);
     });
 }
 

@@ -1,13 +1,16 @@
 #include "algebra/forms/tformurav.h"
 #include "platform/screen.h"
 #include "platform/widgets/modalrunner.h"
-#include "tests/algebra/forms/uravgestures.h"
 #include "tests/algebra/forms/uravsession.h"
+#include "tests/support/controls.h"
+#include "tests/support/dialogscript.h"
+#include "tests/support/gestures.h"
 #include "tests/support/testmain.h"
 
 #include <memory>
 
-using namespace UravGestures;
+using namespace Controls;
+using namespace Gesture;
 
 // The dialog's own capacities, on a screen so wide that its width test never
 // refuses: 15 extra rows and 100 inner terms per denominator.
@@ -58,7 +61,7 @@ void TestTFormUravCapacity::sixteenthRowIsRefused() {
             const QRect full = dialog.frameGeometry();
             const int equalsZero = xOf(dialog, "Label15");
             perform(dialog, asked);
-            QCOMPARE(session_->runner().shown().back().name, QStringLiteral("FormError4"));
+            QCOMPARE(session_->script().shown().back().name, QStringLiteral("FormError4"));
             QCOMPARE(dialog.frameGeometry(), full);
             QCOMPARE(xOf(dialog, "Label15"), equalsZero);
             QCOMPARE(static_cast<bool>(find(dialog, QStringLiteral("Row%1.X").arg(rows))),
@@ -80,7 +83,7 @@ void TestTFormUravCapacity::hundredAndFirstInnerTermIsRefused() {
             const QRect full = dialog.frameGeometry();
             const int editD = xOf(dialog, "EditD");
             perform(dialog, "^Row1.X1");
-            QCOMPARE(session_->runner().shown().back().name, QStringLiteral("FormError4"));
+            QCOMPARE(session_->script().shown().back().name, QStringLiteral("FormError4"));
             QVERIFY(!find(dialog, "Row1.X101"));
             QCOMPARE(dialog.frameGeometry(), full);
             QCOMPARE(xOf(dialog, "EditD"), editD);

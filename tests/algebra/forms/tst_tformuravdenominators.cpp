@@ -2,9 +2,10 @@
 #include "algebra/model/algebraicequation.h"
 #include "platform/widgets/gesturelabel.h"
 #include "platform/widgets/modalrunner.h"
-#include "tests/algebra/forms/uravgestures.h"
 #include "tests/algebra/forms/uravsession.h"
+#include "tests/support/controls.h"
 #include "tests/support/dialogscript.h"
+#include "tests/support/gestures.h"
 #include "tests/support/testmain.h"
 
 #include <QAction>
@@ -14,7 +15,8 @@
 
 #include <memory>
 
-using namespace UravGestures;
+using namespace Controls;
+using namespace Gesture;
 
 namespace {
 
@@ -43,7 +45,7 @@ int countNamed(QDialog& dialog, const QString& stem, bool onlyShown = true) {
 
 // The items of the KindMenu of the denominator whose X label or free box this is.
 QList<QAction*> kindsOf(QDialog& dialog, const QString& target) {
-    return chooseKind(dialog, control(dialog, target), QString());
+    return pickFromContextMenu(dialog, control(dialog, target), QString());
 }
 
 } // namespace
@@ -79,7 +81,7 @@ private:
     void whileOpen(const std::function<void(QDialog&)>& steps, const QStringList& nested = {}) {
         session_->whileOpen(steps, nested);
     }
-    ModalRunner& runner() { return session_->runner(); }
+    DialogScript& script() { return session_->script(); }
 
     std::unique_ptr<UravSession> session_;
 };
@@ -278,7 +280,7 @@ void TestTFormUravDenominators::inertKindsAddNothing() {
             const QRect before = dialog.frameGeometry();
             QVERIFY(!find(dialog, "C.X2"));
             QVERIFY(!find(dialog, "C.Free"));
-            QCOMPARE(runner().shown().size(), 1u);
+            QCOMPARE(script().shown().size(), 1u);
             QList<QAction*> kinds = kindsOf(dialog, "C.X1");
             QCOMPARE(kinds.at(kind == "Логарифм" ? 3 : 2)->isChecked(), true);
             QVERIFY(!kinds.at(0)->isChecked());
@@ -287,7 +289,7 @@ void TestTFormUravDenominators::inertKindsAddNothing() {
             setOuterWidth(dialog, ScreenWidth - 79);
             const QRect wide = dialog.frameGeometry();
             perform(dialog, "^C.X1");
-            QCOMPARE(runner().shown().back().name, QStringLiteral("FormError4"));
+            QCOMPARE(script().shown().back().name, QStringLiteral("FormError4"));
             QCOMPARE(dialog.frameGeometry(), wide);
             QVERIFY(!find(dialog, "C.X2"));
             QCOMPARE(before.height(), wide.height());
@@ -303,12 +305,12 @@ void TestTFormUravDenominators::innerTermScreenTest() {
             perform(dialog, "^D.X1");
             QCOMPARE(xOf(dialog, "D.X2"), 320 + 84);
             QCOMPARE(dialog.frameGeometry().width(), ScreenWidth + 4);
-            QCOMPARE(runner().shown().size(), 1u);
+            QCOMPARE(script().shown().size(), 1u);
 
             const QRect wide = dialog.frameGeometry();
             perform(dialog, "^D.X2");
-            QCOMPARE(runner().shown().back().name, QStringLiteral("FormError4"));
-            QCOMPARE(runner().shown().back().text, QStringLiteral("Слишком много коэффициентов"));
+            QCOMPARE(script().shown().back().name, QStringLiteral("FormError4"));
+            QCOMPARE(script().shown().back().text, QStringLiteral("Слишком много коэффициентов"));
             QVERIFY(!find(dialog, "D.X3"));
             QCOMPARE(dialog.frameGeometry(), wide);
         },
@@ -326,12 +328,13 @@ void TestTFormUravDenominators::denominatorHoverColours() {
     QFETCH(QString, label);
     whileOpen([&](QDialog& dialog) {
         perform(dialog, {"^Label1", "^B.X1"});
-        moveAway(dialog);
+        // A bare spot of the client area, off every control.
+        moveTo(dialog, control(dialog, "Label4")->parentWidget(), QPoint(2, 40));
         QWidget* target = control(dialog, label);
         QCOMPARE(colourOf(dialog, label), Blue);
-        hover(target, true);
+        enter(target);
         QCOMPARE(colourOf(dialog, label), Red);
-        hover(target, false);
+        leave(target);
         QCOMPARE(colourOf(dialog, label), Blue);
     });
 }
@@ -340,10 +343,10 @@ void TestTFormUravDenominators::chainMarksTurnGreen() {
     whileOpen([&](QDialog& dialog) {
         // Without a denominator under A nothing happens, and the label stays red
         // under the pointer.
-        hover(control(dialog, "Label1"), true);
+        enter(control(dialog, "Label1"));
         perform(dialog, "*Label1");
         QCOMPARE(colourOf(dialog, "Label1"), Red);
-        hover(control(dialog, "Label1"), false);
+        leave(control(dialog, "Label1"));
         QCOMPARE(colourOf(dialog, "Label1"), Blue);
 
         perform(dialog, {"^Label9", "*Label1"});
@@ -352,15 +355,15 @@ void TestTFormUravDenominators::chainMarksTurnGreen() {
         QCOMPARE(colourOf(dialog, "Label2"), Green);
 
         // A marked label stays green under the pointer.
-        hover(control(dialog, "Label2"), true);
+        enter(control(dialog, "Label2"));
         QCOMPARE(colourOf(dialog, "Label2"), Green);
-        hover(control(dialog, "Label2"), false);
+        leave(control(dialog, "Label2"));
         QCOMPARE(colourOf(dialog, "Label2"), Green);
 
         perform(dialog, "*Label1");
         QCOMPARE(colourOf(dialog, "Label1"), Blue);
         QCOMPARE(colourOf(dialog, "Label2"), Blue);
-        hover(control(dialog, "Label2"), true);
+        enter(control(dialog, "Label2"));
         QCOMPARE(colourOf(dialog, "Label2"), Red);
     });
 }
@@ -488,21 +491,21 @@ void TestTFormUravDenominators::clearingEmptiesDenominatorBoxes() {
         for (const QString& box : boxes) {
             perform(dialog, box + "=8");
         }
-        Act::setChecked(dialog, "Ochist", false);
-        Act::click(dialog, "ButtonOtmena");
+        Gesture::setChecked(dialog, "Ochist", false);
+        Gesture::click(dialog, "ButtonOtmena");
     });
     whileOpen([&](QDialog& dialog) {
         for (const QString& box : boxes) {
             QCOMPARE(textOf(dialog, box), QStringLiteral("8"));
         }
-        Act::setChecked(dialog, "Ochist", true);
-        Act::click(dialog, "ButtonOK");
+        Gesture::setChecked(dialog, "Ochist", true);
+        Gesture::click(dialog, "ButtonOK");
     });
     whileOpen([&](QDialog& dialog) {
         for (const QString& box : boxes) {
             QCOMPARE(textOf(dialog, box), QString());
         }
-        Act::closeWindow(dialog);
+        Gesture::closeWindow(dialog);
     });
 }
 
@@ -524,7 +527,7 @@ void TestTFormUravDenominators::commitIgnoresDenominatorsAndMarks() {
     AlgebraicEquation plain;
     whileOpen([&](QDialog& dialog) {
         perform(dialog, typed);
-        Act::click(dialog, "ButtonOK");
+        Gesture::click(dialog, "ButtonOK");
     });
     plain = session_->equation();
     QCOMPARE(plain.FixedTermCount, 4);
@@ -536,7 +539,7 @@ void TestTFormUravDenominators::commitIgnoresDenominatorsAndMarks() {
         perform(dialog, decorated);
         QVERIFY(shown(dialog, "A.Bar"));
         QCOMPARE(frameOf(dialog), Green);
-        Act::click(dialog, "ButtonOK");
+        Gesture::click(dialog, "ButtonOK");
     });
     const AlgebraicEquation& decoratedEquation = session_->equation();
     QCOMPARE(decoratedEquation.FixedTermCount, plain.FixedTermCount);

@@ -1,8 +1,9 @@
 #include "algebra/forms/tformurav.h"
 #include "platform/widgets/modalrunner.h"
-#include "tests/algebra/forms/uravgestures.h"
 #include "tests/algebra/forms/uravsession.h"
+#include "tests/support/controls.h"
 #include "tests/support/dialogscript.h"
+#include "tests/support/gestures.h"
 #include "tests/support/testmain.h"
 
 #include <QLineEdit>
@@ -13,7 +14,8 @@
 #include <random>
 #include <vector>
 
-using namespace UravGestures;
+using namespace Controls;
+using namespace Gesture;
 
 namespace {
 
@@ -199,7 +201,7 @@ void TestTFormUravGestures::randomGesturesKeepTheLine() {
         if (&dialog == &session_->form()) {
             act(dialog);
         } else {
-            Act::pressDefault(dialog); // a refusal or a conversion error: read and closed
+            ::Gesture::pressDefault(dialog); // a refusal or a conversion error: read and closed
         }
     });
     while (gesturesLeft_ > 0 && !QTest::currentTestFailed()) {
@@ -325,7 +327,7 @@ void TestTFormUravGestures::gesture(QDialog& dialog) {
         if (QWidget* target = named(innerPart)) {
             const QString kind = any(Kinds);
             note(QStringLiteral("kind ") + kind + QStringLiteral(" on"), target);
-            chooseKind(dialog, target, kind);
+            pickFromContextMenu(dialog, target, kind);
         }
         break;
     case 10:
@@ -345,13 +347,14 @@ void TestTFormUravGestures::gesture(QDialog& dialog) {
         if (QWidget* target = named(box)) {
             const QString text = any(Texts);
             note(QStringLiteral("type '") + text + QStringLiteral("' into"), target);
-            Act::type(dialog, target->objectName(), text);
+            ::Gesture::type(dialog, target->objectName(), text);
         }
         break;
     case 15: {
         const QString count = any(Counts);
         note(QStringLiteral("add rows ") + count);
-        addRows(dialog, count);
+        addTerms(dialog, count);
+        settle();
         break;
     }
     case 16:
@@ -371,9 +374,9 @@ void TestTFormUravGestures::gesture(QDialog& dialog) {
         const QString closing = any({"ButtonOK", "ButtonOtmena", "window", "Ochist"});
         note(QStringLiteral("close by ") + closing);
         if (closing == QStringLiteral("window")) {
-            Act::closeWindow(dialog);
+            ::Gesture::closeWindow(dialog);
         } else {
-            Act::click(dialog, closing);
+            ::Gesture::click(dialog, closing);
         }
         break;
     }

@@ -1,8 +1,9 @@
 #include "algebra/forms/tformurav.h"
 #include "algebra/model/algebraicequation.h"
-#include "tests/algebra/forms/uravgestures.h"
 #include "tests/algebra/forms/uravsession.h"
+#include "tests/support/controls.h"
 #include "tests/support/dialogscript.h"
+#include "tests/support/gestures.h"
 #include "tests/support/testmain.h"
 
 #include <QAccessible>
@@ -10,25 +11,13 @@
 
 #include <memory>
 
-using namespace UravGestures;
+using namespace Controls;
+using namespace Gesture;
 
 namespace {
 
 // The controls after the equation line, as Tab reaches them on a fresh dialog.
 const QStringList Buttons = {"ButtonKoef", "Ochist", "ButtonOK", "ButtonOtmena"};
-
-// The names of the controls that focus visits from the one named first on,
-// pressing Tab (or Shift + Tab) as often as there are names after it.
-QStringList visited(QDialog& dialog, const QStringList& expected, bool backwards = false) {
-    control(dialog, expected.front())->setFocus(Qt::OtherFocusReason);
-    QStringList names{dialog.focusWidget()->objectName()};
-    for (int press = 1; press < expected.size(); ++press) {
-        QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab,
-                        backwards ? Qt::ShiftModifier : Qt::NoModifier);
-        names << dialog.focusWidget()->objectName();
-    }
-    return names;
-}
 
 QString accessibleName(QWidget* widget) {
     return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
@@ -174,7 +163,7 @@ void TestTFormUravKeyboard::enterCommits() {
     // "Очищать графы при закрытии окна" is ticked: OK emptied the boxes.
     whileOpen([&](QDialog& dialog) {
         QVERIFY(textOf(dialog, "EditA").isEmpty());
-        Act::closeWindow(dialog);
+        Gesture::closeWindow(dialog);
     });
 }
 
@@ -190,7 +179,7 @@ void TestTFormUravKeyboard::enterInTheCountBoxAddsRows() {
         QVERIFY(!shown(dialog, "Edit2"));
         QVERIFY(shown(dialog, "ButtonKoef"));
         QCOMPARE(textOf(dialog, "EditA"), QStringLiteral("1"));
-        Act::closeWindow(dialog);
+        Gesture::closeWindow(dialog);
     });
     QVERIFY(!equation().EquationGiven);
 }
@@ -213,7 +202,7 @@ void TestTFormUravKeyboard::escapeIsTheWindowButton() {
         if (escape) {
             QTest::keyClick(control(dialog, "XEdit5"), Qt::Key_Escape);
         } else {
-            Act::closeWindow(dialog);
+            Gesture::closeWindow(dialog);
         }
         QVERIFY(!dialog.isVisible());
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
@@ -229,7 +218,7 @@ void TestTFormUravKeyboard::escapeIsTheWindowButton() {
         QCOMPARE(textOf(dialog, "XEdit5"), QStringLiteral("3"));
         QCOMPARE(textOf(dialog, "Edit2"), QStringLiteral("4"));
         QVERIFY(shown(dialog, "Edit2"));
-        Act::closeWindow(dialog);
+        Gesture::closeWindow(dialog);
     });
 }
 
@@ -288,7 +277,7 @@ void TestTFormUravKeyboard::boxesSayWhatTheyAre() {
     whileOpen([&](QDialog& dialog) {
         perform(dialog, steps);
         QCOMPARE(accessibleName(control<QLineEdit>(dialog, box)), name);
-        Act::closeWindow(dialog);
+        Gesture::closeWindow(dialog);
     });
 }
 

@@ -2,9 +2,10 @@
 #include "algebra/model/algebraicequation.h"
 #include "platform/widgets/gesturelabel.h"
 #include "platform/widgets/modalrunner.h"
-#include "tests/algebra/forms/uravgestures.h"
 #include "tests/algebra/forms/uravsession.h"
+#include "tests/support/controls.h"
 #include "tests/support/dialogscript.h"
+#include "tests/support/gestures.h"
 #include "tests/support/testmain.h"
 
 #include <QLineEdit>
@@ -12,7 +13,8 @@
 
 #include <memory>
 
-using namespace UravGestures;
+using namespace Controls;
+using namespace Gesture;
 
 namespace {
 
@@ -65,7 +67,7 @@ private:
     void whileOpen(const std::function<void(QDialog&)>& steps, const QStringList& nested = {}) {
         session_->whileOpen(steps, nested);
     }
-    ModalRunner& runner() { return session_->runner(); }
+    DialogScript& script() { return session_->script(); }
     AlgebraicEquation& equation() { return session_->equation(); }
 
     std::unique_ptr<UravSession> session_;
@@ -81,7 +83,7 @@ void TestTFormUravRows::cleanup() {
 
 void TestTFormUravRows::askingForACount() {
     whileOpen([&](QDialog& dialog) {
-        Act::click(dialog, "ButtonKoef");
+        Gesture::click(dialog, "ButtonKoef");
         QVERIFY(!shown(dialog, "ButtonKoef"));
         QCOMPARE(control(dialog, "ButtonDobav")->pos(), QPoint(48, 144));
         QCOMPARE(control(dialog, "Edit2")->pos(), QPoint(160, 144));
@@ -93,15 +95,15 @@ void TestTFormUravRows::askingForACount() {
                  QStringLiteral("коэффициент(а,ов)"));
 
         // OK drops the unfinished request and adds nothing.
-        Act::type(dialog, "Edit2", "3");
-        Act::setChecked(dialog, "Ochist", false);
-        Act::click(dialog, "ButtonOK");
+        Gesture::type(dialog, "Edit2", "3");
+        Gesture::setChecked(dialog, "Ochist", false);
+        Gesture::click(dialog, "ButtonOK");
     });
     whileOpen([&](QDialog& dialog) {
         QVERIFY(shown(dialog, "ButtonKoef"));
         QVERIFY(!shown(dialog, "Edit2"));
         QVERIFY(!find(dialog, row(1, "X")));
-        Act::closeWindow(dialog);
+        Gesture::closeWindow(dialog);
     });
     QCOMPARE(equation().ExtraTermCount, 0);
 }
@@ -197,7 +199,7 @@ void TestTFormUravRows::rowFractionsOpenAndClose() {
         perform(dialog, {"+Label9", "@N3"});
         QVERIFY(shown(dialog, row(1, "Dots")));
         QCOMPARE(dialog.frameGeometry().width(), width);
-        Act::click(dialog, "ButtonOK");
+        Gesture::click(dialog, "ButtonOK");
     });
     QCOMPARE(equation().ExtraTermCount, 1);
     QCOMPARE(equation().coefficient(2), 2.0);
@@ -223,7 +225,7 @@ void TestTFormUravRows::screenTestForRows() {
             QCOMPARE(textOf(dialog, "Edit2"), QString());
             QVERIFY(shown(dialog, "ButtonKoef"));
             if (rows == 0) {
-                QCOMPARE(runner().shown().back().text,
+                QCOMPARE(script().shown().back().text,
                          QStringLiteral("Слишком много коэффициентов"));
             }
         },
@@ -242,8 +244,8 @@ void TestTFormUravRows::addingOneRow() {
     QFETCH(bool, added);
     whileOpen(
         [&](QDialog& dialog) {
-            Act::click(dialog, "ButtonKoef");
-            Act::type(dialog, "Edit2", "4");
+            Gesture::click(dialog, "ButtonKoef");
+            Gesture::type(dialog, "Edit2", "4");
             setOuterWidth(dialog, outerWidth);
             perform(dialog, "@N7");
             QCOMPARE(static_cast<bool>(find(dialog, row(1, "X"))), added);
@@ -275,7 +277,7 @@ void TestTFormUravRows::countsThatAddNothing() {
         QVERIFY(shown(dialog, "ButtonKoef"));
         QVERIFY(!shown(dialog, "Edit2"));
     });
-    QCOMPARE(runner().shown().size(), 1u);
+    QCOMPARE(script().shown().size(), 1u);
 }
 
 void TestTFormUravRows::countThatIsNoInteger_data() {
@@ -296,8 +298,8 @@ void TestTFormUravRows::countThatIsNoInteger() {
         [&](QDialog& dialog) {
             const QRect before = dialog.frameGeometry();
             perform(dialog, "#" + count);
-            QCOMPARE(runner().shown().back().name, QStringLiteral("MessageBox"));
-            QCOMPARE(runner().shown().back().text, message);
+            QCOMPARE(script().shown().back().name, QStringLiteral("MessageBox"));
+            QCOMPARE(script().shown().back().text, message);
             QVERIFY(!find(dialog, row(1, "X")));
             QCOMPARE(dialog.frameGeometry(), before);
             // Stopped after hiding the request: the text stays in the hidden box.
@@ -333,13 +335,13 @@ void TestTFormUravRows::rowsTakeDenominatorsAndMarks() {
         // A row's X label is red under the pointer only while unmarked.
         perform(dialog, "*Row2.X");
         QWidget* label = control(dialog, row(2, "X"));
-        hover(label, false);
+        leave(label);
         QCOMPARE(colourOf(dialog, row(2, "X")), Green);
-        hover(label, true);
+        enter(label);
         QCOMPARE(colourOf(dialog, row(2, "X")), Green);
-        hover(control(dialog, row(1, "X")), true);
+        enter(control(dialog, row(1, "X")));
         QCOMPARE(colourOf(dialog, row(1, "X")), QColor(255, 0, 0));
-        hover(control(dialog, row(1, "X")), false);
+        leave(control(dialog, row(1, "X")));
         QCOMPARE(colourOf(dialog, row(1, "X")), QColor(0, 0, 255));
     });
 }
@@ -378,7 +380,7 @@ void TestTFormUravRows::removingTheLastOfThreeRows() {
         perform(dialog, "!Row3.X");
 
         // The hidden label is destroyed by the next OK.
-        Act::click(dialog, "ButtonOK");
+        Gesture::click(dialog, "ButtonOK");
         QVERIFY(lastLabel.isNull());
     });
     QCOMPARE(equation().ExtraTermCount, 2);
@@ -458,7 +460,7 @@ void TestTFormUravRows::removingAllRows() {
         QVERIFY(shown(dialog, row(1, "Coefficient")));
         QVERIFY(!find(dialog, row(1, "Numerator")));
         QCOMPARE(colourOf(dialog, "Label1"), Green);
-        Act::click(dialog, "ButtonOK");
+        Gesture::click(dialog, "ButtonOK");
     });
     QCOMPARE(equation().ExtraTermCount, 0);
 }
@@ -495,7 +497,7 @@ void TestTFormUravRows::commitReadsTheRows() {
     QFETCH(int, fixed);
     whileOpen([&](QDialog& dialog) {
         perform(dialog, steps);
-        Act::click(dialog, "ButtonOK");
+        Gesture::click(dialog, "ButtonOK");
         QVERIFY(!dialog.isVisible());
     });
     QCOMPARE(equation().FixedTermCount, fixed);
@@ -511,7 +513,7 @@ void TestTFormUravRows::rowsSurviveReopening() {
     whileOpen([&](QDialog& dialog) {
         perform(dialog, {"#2", "Row2.Coefficient=6", "^Row2.X", "+Row1.X", "Row1.Numerator=5"});
         width = dialog.frameGeometry().width();
-        Act::click(dialog, "ButtonOtmena");
+        Gesture::click(dialog, "ButtonOtmena");
     });
     whileOpen([&](QDialog& dialog) {
         QCOMPARE(dialog.frameGeometry().width(), width);
@@ -524,7 +526,7 @@ void TestTFormUravRows::rowsSurviveReopening() {
         perform(dialog, {"Row2.Coefficient=6", "Row2.Exponent=2", "@N2"});
         QCOMPARE(textOf(dialog, row(2, "Coefficient")), QString());
         QCOMPARE(textOf(dialog, row(2, "Exponent")), QString());
-        Act::closeWindow(dialog);
+        Gesture::closeWindow(dialog);
     });
 }
 

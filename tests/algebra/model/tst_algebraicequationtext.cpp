@@ -1,5 +1,7 @@
 #include "algebra/model/algebraicequationtext.h"
+#include "algebra/model/algebraicplot.h"
 #include "tests/algebra/model/equationcommit.h"
+#include "tests/support/fieldfixture.h"
 #include "tests/support/testmain.h"
 
 Q_DECLARE_METATYPE(QList<RawTerm>)
@@ -45,6 +47,14 @@ void TestAlgebraicEquationText::writesTheCommittedEquation() {
     // The record itself is not normalised by writing it out.
     QVERIFY(equation.FreshEquation);
     QCOMPARE(equation.CompactCount, 0);
+
+    // The graph on record, from the terms the plot stored, reads the same.
+    AlgebraicWorkspace workspace;
+    workspace.Equation = equation;
+    AlgebraicField field;
+    QCOMPARE(AlgebraicPlot::plot(workspace, field.field, field.scale, std::nullopt),
+             PlotOutcome::Drawn);
+    QCOMPARE(AlgebraicEquationText::of(workspace.History.Records.at(1)), text);
 }
 
 void TestAlgebraicEquationText::readsTheSameAfterThePlotNormalisedIt() {

@@ -3,7 +3,7 @@
 #include "algebra/model/rootsearch.h"
 #include "platform/numbers.h"
 #include "tests/algebra/model/equationcommit.h"
-#include "tests/algebra/model/fieldfixture.h"
+#include "tests/support/fieldfixture.h"
 #include "tests/support/testmain.h"
 
 #include <algorithm>
@@ -165,6 +165,7 @@ private slots:
     void rootsGoWithTheGraph();
     void noRootMarksTheGraph();
     void reportedEquationKeepsItsRoots();
+    void linesOnRecordReadAsListed();
 };
 
 void TestRootRefinement::rootsAsListed_data() {
@@ -426,6 +427,20 @@ void TestRootRefinement::reportedEquationKeepsItsRoots() {
     QCOMPARE(solving.workspace.History.GraphCount, 3);
     QCOMPARE(solving.workspace.History.Records.at(3).RootCount, PlotRecord::NoRootsMarker);
     QCOMPARE(rootsOf(solving.workspace.History.Records.at(2)), QList<double>{0.5});
+}
+
+// What an undo lists again for a graph on record: its lines as its solve showed them.
+void TestRootRefinement::linesOnRecordReadAsListed() {
+    Solving solving;
+    const QStringList square = solving.solve({{1, 2}, {-2, FreeExp}}, 3);
+    const QStringList three = solving.solve({{1, 3}, {-1, 1}}, 2, Olive);
+    solving.solve({{1, 2}, {1, FreeExp}}, 3, rgbColor(70, 80, 90));
+    const PlotHistory& history = solving.workspace.History;
+    QCOMPARE(RootRefinement::recordedTexts(history.Records.at(1)), square);
+    QCOMPARE(RootRefinement::recordedTexts(history.Records.at(2)), three);
+    QCOMPARE(three, (QStringList{"-1", "0", "1"}));
+    QCOMPARE(RootRefinement::recordedTexts(history.Records.at(3)), QStringList());
+    QCOMPARE(RootRefinement::recordedTexts(PlotRecord{}), QStringList());
 }
 
 KURVINEL_TEST_MAIN(TestRootRefinement)

@@ -1,7 +1,7 @@
 #include "algebra/model/algebraicplot.h"
 #include "algebra/model/rootsearch.h"
 #include "tests/algebra/model/equationcommit.h"
-#include "tests/algebra/model/fieldfixture.h"
+#include "tests/support/fieldfixture.h"
 #include "tests/support/testmain.h"
 
 #include <optional>

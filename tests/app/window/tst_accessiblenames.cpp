@@ -8,8 +8,9 @@
 #include "settings/tformpodpis.h"
 #include "settings/tformtoch.h"
 #include "tests/algebra/model/equationcommit.h"
-#include "tests/app/window/programbench.h"
 #include "tests/support/dialogscript.h"
+#include "tests/support/gestures.h"
+#include "tests/support/programbench.h"
 #include "tests/support/testmain.h"
 #include "tests/trig/model/trigterms.h"
 #include "trig/forms/tformkor1.h"
@@ -27,16 +28,9 @@
 
 namespace {
 
-MouseGesture withKeys(bool shift, bool ctrl, bool alt) {
-    MouseGesture gesture;
-    gesture.shift = shift;
-    gesture.ctrl = ctrl;
-    gesture.alt = alt;
-    return gesture;
-}
-const MouseGesture ShiftClick = withKeys(true, false, false);
-const MouseGesture CtrlClick = withKeys(false, true, false);
-const MouseGesture AltClick = withKeys(false, false, true);
+const MouseGesture ShiftClick = Gesture::mouse(Qt::ShiftModifier);
+const MouseGesture CtrlClick = Gesture::mouse(Qt::ControlModifier);
+const MouseGesture AltClick = Gesture::mouse(Qt::AltModifier);
 
 QAccessibleInterface* spoken(QObject* control) {
     return QAccessible::queryAccessibleInterface(control);
@@ -73,25 +67,16 @@ QStringList nameless(const QWidget& window) {
 }
 
 struct Bench : ProgramBench {
-    void click(const char* button) {
-        window.findChild<QAbstractButton*>(QString::fromLatin1(button))->click();
-    }
-    void answerPrecision(const QString& digits) {
-        script.expect(QStringLiteral("FormToch"), [digits](QDialog& dialog) {
-            Act::type(dialog, QStringLiteral("Edit10"), digits);
-            Act::click(dialog, QStringLiteral("ButtonOK"));
-        });
-    }
     // x² − 2 = 0 solved to 3 places: two lines on the roots dialog.
     void solveSquareMinusTwo() {
         commitEquation(state.algebra.Equation, {{1.0, 2.0}, {-2.0, FreeExp}});
-        answerPrecision(QStringLiteral("3"));
+        answerPrecision(script, QStringLiteral("3"));
         click("ButtonChisl");
     }
     // sin x = 0 solved to 2 places: seven roots from -3π to 3π.
     void solveSinX() {
         TrigTerms::write(state.trig.Equation, {TrigTerms::Term{}, TrigTerms::Empty}, 0.0);
-        answerPrecision(QStringLiteral("2"));
+        answerPrecision(script, QStringLiteral("2"));
         click("PDJXPButton1");
     }
     void clickTrigField(Qt::KeyboardModifiers modifiers, int x) {
@@ -193,7 +178,7 @@ void TestAccessibleNames::everyControlHasAName() {
         // A message dialog or the standard box, read while it is shown.
         bench.script.expect(window, [&missing](QDialog& dialog) {
             missing = nameless(dialog);
-            Act::pressDefault(dialog);
+            Gesture::pressDefault(dialog);
         });
         const std::map<QString, Message> messages = {
             {"FormError1", Message::Error1},        {"FormError2", Message::Error2},
@@ -268,7 +253,7 @@ void TestAccessibleNames::anglePicturesReadTheirValues() {
         QAccessibleInterface* picture = spoken(shown.findChild<QWidget*>(QStringLiteral("Image1")));
         heard = picture->text(QAccessible::Name);
         description = picture->text(QAccessible::Description);
-        Act::pressDefault(shown);
+        Gesture::pressDefault(shown);
     };
     if (dialog == QStringLiteral("FormRas")) {
         bench.script.expect(dialog, read);
@@ -279,9 +264,9 @@ void TestAccessibleNames::anglePicturesReadTheirValues() {
         bench.script
             .expect(QStringLiteral("FormPeriod"),
                     [](QDialog& period) {
-                        Act::type(period, QStringLiteral("Edit1"), QStringLiteral("1"));
-                        Act::type(period, QStringLiteral("Edit2"), QStringLiteral("3"));
-                        Act::click(period, QStringLiteral("ButtonOK"));
+                        Gesture::type(period, QStringLiteral("Edit1"), QStringLiteral("1"));
+                        Gesture::type(period, QStringLiteral("Edit2"), QStringLiteral("3"));
+                        Gesture::click(period, QStringLiteral("ButtonOK"));
                     })
             .expect(dialog, read);
         bench.clickTrigField(Qt::ControlModifier, 300);

@@ -1,6 +1,6 @@
 #include "tests/algebra/model/equationcommit.h"
-#include "tests/app/window/programbench.h"
 #include "tests/support/dialogscript.h"
+#include "tests/support/programbench.h"
 #include "tests/support/testmain.h"
 
 #include <QAbstractButton>
@@ -23,15 +23,12 @@ struct Bench : ProgramBench {
             printer.setOutputFileName(path);
             return true;
         });
-        window.findChild<QAction*>(QStringLiteral("NPrint"))->trigger();
+        trigger("NPrint");
     }
     void solveSquareRootOfTwo() {
         commitEquation(state.algebra.Equation, {{1.0, 2.0}, {-2.0, FreeExp}});
-        script.expect(QStringLiteral("FormToch"), [](QDialog& dialog) {
-            Act::type(dialog, QStringLiteral("Edit10"), QStringLiteral("3"));
-            Act::click(dialog, QStringLiteral("ButtonOK"));
-        });
-        window.findChild<QAbstractButton*>(QStringLiteral("ButtonChisl"))->click();
+        answerPrecision(script, QStringLiteral("3"));
+        click("ButtonChisl");
     }
 };
 
@@ -110,9 +107,9 @@ void TestFieldPrint::cancellingThePrintWritesNothing() {
         printer.setOutputFileName(folder.filePath(QStringLiteral("поле.pdf")));
         return false;
     });
-    bench.window.findChild<QAction*>(QStringLiteral("NPrint"))->trigger();
+    bench.trigger("NPrint");
     QVERIFY(QDir(folder.path()).isEmpty());
-    QVERIFY(bench.runner.shown().empty());
+    QVERIFY(bench.script.shown().empty());
 }
 
 void TestFieldPrint::aFileThatCannotBeWrittenIsReported() {
@@ -122,8 +119,8 @@ void TestFieldPrint::aFileThatCannotBeWrittenIsReported() {
     bench.script.expect(QStringLiteral("MessageBox"));
     bench.printTo(folder.filePath(QStringLiteral("нет такой папки/поле.pdf")));
     QVERIFY(bench.script.finished());
-    QCOMPARE(bench.runner.shown().back().title, QStringLiteral("Ошибка"));
-    QVERIFY(bench.runner.shown().back().text.startsWith(QStringLiteral("Не удалось напечатать")));
+    QCOMPARE(bench.script.shown().back().title, QStringLiteral("Ошибка"));
+    QVERIFY(bench.script.shown().back().text.startsWith(QStringLiteral("Не удалось напечатать")));
 }
 
 KURVINEL_TEST_MAIN(TestFieldPrint)

@@ -4,8 +4,9 @@
 #include "settings/tformmasch.h"
 #include "settings/tformpodpis.h"
 #include "settings/tformtoch.h"
-#include "tests/app/window/programbench.h"
 #include "tests/support/dialogscript.h"
+#include "tests/support/gestures.h"
+#include "tests/support/programbench.h"
 #include "tests/support/testmain.h"
 #include "trig/forms/tformkor1.h"
 #include "trig/forms/tformperiod.h"
@@ -29,15 +30,7 @@ namespace {
 const QString Hint =
     QStringLiteral("Рекомендуем дождаться разъяснений автора или появления справки по программе");
 
-struct Bench : ProgramBench {
-    QStringList shownNames() const {
-        QStringList names;
-        for (const ModalRunner::Shown& shown : runner.shown()) {
-            names << shown.name;
-        }
-        return names;
-    }
-};
+using Bench = ProgramBench;
 
 // One dialog pressed with Enter or Esc: how the user fills it in before the
 // key (its boxes, its page), and what only its OK does. A dialog whose OK only
@@ -51,7 +44,7 @@ struct KeyCase {
 };
 
 void typeInto(QDialog& dialog, const char* box, const QString& text) {
-    Act::type(dialog, QString::fromLatin1(box), text);
+    Gesture::type(dialog, QString::fromLatin1(box), text);
     dialog.findChild<QWidget*>(QString::fromLatin1(box))->setFocus(Qt::OtherFocusReason);
 }
 
@@ -87,7 +80,7 @@ const std::map<QString, KeyCase>& keyCases() {
          {[](Bench& bench) -> QDialog& { return bench.program.FormPodpis(); },
           [](QDialog& dialog) {
               dialog.findChild<QTabWidget*>()->setCurrentIndex(0);
-              Act::setChecked(dialog, QStringLiteral("CheckBoxPodpisX"), false);
+              Gesture::setChecked(dialog, QStringLiteral("CheckBoxPodpisX"), false);
           },
           [](Bench& bench) { return bench.state.settings.SettingsApplied; }, false}},
         // Without a solve its OK refuses with "Корней нет" and stays open:
@@ -95,10 +88,12 @@ const std::map<QString, KeyCase>& keyCases() {
         {"FormPeriod",
          {[](Bench& bench) -> QDialog& { return bench.program.FormPeriod(); },
           [](QDialog& dialog) {
-              Act::type(dialog, QStringLiteral("Edit1"), QStringLiteral("1"));
+              Gesture::type(dialog, QStringLiteral("Edit1"), QStringLiteral("1"));
               typeInto(dialog, "Edit2", QStringLiteral("3"));
           },
-          [](Bench& bench) { return bench.shownNames().contains(QStringLiteral("MessageBox")); },
+          [](Bench& bench) {
+              return bench.script.shownNames().contains(QStringLiteral("MessageBox"));
+          },
           true}},
         {"FormKorni",
          closesOnly([](Bench& bench) -> QDialog& { return bench.program.FormKorni(); })},
@@ -247,11 +242,11 @@ void TestKeyboard::hintBoxGoesOnToTheInputDialog() {
                     hintOpen = box.isVisible();
                 })
         .expect(input, [](QDialog& open) { QTest::keyClick(&open, Qt::Key_Escape); });
-    bench.window.findChild<QAbstractButton*>(button)->click();
+    bench.click(button);
     QVERIFY(bench.script.finished());
     QVERIFY(bench.script.unexpected().isEmpty());
     QVERIFY(!hintOpen);
-    QCOMPARE(bench.runner.shown().front().text, Hint);
+    QCOMPARE(bench.script.shown().front().text, Hint);
 }
 
 void TestKeyboard::mainWindowButtonsTakeTabAndSpaceOrEnter_data() {
@@ -292,8 +287,8 @@ void TestKeyboard::mainWindowButtonsTakeTabAndSpaceOrEnter() {
     }
     QCOMPARE(QApplication::focusWidget(), target);
     QTest::keyClick(target, Qt::Key(key));
-    QVERIFY(!bench.runner.shown().empty());
-    QCOMPARE(bench.runner.shown().front().name, shown);
+    QVERIFY(!bench.script.shown().empty());
+    QCOMPARE(bench.script.shown().front().name, shown);
 }
 
 void TestKeyboard::randomColourBoxTakesSpace() {
@@ -335,7 +330,7 @@ void TestKeyboard::menuOpensByItsAccelerator() {
     QCOMPARE(opened->activeAction(), opened->actions().front());
     QTest::keyClick(opened, Qt::Key_Escape);
     QVERIFY(!opened->isVisible());
-    QVERIFY(bench.runner.shown().empty());
+    QVERIFY(bench.script.shown().empty());
 }
 
 // Alt+В opens "Выход", В chooses its item: the window closes.

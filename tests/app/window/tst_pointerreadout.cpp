@@ -1,5 +1,6 @@
-#include "tests/app/window/programbench.h"
 #include "tests/support/dialogscript.h"
+#include "tests/support/gestures.h"
+#include "tests/support/programbench.h"
 #include "tests/support/testmain.h"
 
 #include <QImage>
@@ -19,11 +20,11 @@ struct Bench : ProgramBench {
     // "Масштаб" → "Алгеб.| Изменить..." with the units per tick typed in.
     void setAlgebraicScale(int unitsX, int unitsY) {
         script.expect(QStringLiteral("FormMasch"), [=](QDialog& dialog) {
-            Act::type(dialog, QStringLiteral("EditX"), QString::number(unitsX));
-            Act::type(dialog, QStringLiteral("EditY"), QString::number(unitsY));
-            Act::click(dialog, QStringLiteral("ButtonOK"));
+            Gesture::type(dialog, QStringLiteral("EditX"), QString::number(unitsX));
+            Gesture::type(dialog, QStringLiteral("EditY"), QString::number(unitsY));
+            Gesture::click(dialog, QStringLiteral("ButtonOK"));
         });
-        window.findChild<QAction*>(QStringLiteral("N6Masch"))->trigger();
+        trigger("N6Masch");
     }
     // The pointer moved by the window system over a pixel of the field's image.
     void pointAt(const char* view, const QPoint& pixel) {

@@ -2,11 +2,12 @@
 #include "platform/widgets/gesturelabel.h"
 #include "platform/widgets/modalrunner.h"
 #include "tests/algebra/model/equationcommit.h"
-#include "tests/app/window/programbench.h"
+#include "tests/app/window/tabbench.h"
 #include "tests/support/dialogscript.h"
+#include "tests/support/gestures.h"
+#include "tests/support/programbench.h"
 #include "tests/support/testmain.h"
 #include "tests/trig/model/trigterms.h"
-#include "trig/forms/angledialog.h"
 #include "trig/forms/tformkor1.h"
 
 #include <QAbstractButton>
@@ -18,18 +19,9 @@
 namespace {
 
 struct Bench : ProgramBench {
-    void click(const char* button) {
-        window.findChild<QAbstractButton*>(QString::fromLatin1(button))->click();
-    }
-    void trigger(const char* item) {
-        window.findChild<QAction*>(QString::fromLatin1(item))->trigger();
-    }
     void solveWithPrecision(const QList<RawTerm>& terms, const QString& digits) {
         commitEquation(state.algebra.Equation, terms);
-        script.expect(QStringLiteral("FormToch"), [digits](QDialog& dialog) {
-            Act::type(dialog, QStringLiteral("Edit10"), digits);
-            Act::click(dialog, QStringLiteral("ButtonOK"));
-        });
+        answerPrecision(script, digits);
         click("ButtonChisl");
     }
     QStringList rootsShown() {
@@ -39,7 +31,7 @@ struct Bench : ProgramBench {
             for (int k = 1; k <= korni.RootLabelCount(); ++k) {
                 texts << korni.rootLabel(k)->text();
             }
-            Act::pressDefault(dialog);
+            Gesture::pressDefault(dialog);
         });
         click("ButtonKorni");
         return texts;
@@ -103,7 +95,7 @@ void TestProgram::clearingTheAlgebraicFieldForgetsTheRoots() {
 
 void TestProgram::settingsOkRedrawsTheStoredGraphsTwoPixelsWide() {
     Bench bench;
-    bench.window.findChild<QAbstractButton*>(QStringLiteral("BoxColor"))->click();
+    bench.click("BoxColor");
     // y = 3 and y = 5 never meet the axis: each solve reports it twice.
     for (const double level : {3.0, 5.0}) {
         commitEquation(bench.state.algebra.Equation, {{level, FreeExp}});
@@ -118,7 +110,7 @@ void TestProgram::settingsOkRedrawsTheStoredGraphsTwoPixelsWide() {
     trig.line(0, 100, 640, 100);
 
     bench.script.expect(QStringLiteral("FormPodpis"), [](QDialog& dialog) {
-        Act::click(dialog, QStringLiteral("PDJXPButton1"));
+        Gesture::click(dialog, QStringLiteral("PDJXPButton1"));
     });
     bench.trigger("N6");
     QVERIFY(bench.script.finished());
@@ -142,10 +134,7 @@ void TestProgram::settingsOkRedrawsTheStoredGraphsTwoPixelsWide() {
 void TestProgram::trigSolveButtonListsTheRootsAsMultiplesOfPi() {
     Bench bench;
     TrigTerms::write(bench.state.trig.Equation, {TrigTerms::Term{}, TrigTerms::Empty}, 0.0);
-    bench.script.expect(QStringLiteral("FormToch"), [](QDialog& dialog) {
-        Act::type(dialog, QStringLiteral("Edit10"), QStringLiteral("2"));
-        Act::click(dialog, QStringLiteral("ButtonOK"));
-    });
+    answerPrecision(bench.script, QStringLiteral("2"));
     bench.click("PDJXPButton1");
     QStringList captions;
     bench.script.expect(QStringLiteral("Formkor1"), [&captions](QDialog& dialog) {
@@ -161,27 +150,9 @@ void TestProgram::trigSolveButtonListsTheRootsAsMultiplesOfPi() {
 }
 
 void TestProgram::ctrlClickOnTheTrigFieldMeasuresThePeriod() {
-    Bench bench;
-    TrigTerms::write(bench.state.trig.Equation, {TrigTerms::Term{}, TrigTerms::Empty}, 0.0);
-    bench.script.expect(QStringLiteral("FormToch"), [](QDialog& dialog) {
-        Act::type(dialog, QStringLiteral("Edit10"), QStringLiteral("2"));
-        Act::click(dialog, QStringLiteral("ButtonOK"));
-    });
-    bench.click("PDJXPButton1");
-    QString shown;
-    bench.script
-        .expect(QStringLiteral("FormPeriod"),
-                [](QDialog& dialog) {
-                    Act::type(dialog, QStringLiteral("Edit1"), QStringLiteral("1"));
-                    Act::type(dialog, QStringLiteral("Edit2"), QStringLiteral("3"));
-                    Act::click(dialog, QStringLiteral("ButtonOK"));
-                })
-        .expect(QStringLiteral("FormResult"), [&shown](QDialog& dialog) {
-            shown = static_cast<AngleDialog&>(dialog).shownText();
-            dialog.close();
-        });
-    QWidget* field = bench.window.findChild<QWidget*>(QStringLiteral("ImageTrig"));
-    QTest::mouseClick(field, Qt::LeftButton, Qt::ControlModifier, QPoint(300, 200));
+    TabBench bench;
+    bench.solve({TrigTerms::Term{}, TrigTerms::Empty}, 0.0, QStringLiteral("2"));
+    const QString shown = bench.measurePeriod(QStringLiteral("1"), QStringLiteral("3"));
     QVERIFY(bench.script.finished());
     QVERIFY2(shown.startsWith(QStringLiteral("360  градусов  или")), qPrintable(shown));
     QVERIFY2(shown.contains(QStringLiteral("2π")), qPrintable(shown));
@@ -190,9 +161,9 @@ void TestProgram::ctrlClickOnTheTrigFieldMeasuresThePeriod() {
 void TestProgram::theLargestScaleStillPlotsAndSolves() {
     Bench bench;
     bench.script.expect(QStringLiteral("FormMasch"), [](QDialog& dialog) {
-        Act::type(dialog, QStringLiteral("EditX"), QStringLiteral("2147483647"));
-        Act::type(dialog, QStringLiteral("EditY"), QStringLiteral("2147483647"));
-        Act::click(dialog, QStringLiteral("ButtonOK"));
+        Gesture::type(dialog, QStringLiteral("EditX"), QStringLiteral("2147483647"));
+        Gesture::type(dialog, QStringLiteral("EditY"), QStringLiteral("2147483647"));
+        Gesture::click(dialog, QStringLiteral("ButtonOK"));
     });
     bench.trigger("N6Masch");
     QCOMPARE(bench.state.algebraicScale.ScaleX, 2147483647.0);
@@ -200,7 +171,7 @@ void TestProgram::theLargestScaleStillPlotsAndSolves() {
     const double root = 2.0 * 2147483647.0;
     bench.solveWithPrecision({{1.0, 1.0}, {-root, FreeExp}}, QStringLiteral("1"));
     QCOMPARE(bench.rootsShown(), QStringList{QStringLiteral("4294967294")});
-    bench.window.findChild<QAbstractButton*>(QStringLiteral("BoxColor"))->click();
+    bench.click("BoxColor");
     bench.state.settings.DontAskPrecision = true;
     commitEquation(bench.state.algebra.Equation, {{1.0, 2.0}, {-root * root, FreeExp}});
     bench.click("ButtonChisl");

@@ -1,7 +1,8 @@
 #include "app/qttranslations.h"
 #include "platform/widgets/modalrunner.h"
-#include "tests/app/window/programbench.h"
 #include "tests/support/dialogscript.h"
+#include "tests/support/gestures.h"
+#include "tests/support/programbench.h"
 #include "tests/support/testmain.h"
 #include "tests/trig/model/trigterms.h"
 
@@ -66,7 +67,7 @@ void TestQtTranslations::saveDialogButtons() {
         }
         dialog.reject();
     });
-    bench.window.findChild<QAction*>(QStringLiteral("N4"))->trigger();
+    bench.trigger("N4");
     QVERIFY(bench.script.finished());
     QCOMPARE(buttons, (QStringList{"Сохранить", "Отмена"}));
 }
@@ -81,9 +82,9 @@ void TestQtTranslations::editBoxContextMenu() {
             digits->setText(QStringLiteral("2"));
             items = contextMenuOf(*digits);
         }
-        Act::closeWindow(dialog);
+        Gesture::closeWindow(dialog);
     });
-    bench.window.findChild<QAbstractButton*>(QStringLiteral("PDJXPButton1"))->click();
+    bench.click("PDJXPButton1");
     QVERIFY(bench.script.finished());
     QCOMPARE(items, (QStringList{"Отменить действие", "Повторить действие", "Вырезать",
                                  "Копировать", "Вставить", "Удалить", "Выделить всё"}));

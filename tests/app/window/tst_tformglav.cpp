@@ -1,6 +1,7 @@
 #include "platform/widgets/modalrunner.h"
-#include "tests/app/window/programbench.h"
 #include "tests/support/dialogscript.h"
+#include "tests/support/gestures.h"
+#include "tests/support/programbench.h"
 #include "tests/support/testmain.h"
 
 #include <QAbstractButton>
@@ -21,14 +22,6 @@ const QString Hint =
 const QString BitmapFilter = QStringLiteral("Точечные рисунки (*.bmp)");
 const QString PngFilter = QStringLiteral("Рисунки PNG (*.png)");
 
-// Types the text key by key, as a keyboard with any layout does.
-void typeInto(QLineEdit& box, const QString& text) {
-    box.clear();
-    for (const QChar letter : text) {
-        QTest::sendKeyEvent(QTest::Click, &box, Qt::Key_unknown, QString(letter), Qt::NoModifier);
-    }
-}
-
 // Picks the file type in the save dialog's list with the arrow keys.
 void chooseFilter(QFileDialog& dialog, const QString& filter) {
     auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
@@ -46,21 +39,6 @@ QStringList entries(const QString& folder) {
 }
 
 struct Bench : ProgramBench {
-    template <typename Control> Control* control(const char* name) {
-        auto* found = window.findChild<Control*>(QString::fromLatin1(name));
-        if (!found) {
-            qFatal("no control %s", name);
-        }
-        return found;
-    }
-    QAction* action(const QString& caption) {
-        for (QAction* candidate : window.findChildren<QAction*>()) {
-            if (candidate->text().remove(QLatin1Char('&')) == caption) {
-                return candidate;
-            }
-        }
-        qFatal("no menu item %s", qPrintable(caption));
-    }
     // "Сохранить как..." the way a user does it: the folder, then the file
     // type from the list, then the name typed, then the dialog's own button.
     void saveAs(const QString& folder, const QString& filter, const QString& name) {
@@ -68,8 +46,9 @@ struct Bench : ProgramBench {
             auto& files = static_cast<QFileDialog&>(dialog);
             files.setDirectory(folder);
             chooseFilter(files, filter);
-            typeInto(*files.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")), name);
-            Act::pressDefault(dialog);
+            Gesture::typeKeyByKey(files.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")),
+                                  name);
+            Gesture::pressDefault(dialog);
         });
         action(QStringLiteral("Сохранить как..."))->trigger();
     }
@@ -188,8 +167,8 @@ void TestTFormGlav::menuItems() {
     }
     QCOMPARE(tops,
              (QStringList{
-                 QStringLiteral("Поле: Алгеб.| Очистить; Тригоном.| Очистить; Сохранить как...; "
-                                "Печать..."),
+                 QStringLiteral("Поле: Алгеб.| Очистить; Тригоном.| Очистить; Отменить последний "
+                                "график; Сохранить как...; Печать..."),
                  QStringLiteral("Масштаб: Алгеб.| Изменить...; Тригоном.| Изменить..."),
                  QStringLiteral("Сервис: Настройки; Справка"), QStringLiteral("Выход: Выход")}));
     QVERIFY(!bench.action(QStringLiteral("Тригоном.| Изменить..."))->isEnabled());
@@ -232,11 +211,11 @@ void TestTFormGlav::hintComesBeforeEitherInputDialog() {
     auto& actions = bench.window.actions();
     actions.openAlgebraicInput = actions.openTrigInput = [&] { opened = true; };
     bench.script.expect(QStringLiteral("MessageBox"),
-                        byCloseButton ? DialogScript::Action(Act::closeWindow) : nullptr);
-    bench.window.findChild<QAbstractButton*>(button)->click();
+                        byCloseButton ? DialogScript::Action(Gesture::closeWindow) : nullptr);
+    bench.click(button);
     QVERIFY(bench.script.finished());
-    QCOMPARE(bench.runner.shown().back().text, Hint);
-    QCOMPARE(bench.runner.shown().back().title, QStringLiteral("Ошибка"));
+    QCOMPARE(bench.script.shown().back().text, Hint);
+    QCOMPARE(bench.script.shown().back().title, QStringLiteral("Ошибка"));
     QVERIFY(opened);
 }
 
@@ -253,9 +232,9 @@ void TestTFormGlav::inputDialogsOpenAfterTheHint() {
     QFETCH(QString, button);
     QFETCH(QString, dialog);
     Bench bench;
-    bench.script.expect(QStringLiteral("MessageBox"), Act::closeWindow)
-        .expect(dialog, Act::closeWindow);
-    bench.window.findChild<QAbstractButton*>(button)->click();
+    bench.script.expect(QStringLiteral("MessageBox"), Gesture::closeWindow)
+        .expect(dialog, Gesture::closeWindow);
+    bench.click(button);
     QVERIFY(bench.script.finished());
     QVERIFY(bench.script.unexpected().isEmpty());
 }
@@ -280,11 +259,11 @@ void TestTFormGlav::saveDialogOffersTheBitmapFirstThenPng() {
         filters = files.nameFilters();
         chosen = files.selectedNameFilter();
         ending = files.defaultSuffix();
-        Act::closeWindow(dialog);
+        Gesture::closeWindow(dialog);
     });
     bench.action(QStringLiteral("Сохранить как..."))->trigger();
     QVERIFY(bench.script.finished());
-    QCOMPARE(bench.runner.shown().back().title, QStringLiteral("Сохранить рисунок"));
+    QCOMPARE(bench.script.shown().back().title, QStringLiteral("Сохранить рисунок"));
     QCOMPARE(filters, (QStringList{BitmapFilter, PngFilter}));
     QCOMPARE(chosen, BitmapFilter);
     QCOMPARE(ending, QStringLiteral("bmp"));
@@ -324,7 +303,7 @@ void TestTFormGlav::savesThePixelsInTheFormatOfTheNameOrTheFilter() {
     bench.saveAs(folder.path(), filter, typed);
     QVERIFY(bench.script.finished());
     QVERIFY(bench.script.unexpected().isEmpty());
-    QCOMPARE(bench.runner.shown().size(), std::size_t(1));
+    QCOMPARE(bench.script.shown().size(), std::size_t(1));
     QCOMPARE(entries(folder.path()), QStringList{written});
     QImageReader reader(folder.filePath(written));
     reader.setDecideFormatFromContent(true);
@@ -354,7 +333,7 @@ void TestTFormGlav::cancellingTheSaveWritesNothing() {
     });
     bench.action(QStringLiteral("Сохранить как..."))->trigger();
     QVERIFY(QDir(folder.path()).isEmpty());
-    QCOMPARE(bench.runner.shown().size(), std::size_t(1));
+    QCOMPARE(bench.script.shown().size(), std::size_t(1));
 }
 
 void TestTFormGlav::aFailedSaveIsReportedAndChangesNothing_data() {
@@ -379,7 +358,7 @@ void TestTFormGlav::aFailedSaveIsReportedAndChangesNothing() {
     const QString path = folder.filePath(name);
     bench.saveAsUnchecked(path);
     QVERIFY(bench.script.finished());
-    const auto& shown = bench.runner.shown();
+    const auto& shown = bench.script.shown();
     QCOMPARE(shown.size(), std::size_t(2));
     QCOMPARE(shown.back().title, QStringLiteral("Ошибка"));
     QCOMPARE(shown.back().text,
@@ -407,7 +386,7 @@ void TestTFormGlav::clearingTheTrigFieldRedrawsItEmpty() {
 
 void TestTFormGlav::settingsItemOpensTheSettingsDialog() {
     Bench bench;
-    bench.script.expect(QStringLiteral("FormPodpis"), Act::closeWindow);
+    bench.script.expect(QStringLiteral("FormPodpis"), Gesture::closeWindow);
     bench.action(QStringLiteral("Настройки"))->trigger();
     QVERIFY(bench.script.finished());
 }
@@ -420,8 +399,8 @@ void TestTFormGlav::scaleOkRebuildsBothFieldsWithTheNewScale() {
     }
     bench.state.algebra.Equation.EquationGiven = true;
     bench.script.expect(QStringLiteral("FormMasch"), [](QDialog& dialog) {
-        Act::type(dialog, QStringLiteral("EditY"), QStringLiteral("5"));
-        Act::click(dialog, QStringLiteral("ButtonOK"));
+        Gesture::type(dialog, QStringLiteral("EditY"), QStringLiteral("5"));
+        Gesture::click(dialog, QStringLiteral("ButtonOK"));
     });
     bench.action(QStringLiteral("Алгеб.| Изменить..."))->trigger();
     QVERIFY(bench.script.finished());
@@ -445,8 +424,8 @@ void TestTFormGlav::colourButtonsChooseTheirField() {
     QFETCH(int, target);
     Bench bench;
     QCOMPARE(bench.state.ColorTarget, 0);
-    bench.script.expect(QStringLiteral("FormColor"), Act::closeWindow);
-    bench.window.findChild<QAbstractButton*>(button)->click();
+    bench.script.expect(QStringLiteral("FormColor"), Gesture::closeWindow);
+    bench.click(button);
     QVERIFY(bench.script.finished());
     QCOMPARE(bench.state.ColorTarget, target);
 }
@@ -455,7 +434,7 @@ void TestTFormGlav::exitClosesTheWindow() {
     Bench bench;
     bench.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&bench.window));
-    bench.window.findChild<QAction*>(QStringLiteral("N8"))->trigger();
+    bench.trigger("N8");
     QVERIFY(!bench.window.isVisible());
 }
 

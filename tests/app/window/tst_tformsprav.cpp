@@ -1,5 +1,5 @@
 #include "app/tformsprav.h"
-#include "tests/app/window/programbench.h"
+#include "tests/support/programbench.h"
 #include "tests/support/testmain.h"
 
 #include <QMenu>
@@ -91,7 +91,7 @@ void TestTFormSprav::opensByF1AndByTheMenu() {
     QVERIFY(QTest::qWaitForWindowExposed(help));
     QCOMPARE(help->windowTitle(), QStringLiteral("Справка"));
     QVERIFY(!help->isModal());
-    QVERIFY(bench.runner.shown().empty());
+    QVERIFY(bench.script.shown().empty());
     QVERIFY(help->plainText().contains(QStringLiteral("Алгебраическое уравнение")));
     QVERIFY(help->plainText().contains(QStringLiteral("Тригонометрическое уравнение")));
     QTest::keyClick(help, Qt::Key_Escape);

@@ -1,6 +1,7 @@
 #include "platform/widgets/modalrunner.h"
 #include "roots/forms/rootsdialog.h"
 #include "tests/support/dialogscript.h"
+#include "tests/support/gestures.h"
 #include "tests/support/testmain.h"
 
 #include <QLabel>
@@ -21,6 +22,7 @@ public:
     using RootsDialog::describeRoot;
     using RootsDialog::grow;
     using RootsDialog::returnToRest;
+    QStringList shownRoots() const override { return {}; }
 
     QPoint heading() const { return findChild<QLabel*>(QStringLiteral("Heading"))->pos(); }
     QPushButton* ok() const { return findChild<QPushButton*>(QStringLiteral("ButtonOK")); }
@@ -143,7 +145,7 @@ void TestRootsDialog::okAccepts() {
     DialogScript script(runner);
     GrowingDialog dialog;
     script.expect(QStringLiteral("TestRoots"),
-                  [](QDialog& shown) { Act::click(shown, "ButtonOK"); });
+                  [](QDialog& shown) { Gesture::click(shown, "ButtonOK"); });
     QCOMPARE(runner.run(dialog), int(QDialog::Accepted));
     QVERIFY(script.finished());
     QVERIFY(!dialog.isVisible());

@@ -35,7 +35,7 @@ struct Tab {
 
     QStringList shown() const {
         QStringList names;
-        for (const ModalRunner::Shown& dialog : runner.shown()) {
+        for (const DialogScript::Shown& dialog : script.shown()) {
             // The name and the first line of the message.
             names << dialog.name + QLatin1Char(':') + dialog.text.section(QLatin1Char('\n'), 0, 0);
         }
@@ -115,7 +115,7 @@ void TestSolverActions::precisionDialogIsTheTabs() {
     tab.actions.askPrecision();
     tab.actions.askPrecision();
     QCOMPARE(tab.precisionAsked, 2);
-    QVERIFY(tab.runner.shown().empty());
+    QVERIFY(tab.script.shown().empty());
 }
 
 KURVINEL_TEST_MAIN(TestSolverActions)

@@ -3,12 +3,8 @@
 #include "platform/widgets/gesturelabel.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QContextMenuEvent>
-#include <QEnterEvent>
 #include <QLineEdit>
 #include <QMenu>
-#include <QTest>
 
 #include <array>
 
@@ -118,62 +114,4 @@ QAction* TrigDialogProbe::kindItem(int term, ArgumentKind kind) const {
     static const std::array<const char*, ArgumentKindCount> items = {
         "KindX", "KindFree", "KindExponential", "KindLogarithm"};
     return kindMenuItem(term, QString::fromLatin1(items.at(static_cast<int>(kind))));
-}
-
-QColor textColour(const QWidget& label) {
-    return label.palette().color(QPalette::WindowText);
-}
-
-void Gesture::click(QWidget* control) {
-    QTest::mouseClick(control, Qt::LeftButton);
-}
-void Gesture::ctrlClick(QWidget* control) {
-    QTest::mouseClick(control, Qt::LeftButton, Qt::ControlModifier);
-}
-void Gesture::altClick(QWidget* control) {
-    QTest::mouseClick(control, Qt::LeftButton, Qt::AltModifier);
-}
-void Gesture::rightClick(QWidget* control) {
-    QTest::mouseClick(control, Qt::RightButton);
-}
-void Gesture::doubleClick(QWidget* control) {
-    QTest::mouseClick(control, Qt::LeftButton);
-    QTest::mouseDClick(control, Qt::LeftButton);
-}
-void Gesture::enter(QWidget* control) {
-    const QPointF inside(1, 1);
-    QEnterEvent event(inside, inside, control->mapToGlobal(inside));
-    QApplication::sendEvent(control, &event);
-}
-void Gesture::leave(QWidget* control) {
-    QEvent event(QEvent::Leave);
-    QApplication::sendEvent(control, &event);
-}
-void Gesture::contextMenu(QWidget* control) {
-    const QPoint inside(1, 1);
-    QContextMenuEvent event(QContextMenuEvent::Mouse, inside, control->mapToGlobal(inside));
-    QApplication::sendEvent(control, &event);
-    if (QWidget* popup = QApplication::activePopupWidget()) {
-        popup->close();
-    }
-}
-
-QString Gesture::chooseFromMenu(QWidget* control, const QString& item) {
-    const QPoint inside(1, 1);
-    QContextMenuEvent event(QContextMenuEvent::Mouse, inside, control->mapToGlobal(inside));
-    QApplication::sendEvent(control, &event);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    QAction* action = menu ? menu->findChild<QAction*>(item) : nullptr;
-    if (!action || !menu->actions().contains(action)) {
-        if (menu) {
-            menu->close();
-        }
-        return QString();
-    }
-    const QString name = menu->objectName();
-    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
-    if (menu->isVisible()) {
-        menu->close();
-    }
-    return name;
 }

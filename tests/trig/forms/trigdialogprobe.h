@@ -1,11 +1,11 @@
 #pragma once
 
+#include "tests/support/controls.h"
 #include "trig/forms/tformtrig.h"
 #include "trig/input/argumentkind.h"
 #include "trig/input/subtermkind.h"
 #include "trig/input/termpart.h"
 
-#include <QColor>
 #include <QString>
 
 #include <vector>
@@ -49,30 +49,9 @@ public:
     QAction* kindMenuItem(int term, const QString& name) const;
 
     template <typename Control = QWidget> Control* named(const QString& name) const {
-        return form_.findChild<Control*>(name);
+        return Controls::find<Control>(form_, name);
     }
 
 private:
     TFormTrig& form_;
 };
-
-// The colour a label's text is shown in.
-QColor textColour(const QWidget& label);
-
-// Mouse gestures as a user makes them.
-namespace Gesture {
-void click(QWidget* control);
-void ctrlClick(QWidget* control);
-void altClick(QWidget* control);
-void rightClick(QWidget* control);
-// A double click: its first click, then the double click itself.
-void doubleClick(QWidget* control);
-void enter(QWidget* control);
-void leave(QWidget* control);
-// The context menu gesture; the menu it opens is closed again at once.
-void contextMenu(QWidget* control);
-// The context menu gesture, then a click on the item of the given name in the
-// menu that opens (a disabled item takes the click and does nothing). The
-// menu's name, empty when none opened or it has no such item.
-QString chooseFromMenu(QWidget* control, const QString& item);
-} // namespace Gesture

@@ -3,7 +3,9 @@
 #include "platform/widgets/gesturelabel.h"
 #include "platform/widgets/modalrunner.h"
 #include "tests/support/dialogscript.h"
+#include "tests/support/gestures.h"
 #include "tests/support/testmain.h"
+#include "tests/support/tolerance.h"
 #include "trig/forms/tformkor1.h"
 
 #include <QGuiApplication>
@@ -217,8 +219,7 @@ void TestTFormkor1::everyRootOnTheScreen() {
     dialog.FitRootsDialog();
 
     QVERIFY(screenArea().contains(dialog.geometry()));
-    QVERIFY(qAbs(dialog.geometry().center().x() - rest.center().x()) <= 1);
-    QVERIFY(qAbs(dialog.geometry().center().y() - rest.center().y()) <= 1);
+    KURVINEL_COMPARE_CENTRED(dialog.geometry(), rest.center());
     QList<QRect> labels;
     for (int r = 1; r <= roots; ++r) {
         const QRect label = dialog.rootLabel(r).geometry();
@@ -267,7 +268,7 @@ void TestTFormkor1::staysPutWhenShownAfterEverySolve() {
         QRect shown;
         script.expect("Formkor1", [&](QDialog& shownDialog) {
             shown = shownDialog.geometry();
-            Act::click(shownDialog, "ButtonOK");
+            Gesture::click(shownDialog, "ButtonOK");
         });
         QCOMPARE(runner.run(dialog), int(QDialog::Accepted));
         QCOMPARE(shown, expected);

@@ -1,3 +1,4 @@
+#include "tests/support/gestures.h"
 #include "tests/support/testmain.h"
 #include "tests/trig/input/trigbench.h"
 
@@ -19,48 +20,6 @@ QStringList addedTerm(int term) {
         boxes << QString::fromLatin1(stem) + QString::number(term);
     }
     return boxes;
-}
-
-// One step of the user: "@N5" chooses a menu item, "^Name" ctrl-clicks,
-// "~Name" alt-clicks, "free:2" checks the free coefficient kind of term 2,
-// "Name=text" types into a box, "Name" clicks.
-void perform(TrigBench& bench, const QString& step) {
-    const QString rest = step.mid(1);
-    if (step.startsWith(QLatin1Char('@'))) {
-        bench.probe.named<QAction>(rest)->trigger();
-    } else if (step.startsWith(QLatin1Char('^'))) {
-        Gesture::ctrlClick(bench.probe.named(rest));
-    } else if (step.startsWith(QLatin1Char('~'))) {
-        Gesture::altClick(bench.probe.named(rest));
-    } else if (step.startsWith(QStringLiteral("free:"))) {
-        bench.probe.kindItem(step.mid(5).toInt(), ArgumentKind::FreeCoefficient)->trigger();
-    } else if (const int equals = step.indexOf(QLatin1Char('=')); equals > 0) {
-        auto* box = bench.probe.named<QLineEdit>(step.left(equals));
-        box->clear();
-        QTest::keyClicks(box, step.mid(equals + 1));
-    } else {
-        Gesture::click(bench.probe.named(step));
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-void perform(TrigBench& bench, const QStringList& steps) {
-    for (const QString& step : steps) {
-        perform(bench, step);
-    }
-}
-
-// The names of the controls that focus visits from the one named first on,
-// pressing Tab (or Shift + Tab) as often as there are names after it.
-QStringList visited(QDialog& dialog, const QStringList& expected, bool backwards = false) {
-    dialog.findChild<QWidget*>(expected.front())->setFocus(Qt::OtherFocusReason);
-    QStringList names{dialog.focusWidget()->objectName()};
-    for (int press = 1; press < expected.size(); ++press) {
-        QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab,
-                        backwards ? Qt::ShiftModifier : Qt::NoModifier);
-        names << dialog.focusWidget()->objectName();
-    }
-    return names;
 }
 
 // 2·sin(3x) + 1 = 0 in the boxes of term 1 and the free term.
@@ -106,7 +65,7 @@ void TestTFormTrigKeyboard::tabRunsAlongTheLine_data() {
                SecondTerm + QStringList{"EditC"}
         << Buttons;
     QTest::newRow("free coefficient, then an X sub-term of term 2")
-        << QStringList{"free:2", "^Label7", "^Label7"}
+        << QStringList{"@PopupMenu4/KindFree", "^Label7", "^Label7"}
         << fixed + QStringList{"EditFree2", "EditSubTerm2_2", "EditSubTermPower2_2", "EditC"}
         << Buttons;
     QTest::newRow("sub-term of the first of two added terms")
@@ -138,9 +97,9 @@ void TestTFormTrigKeyboard::tabRunsAlongTheLine() {
     QFETCH(QStringList, after);
     TrigBench bench;
     bench.open([&] {
-        perform(bench, steps);
+        Gesture::perform(bench.form, steps);
         const QStringList round = line + after + QStringList{line.front()};
-        QCOMPARE(visited(bench.form, round), round);
+        QCOMPARE(Gesture::visited(bench.form, round), round);
     });
     QCOMPARE(bench.messagesShown(), QStringList{});
 }
@@ -148,11 +107,11 @@ void TestTFormTrigKeyboard::tabRunsAlongTheLine() {
 void TestTFormTrigKeyboard::shiftTabRunsBack() {
     TrigBench bench;
     bench.open([&] {
-        perform(bench, {"@N5", "^Label7"});
+        Gesture::perform(bench.form, {"@N5", "^Label7"});
         const QStringList back = {"EditC",          "EditXPower3", "EditArgument3",
                                   "EditPower3",     "EditKoef3",   "EditSubTermPower2_1",
                                   "EditSubTerm2_1", "Edit200"};
-        QCOMPARE(visited(bench.form, back, true), back);
+        QCOMPARE(Gesture::visited(bench.form, back, true), back);
     });
 }
 
@@ -172,7 +131,7 @@ void TestTFormTrigKeyboard::enterCommits() {
     QFETCH(QString, focus);
     TrigBench bench;
     bench.open([&] {
-        perform(bench, steps + TwoSinThreeXPlusOne);
+        Gesture::perform(bench.form, steps + TwoSinThreeXPlusOne);
         bench.probe.named(focus)->setFocus(Qt::OtherFocusReason);
         QTest::keyClick(bench.form.focusWidget(), Qt::Key_Return);
         QVERIFY(!bench.form.isVisible());
@@ -191,8 +150,8 @@ void TestTFormTrigKeyboard::enterCommits() {
 void TestTFormTrigKeyboard::enterInTheCountBoxAddsTerms() {
     TrigBench bench;
     bench.open([&] {
-        perform(bench, TwoSinThreeXPlusOne);
-        perform(bench, {"ButtonKoef", "EditK=2"});
+        Gesture::perform(bench.form, TwoSinThreeXPlusOne);
+        Gesture::perform(bench.form, {"ButtonKoef", "EditK=2"});
         QTest::keyClick(bench.probe.named(QStringLiteral("EditK")), Qt::Key_Return);
         QVERIFY(bench.form.isVisible());
         QCOMPARE(bench.probe.addedTermCount(), 2);
@@ -217,8 +176,9 @@ void TestTFormTrigKeyboard::escapeIsTheWindowButton() {
     TrigBench bench;
     bench.equation.TermCoefficient.at(1) = 7.0;
     bench.open([&] {
-        perform(bench, TwoSinThreeXPlusOne);
-        perform(bench, {"~Label9", "LabelMark1", "EditSign1=-", "ButtonKoef", "EditK=4"});
+        Gesture::perform(bench.form, TwoSinThreeXPlusOne);
+        Gesture::perform(bench.form,
+                         {"~Label9", "LabelMark1", "EditSign1=-", "ButtonKoef", "EditK=4"});
         if (escape) {
             QTest::keyClick(bench.probe.named(QStringLiteral("EditSign1")), Qt::Key_Escape);
         } else {
@@ -271,7 +231,7 @@ void TestTFormTrigKeyboard::boxesSayWhatTheyAre_data() {
         << QStringList{"^Label2"} << "EditSubTermPower1_1"
         << "Показатель степени при x слагаемого 2 аргумента члена 1";
     QTest::newRow("free coefficient of an argument")
-        << QStringList{"@N5", "free:3", "^LabelX3"} << "EditFree3"
+        << QStringList{"@N5", "@PopupKind3/KindFree", "^LabelX3"} << "EditFree3"
         << "Свободный коэффициент аргумента члена 3";
     QTest::newRow("sign box") << QStringList{"~Label3"} << "EditSign2"
                               << "Знак модуля члена 2";
@@ -282,7 +242,7 @@ void TestTFormTrigKeyboard::boxesSayWhatTheyAre() {
     QFETCH(QString, box);
     QFETCH(QString, name);
     TrigBench bench;
-    bench.open([&] { perform(bench, steps); });
+    bench.open([&] { Gesture::perform(bench.form, steps); });
     QAccessibleInterface* spoken =
         QAccessible::queryAccessibleInterface(bench.probe.named<QLineEdit>(box));
     QCOMPARE(spoken->text(QAccessible::Name), name);

@@ -1,4 +1,6 @@
 #include "platform/widgets/gesturelabel.h"
+#include "tests/support/controls.h"
+#include "tests/support/gestures.h"
 #include "tests/support/testmain.h"
 #include "tests/trig/input/trigbench.h"
 
@@ -200,9 +202,9 @@ void RandomUser::act() {
                 Gesture::rightClick(mark);
                 break;
             default: {
-                const bool joined = textColour(*mark) == Maroon;
+                const bool joined = Controls::textColour(*mark) == Maroon;
                 Gesture::enter(mark);
-                QCOMPARE(textColour(*mark), joined ? Maroon : Red);
+                QCOMPARE(Controls::textColour(*mark), joined ? Maroon : Red);
                 Gesture::leave(mark);
                 break;
             }
@@ -211,7 +213,7 @@ void RandomUser::act() {
     } else if (gesture < 31) {
         GestureLabel* function = probe.label(randomTerm(), TermPart::Function);
         Gesture::enter(function);
-        QCOMPARE(textColour(*function), Red);
+        QCOMPARE(Controls::textColour(*function), Red);
         Gesture::leave(function);
     } else if (gesture < 36) {
         typeSomewhere();
@@ -224,7 +226,7 @@ void RandomUser::act() {
     } else if (pick(2) == 0) {
         probe.named<QPushButton>("ButtonClose")->click();
     } else {
-        Act::closeWindow(bench_.form);
+        Gesture::closeWindow(bench_.form);
     }
 }
 
@@ -260,7 +262,7 @@ ExpectedTerm RandomUser::expected(int term, bool& convertible) const {
     ExpectedTerm expected;
     if (GestureLabel* mark = probe.mark(term)) {
         expected.sign = probe.sign(term)->text() == "-" ? 10 : 11;
-        expected.joined = textColour(*mark) == Maroon ? 10 : 0;
+        expected.joined = Controls::textColour(*mark) == Maroon ? 10 : 0;
     }
     const auto read = [&convertible](const QString& text, double empty) {
         convertible = convertible && !isBad(text);
@@ -431,7 +433,7 @@ void RandomUser::checkMarks() {
         QVERIFY(mark->x() >= function->x() && mark->x() < function->x() + function->width());
         QCOMPARE(sign->x(), mark->x() + 4);
         QVERIFY(mark->x() < freeTermX);
-        const QColor colour = textColour(*mark);
+        const QColor colour = Controls::textColour(*mark);
         QVERIFY(colour == Green || colour == Maroon);
         if (colour == Maroon) {
             QVERIFY(term > 1);
@@ -494,7 +496,7 @@ void TestTFormTrigRandom::randomGesturesKeepTheDialogSound() {
         if (&dialog == &bench.form) {
             user.session(left);
         } else {
-            Act::pressDefault(dialog);
+            Gesture::pressDefault(dialog);
         }
     });
     while (left > 0 && !QTest::currentTestFailed()) {

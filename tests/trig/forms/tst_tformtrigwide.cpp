@@ -1,4 +1,5 @@
 #include "platform/widgets/gesturelabel.h"
+#include "tests/support/gestures.h"
 #include "tests/support/testmain.h"
 #include "tests/trig/input/trigbench.h"
 
@@ -15,22 +16,6 @@ namespace {
 
 constexpr int RestWidth = 490;
 const QString FormError4 = QStringLiteral("FormError4");
-
-void type(QLineEdit* box, const QString& text) {
-    QVERIFY(box);
-    box->clear();
-    QTest::keyClicks(box, text);
-}
-
-void menuItem(TrigBench& bench, const char* name) {
-    bench.probe.named<QAction>(QString::fromLatin1(name))->trigger();
-}
-
-void addTermsByPanel(TrigBench& bench, int count) {
-    bench.probe.named<QPushButton>(QStringLiteral("ButtonKoef"))->click();
-    type(bench.probe.named<QLineEdit>(QStringLiteral("EditK")), QString::number(count));
-    bench.probe.named<QPushButton>(QStringLiteral("ButtonDob"))->click();
-}
 
 int subTermCount(const TrigBench& bench) {
     int count = 0;
@@ -79,9 +64,9 @@ void TestTFormTrigWide::nineteenthAddedTermIsRefused() {
         [&] {
             for (int count : accepted) {
                 if (count == 1) {
-                    menuItem(bench, "N5");
+                    Gesture::trigger(bench.form, "N5");
                 } else {
-                    addTermsByPanel(bench, count);
+                    Gesture::addTerms(bench.form, QString::number(count));
                 }
                 added += count;
             }
@@ -90,9 +75,9 @@ void TestTFormTrigWide::nineteenthAddedTermIsRefused() {
             const int width = bench.form.width();
             const int left = bench.form.geometry().x();
             if (refused == 1) {
-                menuItem(bench, "N5");
+                Gesture::trigger(bench.form, "N5");
             } else {
-                addTermsByPanel(bench, refused);
+                Gesture::addTerms(bench.form, QString::number(refused));
             }
             QCOMPARE(bench.probe.addedTermCount(), added);
             QCOMPARE(bench.form.width(), width);
@@ -122,7 +107,7 @@ void TestTFormTrigWide::fiftyFirstSubTermIsRefused() {
     TrigBench bench;
     bench.open(
         [&] {
-            menuItem(bench, "N5");
+            Gesture::trigger(bench.form, "N5");
             GestureLabel* xLabel = bench.probe.label(3, TermPart::XLabel);
             if (gesture == "free box") {
                 bench.probe.kindItem(3, ArgumentKind::FreeCoefficient)->trigger();
@@ -154,19 +139,19 @@ void TestTFormTrigWide::fiftyFirstSubTermIsRefused() {
 void TestTFormTrigWide::fullDialogCommitsWithinTheRecord() {
     TrigBench bench;
     bench.open([&] {
-        addTermsByPanel(bench, 18);
+        Gesture::addTerms(bench.form, "18");
         for (int term = 1; term <= 20; ++term) {
-            type(bench.probe.box(term, TermPart::Coefficient), QString::number(term));
+            Gesture::type(bench.probe.box(term, TermPart::Coefficient), QString::number(term));
             Gesture::altClick(bench.probe.label(term, TermPart::Function));
         }
         GestureLabel* xLabel = bench.probe.label(20, TermPart::XLabel);
         for (int subTerm = 1; subTerm <= 50; ++subTerm) {
             Gesture::ctrlClick(xLabel);
-            type(bench.probe.subTerms(20).back().coefficient, QString::number(subTerm));
+            Gesture::type(bench.probe.subTerms(20).back().coefficient, QString::number(subTerm));
         }
-        type(bench.probe.box(20, TermPart::Argument), "-1");
+        Gesture::type(bench.probe.box(20, TermPart::Argument), "-1");
         Gesture::doubleClick(bench.probe.mark(20));
-        type(bench.probe.named<QLineEdit>(QStringLiteral("EditC")), "9");
+        Gesture::type(bench.probe.named<QLineEdit>(QStringLiteral("EditC")), "9");
         bench.probe.named<QPushButton>(QStringLiteral("ButtonOK"))->click();
     });
     QVERIFY(bench.messagesShown().isEmpty());
@@ -187,11 +172,11 @@ void TestTFormTrigWide::fullDialogCommitsWithinTheRecord() {
 void TestTFormTrigWide::thirdTermFollowsASubTermBeforeIt() {
     TrigBench bench;
     bench.open([&] {
-        menuItem(bench, "N5");
-        menuItem(bench, "N5");
+        Gesture::trigger(bench.form, "N5");
+        Gesture::trigger(bench.form, "N5");
         Gesture::altClick(bench.probe.label(4, TermPart::Function));
         Gesture::ctrlClick(bench.probe.named(QStringLiteral("Label2")));
-        menuItem(bench, "N5");
+        Gesture::trigger(bench.form, "N5");
         QCOMPARE(bench.probe.addedTermCount(), 3);
         QCOMPARE(bench.probe.part(3, TermPart::Coefficient)->x(), 475);
         QCOMPARE(bench.probe.part(4, TermPart::Coefficient)->x(), 665);
@@ -210,7 +195,7 @@ void TestTFormTrigWide::thirdTermFollowsASubTermBeforeIt() {
 void TestTFormTrigWide::freeBoxAddsAfterEverySubTermOfItsTerm() {
     TrigBench bench;
     bench.open([&] {
-        addTermsByPanel(bench, 2);
+        Gesture::addTerms(bench.form, "2");
         GestureLabel* xLabel = bench.probe.label(4, TermPart::XLabel);
         Gesture::ctrlClick(xLabel);
         bench.probe.kindItem(4, ArgumentKind::FreeCoefficient)->trigger();

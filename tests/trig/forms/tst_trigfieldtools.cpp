@@ -1,8 +1,10 @@
 #include "platform/widgets/gesture.h"
 #include "tests/support/dialogscript.h"
+#include "tests/support/fieldfixture.h"
+#include "tests/support/gestures.h"
 #include "tests/support/testmain.h"
+#include "tests/support/tolerance.h"
 #include "tests/trig/model/expectedangle.h"
-#include "tests/trig/model/trigfield.h"
 #include "tests/trig/model/trigterms.h"
 #include "trig/forms/tformperiod.h"
 #include "trig/forms/tformras.h"
@@ -30,21 +32,13 @@ const Terms SinX{Term{}, Empty};
 // sin(x / 2): three roots on the field, -2 pi, 0 and 2 pi.
 const Terms SinHalfX{Term{.argument = {Item{.coefficient = 0.5}}}, Empty};
 
-struct Click {
-    Qt::MouseButton button = Qt::LeftButton;
-    bool shift = false;
-    bool ctrl = false;
-    bool alt = false;
-    int x = 0;
-    int y = 0;
-};
-using Clicks = QList<Click>;
+using Clicks = QList<MouseGesture>;
 
-Click shiftAt(int x, int y = 100) {
-    return {.shift = true, .x = x, .y = y};
+MouseGesture shiftAt(int x, int y = 100) {
+    return Gesture::mouse(Qt::ShiftModifier, QPoint(x, y));
 }
-Click plainAt(int x, int y = 100) {
-    return {.x = x, .y = y};
+MouseGesture plainAt(int x, int y = 100) {
+    return Gesture::mouse(Qt::NoModifier, QPoint(x, y));
 }
 
 // What a dialog showed when the script acted on it.
@@ -74,15 +68,7 @@ struct Tab {
     TFormPeriod period{runner, *workspace, field.field, field.scale, result};
     TrigFieldTools tools{runner, *workspace, field.scale, period, ras};
 
-    void click(const Click& click) {
-        MouseGesture gesture;
-        gesture.button = click.button;
-        gesture.shift = click.shift;
-        gesture.ctrl = click.ctrl;
-        gesture.alt = click.alt;
-        gesture.pos = QPoint(click.x, click.y);
-        tools.ImageTrigMouseDown(gesture);
-    }
+    void click(const MouseGesture& gesture) { tools.ImageTrigMouseDown(gesture); }
     int solve(const Terms& terms) {
         write(workspace->Equation, terms, 0.0);
         if (TrigSolve::begin(*workspace, field.field, std::nullopt) != TrigSolveStart::Ready) {
@@ -95,16 +81,16 @@ struct Tab {
         script.expect(name, [&seen, button](QDialog& dialog) {
             const auto& angle = dynamic_cast<const AngleDialog&>(dialog);
             seen << Seen{angle.shownText(), angle.picture().copy()};
-            Act::click(dialog, button);
+            Gesture::click(dialog, button);
         });
     }
     // Expects the period dialog: types both numbers, presses OK, and notes
     // whether it stayed open and what its boxes then hold.
     void enterPeriod(const QString& first, const QString& second, QStringList& after) {
         script.expect("FormPeriod", [first, second, &after](QDialog& dialog) {
-            Act::type(dialog, "Edit1", first);
-            Act::type(dialog, "Edit2", second);
-            Act::click(dialog, "ButtonOK");
+            Gesture::type(dialog, "Edit1", first);
+            Gesture::type(dialog, "Edit2", second);
+            Gesture::click(dialog, "ButtonOK");
             after << (dialog.isVisible() ? "open" : "closed") << boxText(dialog, "Edit1")
                   << boxText(dialog, "Edit2");
         });
@@ -114,15 +100,8 @@ struct Tab {
         script.expect("MessageBox", [&texts](QDialog& dialog) {
             const auto& box = dynamic_cast<const QMessageBox&>(dialog);
             texts << (box.icon() == QMessageBox::Information ? box.text() : "not information");
-            Act::pressDefault(dialog);
+            Gesture::pressDefault(dialog);
         });
-    }
-    QStringList shown() const {
-        QStringList names;
-        for (const ModalRunner::Shown& dialog : runner.shown()) {
-            names << dialog.name;
-        }
-        return names;
     }
 };
 
@@ -173,8 +152,7 @@ void TestTrigFieldTools::dialogsOfTheTools() {
     QCOMPARE(tab.result.findChild<QWidget*>("Image1")->geometry(), QRect(0, 40, 169, 38));
     for (QWidget* dialog : QList<QWidget*>{&tab.ras, &tab.result, &tab.period}) {
         const QRect screen = dialog->screen()->geometry();
-        QVERIFY(qAbs(dialog->geometry().center().x() - screen.center().x()) <= 1);
-        QVERIFY(qAbs(dialog->geometry().center().y() - screen.center().y()) <= 1);
+        KURVINEL_COMPARE_CENTRED(dialog->geometry(), screen.center());
     }
 }
 
@@ -189,11 +167,9 @@ void TestTrigFieldTools::distancePairs_data() {
     QTest::newRow("plain clicks in between")
         << Clicks{shiftAt(100), plainAt(300), plainAt(5), shiftAt(140)} << QStringList{Quarter};
     QTest::newRow("other buttons and keys in between")
-        << Clicks{shiftAt(100),
-                  {.button = Qt::RightButton, .shift = true, .x = 500},
-                  {.button = Qt::MiddleButton, .shift = true, .x = 20},
-                  {.alt = true, .x = 250},
-                  shiftAt(180)}
+        << Clicks{shiftAt(100), Gesture::mouse(Qt::ShiftModifier, QPoint(500, 0), Qt::RightButton),
+                  Gesture::mouse(Qt::ShiftModifier, QPoint(20, 0), Qt::MiddleButton),
+                  Gesture::mouse(Qt::AltModifier, QPoint(250, 0)), shiftAt(180)}
         << QStringList{Half};
     QTest::newRow("the same X at other heights")
         << Clicks{shiftAt(200, 10), shiftAt(200, 570)}
@@ -213,7 +189,7 @@ void TestTrigFieldTools::distancePairs() {
     for (qsizetype i = 0; i < texts.size(); ++i) {
         tab.expectAngle("FormRas", "PDJXPButton1", seen);
     }
-    for (const Click& click : clicks) {
+    for (const MouseGesture& click : clicks) {
         tab.click(click);
     }
     QStringList shownTexts;
@@ -221,7 +197,7 @@ void TestTrigFieldTools::distancePairs() {
         shownTexts << one.text;
     }
     QCOMPARE(shownTexts, texts);
-    QCOMPARE(tab.shown(), QStringList(texts.size(), "FormRas"));
+    QCOMPARE(tab.script.shownNames(), QStringList(texts.size(), "FormRas"));
     QVERIFY(tab.script.unexpected().isEmpty());
 }
 
@@ -255,21 +231,21 @@ void TestTrigFieldTools::distancePicture() {
 void TestTrigFieldTools::ctrlOpensThePeriodDialogFirst() {
     Tab tab;
     QList<Seen> seen;
-    tab.script.expect("FormPeriod", [](QDialog& dialog) { Act::click(dialog, "ButtonClose"); });
-    tab.click({.ctrl = true, .x = 50});
-    QCOMPARE(tab.shown(), QStringList{"FormPeriod"});
+    tab.script.expect("FormPeriod", [](QDialog& dialog) { Gesture::click(dialog, "ButtonClose"); });
+    tab.click(Gesture::mouse(Qt::ControlModifier, QPoint(50, 0)));
+    QCOMPARE(tab.script.shownNames(), QStringList{"FormPeriod"});
 
     // Ctrl + Shift: the period dialog, then the second click of the pair.
     tab.click(shiftAt(100));
-    tab.script.expect("FormPeriod", [](QDialog& dialog) { Act::click(dialog, "ButtonClose"); });
+    tab.script.expect("FormPeriod", [](QDialog& dialog) { Gesture::click(dialog, "ButtonClose"); });
     tab.expectAngle("FormRas", "PDJXPButton1", seen);
-    tab.click({.shift = true, .ctrl = true, .x = 140});
-    QCOMPARE(tab.shown(), (QStringList{"FormPeriod", "FormPeriod", "FormRas"}));
+    tab.click(Gesture::mouse(Qt::ShiftModifier | Qt::ControlModifier, QPoint(140, 0)));
+    QCOMPARE(tab.script.shownNames(), (QStringList{"FormPeriod", "FormPeriod", "FormRas"}));
     QCOMPARE(seen.front().text, Quarter);
 
     // Ctrl with another button does nothing.
-    tab.click({.button = Qt::RightButton, .ctrl = true, .x = 50});
-    QCOMPARE(tab.shown().size(), 3);
+    tab.click(Gesture::mouse(Qt::ControlModifier, QPoint(50, 0), Qt::RightButton));
+    QCOMPARE(tab.script.shownNames().size(), 3);
     QVERIFY(tab.script.finished());
     QVERIFY(tab.script.unexpected().isEmpty());
 }
@@ -281,8 +257,8 @@ void TestTrigFieldTools::periodOfSinX() {
     QList<Seen> seen;
     tab.enterPeriod("1", "3", after);
     tab.expectAngle("FormResult", "ButtonOK", seen);
-    tab.click({.ctrl = true, .x = 200, .y = 200});
-    QCOMPARE(tab.shown(), (QStringList{"FormPeriod", "FormResult"}));
+    tab.click(Gesture::mouse(Qt::ControlModifier, QPoint(200, 200)));
+    QCOMPARE(tab.script.shownNames(), (QStringList{"FormPeriod", "FormResult"}));
     QCOMPARE(seen.size(), 1);
     QCOMPARE(seen.front().text, QStringLiteral("360  градусов  или\n2π  радиан"));
     QCOMPARE(seen.front().picture, ExpectedAngle::picture(169, 40, faceOf(tab.result), "360", "2"));
@@ -340,10 +316,10 @@ void TestTrigFieldTools::periodRefusals() {
     QStringList texts;
     tab.enterPeriod(first, second, after);
     tab.expectInformation(texts);
-    tab.click({.ctrl = true, .x = 10});
+    tab.click(Gesture::mouse(Qt::ControlModifier, QPoint(10, 0)));
     QCOMPARE(texts, QStringList{message});
     QCOMPARE(after, QStringList{"open"} + boxes);
-    QCOMPARE(tab.shown(), (QStringList{"FormPeriod", "MessageBox"}));
+    QCOMPARE(tab.script.shownNames(), (QStringList{"FormPeriod", "MessageBox"}));
     QVERIFY(tab.script.unexpected().isEmpty());
 }
 
@@ -354,20 +330,20 @@ void TestTrigFieldTools::conversionErrorKeepsTheDialogOpen() {
     tab.enterPeriod("1", "1,5", after);
     tab.script.expect("MessageBox", [](QDialog& dialog) {
         QCOMPARE(dynamic_cast<const QMessageBox&>(dialog).icon(), QMessageBox::Critical);
-        Act::pressDefault(dialog);
+        Gesture::pressDefault(dialog);
     });
-    tab.click({.ctrl = true, .x = 10});
-    QCOMPARE(tab.shown(), (QStringList{"FormPeriod", "MessageBox"}));
+    tab.click(Gesture::mouse(Qt::ControlModifier, QPoint(10, 0)));
+    QCOMPARE(tab.script.shownNames(), (QStringList{"FormPeriod", "MessageBox"}));
     QCOMPARE(after, (QStringList{"open", "1", "1,5"}));
 
     // Corrected in the same dialog, the numbers are measured.
     QList<Seen> seen;
     tab.script.expect("FormPeriod", [](QDialog& dialog) {
-        Act::type(dialog, "Edit2", "3");
-        Act::click(dialog, "ButtonOK");
+        Gesture::type(dialog, "Edit2", "3");
+        Gesture::click(dialog, "ButtonOK");
     });
     tab.expectAngle("FormResult", "ButtonOK", seen);
-    tab.click({.ctrl = true, .x = 10});
+    tab.click(Gesture::mouse(Qt::ControlModifier, QPoint(10, 0)));
     QCOMPARE(seen.size(), 1);
     QCOMPARE(seen.front().text, QStringLiteral("720  градусов  или\n4π  радиан"));
     QVERIFY(tab.script.unexpected().isEmpty());
@@ -378,16 +354,16 @@ void TestTrigFieldTools::cancelEmptiesBothBoxes() {
     QCOMPARE(tab.solve(SinX), 7);
     QStringList after;
     tab.script.expect("FormPeriod", [&after](QDialog& dialog) {
-        Act::type(dialog, "Edit1", "1");
-        Act::type(dialog, "Edit2", "3");
-        Act::click(dialog, "ButtonClose");
+        Gesture::type(dialog, "Edit1", "1");
+        Gesture::type(dialog, "Edit2", "3");
+        Gesture::click(dialog, "ButtonClose");
         after << (dialog.isVisible() ? "open" : "closed");
     });
-    tab.click({.ctrl = true, .x = 10});
+    tab.click(Gesture::mouse(Qt::ControlModifier, QPoint(10, 0)));
     QCOMPARE(after, QStringList{"closed"});
     QVERIFY(tab.period.findChild<QLineEdit*>("Edit1")->text().isEmpty());
     QVERIFY(tab.period.findChild<QLineEdit*>("Edit2")->text().isEmpty());
-    QCOMPARE(tab.shown(), QStringList{"FormPeriod"});
+    QCOMPARE(tab.script.shownNames(), QStringList{"FormPeriod"});
 }
 
 // Clearing the field takes the roots off the picture; the columns of the
@@ -399,16 +375,17 @@ void TestTrigFieldTools::periodAfterClearingTheField() {
     QList<Seen> seen;
     tab.enterPeriod("1", "3", after);
     tab.expectAngle("FormResult", "ButtonOK", seen);
-    tab.click({.ctrl = true, .x = 10});
+    tab.click(Gesture::mouse(Qt::ControlModifier, QPoint(10, 0)));
     QCOMPARE(seen.size(), 1);
 
-    FieldRebuild::rebuildTrig(tab.field.field, tab.field.scale);
+    tab.field.rebuild();
     QStringList texts;
     tab.enterPeriod("1", "3", after);
     tab.expectInformation(texts);
-    tab.click({.ctrl = true, .x = 10});
+    tab.click(Gesture::mouse(Qt::ControlModifier, QPoint(10, 0)));
     QCOMPARE(texts, QStringList{"Корней меньше"});
-    QCOMPARE(tab.shown(), (QStringList{"FormPeriod", "FormResult", "FormPeriod", "MessageBox"}));
+    QCOMPARE(tab.script.shownNames(),
+             (QStringList{"FormPeriod", "FormResult", "FormPeriod", "MessageBox"}));
     QCOMPARE(seen.size(), 1);
     QVERIFY(tab.script.unexpected().isEmpty());
 }

@@ -2,8 +2,9 @@
 #include "platform/widgets/gesturelabel.h"
 #include "settings/tformtoch.h"
 #include "tests/support/dialogscript.h"
+#include "tests/support/fieldfixture.h"
+#include "tests/support/gestures.h"
 #include "tests/support/testmain.h"
-#include "tests/trig/model/trigfield.h"
 #include "tests/trig/model/trigterms.h"
 #include "trig/forms/tformkor1.h"
 #include "trig/forms/trigsolver.h"
@@ -48,12 +49,6 @@ struct Tab {
                       [this] { return randomTicked; },
                       [this] { runner.run(toch); }};
 
-    void enterPrecision(const QString& digits) {
-        script.expect("FormToch", [digits](QDialog& dialog) {
-            Act::type(dialog, "Edit10", digits);
-            Act::click(dialog, "ButtonOK");
-        });
-    }
     void choose(ColorRef color) {
         workspace->TrigColorChosen = true;
         workspace->TrigGraphColor = color;
@@ -68,13 +63,6 @@ struct Tab {
             texts << kor1.rootLabel(r).caption();
         }
         return texts;
-    }
-    QStringList shown() const {
-        QStringList names;
-        for (const ModalRunner::Shown& dialog : runner.shown()) {
-            names << dialog.name;
-        }
-        return names;
     }
 };
 
@@ -93,17 +81,19 @@ private slots:
     void solveWithoutRootsEmptiesTheList();
     void precisionIsAskedOnEverySolve();
     void randomColourWhenTheBoxIsTicked();
-    void fiftyFirstGraphIsRefused();
+    void fiftyFirstGraphIsDrawnWithoutItsColourOnRecord();
+    void aFieldFullOfGraphsWaitsForClearing();
     void listHoldsEveryRootInRange_data();
     void listHoldsEveryRootInRange();
+    void undoListsTheRootsOfTheGraphNowOnTop();
 };
 
 void TestTrigSolver::withoutEquationOnlyReports() {
     Tab tab;
     tab.script.expect("FormError5");
     tab.solver.PDJXPButton1Click();
-    QCOMPARE(tab.shown(), QStringList{"FormError5"});
-    QCOMPARE(tab.runner.shown().front().text, QStringLiteral("Внимание! Не задано уравнение"));
+    QCOMPARE(tab.script.shownNames(), QStringList{"FormError5"});
+    QCOMPARE(tab.script.shown().front().text, QStringLiteral("Внимание! Не задано уравнение"));
     QCOMPARE(tab.workspace->PlotHistory.TrigGraphCount, 0);
     QCOMPARE(tab.field.countOf(Colors::Red), 0);
     QVERIFY(tab.script.finished());
@@ -111,9 +101,9 @@ void TestTrigSolver::withoutEquationOnlyReports() {
 
 void TestTrigSolver::solveListsTheRootsAndTheButtonShowsThem() {
     Tab tab;
-    tab.enterPrecision("3");
+    answerPrecision(tab.script, "3");
     tab.solve(SinX);
-    QCOMPARE(tab.shown(), QStringList{"FormToch"});
+    QCOMPARE(tab.script.shownNames(), QStringList{"FormToch"});
     QCOMPARE(tab.settings.PrecisionDigits, 3);
     QCOMPARE(tab.workspace->PlotHistory.latestColor(), Colors::Red);
     QVERIFY(tab.field.countOf(Colors::Red) > 0);
@@ -130,11 +120,11 @@ void TestTrigSolver::solveListsTheRootsAndTheButtonShowsThem() {
                 seen << label->caption();
             }
         }
-        Act::click(dialog, "ButtonOK");
+        Gesture::click(dialog, "ButtonOK");
     });
     tab.solver.ButtonKor1Click();
     QCOMPARE(seen, SinXRoots);
-    QCOMPARE(tab.shown().back(), QStringLiteral("Formkor1"));
+    QCOMPARE(tab.script.shownNames().back(), QStringLiteral("Formkor1"));
     // Showing the list changes nothing in it.
     QCOMPARE(tab.captions(), SinXRoots);
     QVERIFY(tab.script.finished());
@@ -142,13 +132,13 @@ void TestTrigSolver::solveListsTheRootsAndTheButtonShowsThem() {
 
 void TestTrigSolver::usedColourIsRefusedAlsoAfterClearing() {
     Tab tab;
-    tab.enterPrecision("3");
+    answerPrecision(tab.script, "3");
     tab.solve(SinX);
     const QImage drawn = tab.field.field.image().copy();
 
     tab.script.expect("FormErrorColor");
     tab.solve({Term{.kind = E::Cos}, Empty});
-    QCOMPARE(tab.shown().back(), QStringLiteral("FormErrorColor"));
+    QCOMPARE(tab.script.shownNames().back(), QStringLiteral("FormErrorColor"));
     QCOMPARE(tab.field.field.image(), drawn);
     QCOMPARE(tab.workspace->PlotHistory.TrigGraphCount, 1);
     QCOMPARE(tab.captions(), SinXRoots);
@@ -156,7 +146,8 @@ void TestTrigSolver::usedColourIsRefusedAlsoAfterClearing() {
     tab.field.rebuild();
     tab.script.expect("FormErrorColor");
     tab.solve(SinX);
-    QCOMPARE(tab.shown(), (QStringList{"FormToch", "FormErrorColor", "FormErrorColor"}));
+    QCOMPARE(tab.script.shownNames(),
+             (QStringList{"FormToch", "FormErrorColor", "FormErrorColor"}));
     QCOMPARE(tab.field.countOf(Colors::Red), 0);
     QCOMPARE(tab.workspace->PlotHistory.TrigGraphCount, 1);
     QVERIFY(tab.script.finished());
@@ -167,16 +158,16 @@ void TestTrigSolver::solveWithoutRootsEmptiesTheList() {
     const QSize rest = tab.kor1.size();
     const int restLeft = tab.kor1.x();
     tab.choose(Teal);
-    tab.enterPrecision("3");
+    answerPrecision(tab.script, "3");
     tab.solve(SinX);
     QCOMPARE(tab.kor1.width(), rest.width() + 68);
 
     tab.choose(Olive);
-    tab.enterPrecision("3");
+    answerPrecision(tab.script, "3");
     tab.script.expect("FormError2");
     tab.solve({Term{.coefficient = 0.02}, Empty}, -0.021);
-    QCOMPARE(tab.shown().back(), QStringLiteral("FormError2"));
-    QCOMPARE(tab.runner.shown().back().text, QStringLiteral("В данном уравнении корней нет"));
+    QCOMPARE(tab.script.shownNames().back(), QStringLiteral("FormError2"));
+    QCOMPARE(tab.script.shown().back().text, QStringLiteral("В данном уравнении корней нет"));
     QCOMPARE(tab.workspace->Roots.TrigRootCount, 0);
     QVERIFY(tab.captions().isEmpty());
     QCOMPARE(tab.kor1.size(), rest);
@@ -186,7 +177,7 @@ void TestTrigSolver::solveWithoutRootsEmptiesTheList() {
 
     // A third solve starts from the dialog at rest: nothing is undone twice.
     tab.choose(Plum);
-    tab.enterPrecision("3");
+    answerPrecision(tab.script, "3");
     tab.solve(SinX);
     QCOMPARE(tab.captions(), SinXRoots);
     QCOMPARE(tab.kor1.width(), rest.width() + 68);
@@ -199,15 +190,15 @@ void TestTrigSolver::precisionIsAskedOnEverySolve() {
     Tab tab;
     tab.settings.DontAskPrecision = true;
     // Cancel leaves the places at 0: 0,25 pi is written 0p and 0,75 pi 1p.
-    tab.script.expect("FormToch", [](QDialog& dialog) { Act::click(dialog, "ButtonOtmena"); });
+    tab.script.expect("FormToch", [](QDialog& dialog) { Gesture::click(dialog, "ButtonOtmena"); });
     tab.solve({Term{.coefficient = 2.0, .power = 2.0}, Empty}, -1.0);
     QCOMPARE(tab.captions(), (QStringList{"-3p", "-3p", "-2p", "-2p", "-1p", "-1p", "0p", "0p",
                                           "1p", "1p", "2p", "2p", "3p", "3p"}));
 
     tab.choose(Teal);
-    tab.enterPrecision("2");
+    answerPrecision(tab.script, "2");
     tab.solve({Term{.coefficient = 2.0, .power = 2.0}, Empty}, -1.0);
-    QCOMPARE(tab.shown(), (QStringList{"FormToch", "FormToch"}));
+    QCOMPARE(tab.script.shownNames(), (QStringList{"FormToch", "FormToch"}));
     QCOMPARE(tab.captions().mid(6, 2), (QStringList{"-0,25p", "0,25p"}));
     QVERIFY(tab.script.finished());
 }
@@ -215,7 +206,7 @@ void TestTrigSolver::precisionIsAskedOnEverySolve() {
 void TestTrigSolver::randomColourWhenTheBoxIsTicked() {
     Tab tab;
     tab.randomTicked = true;
-    tab.enterPrecision("3");
+    answerPrecision(tab.script, "3");
     tab.solve(SinX);
     const ColorRef color = tab.workspace->TrigGraphColor;
     QCOMPARE(tab.workspace->PlotHistory.latestColor(), color);
@@ -227,19 +218,48 @@ void TestTrigSolver::randomColourWhenTheBoxIsTicked() {
     QCOMPARE(tab.captions(), SinXRoots);
 }
 
-void TestTrigSolver::fiftyFirstGraphIsRefused() {
+void TestTrigSolver::fiftyFirstGraphIsDrawnWithoutItsColourOnRecord() {
     Tab tab;
     for (int k = 1; k <= TrigPlotHistory::GraphSlots; ++k) {
         tab.workspace->PlotHistory.append(rgbColor(k, 0, 0));
+    }
+    tab.choose(Teal);
+    answerPrecision(tab.script, "3");
+    tab.solve(SinX);
+    QCOMPARE(tab.script.shownNames(), QStringList{"FormToch"});
+    QVERIFY(tab.field.countOf(Teal) > 0);
+    QCOMPARE(tab.captions(), SinXRoots);
+    QCOMPARE(tab.workspace->PlotHistory.TrigGraphCount, TrigPlotHistory::GraphSlots);
+    QVERIFY(!tab.workspace->PlotHistory.hasColor(Teal));
+    QCOMPARE(tab.workspace->PlotHistory.latestColor(), Teal);
+    QVERIFY(tab.script.finished());
+}
+
+// The field keeps its graphs for taking them back one by one; a graph beyond
+// them waits until "Тригоном.| Очистить" has emptied the field.
+void TestTrigSolver::aFieldFullOfGraphsWaitsForClearing() {
+    Tab tab;
+    for (int k = 1; k <= TrigFieldGraphs::Capacity; ++k) {
+        TrigFieldGraphs::Graph graph;
+        graph.Color = rgbColor(k, 0, 0);
+        tab.workspace->FieldGraphs.append(graph);
     }
     const QImage before = tab.field.field.image().copy();
     tab.choose(Teal);
     tab.script.expect("MessageBox");
     tab.solve(SinX);
-    QCOMPARE(tab.shown(), QStringList{"MessageBox"});
-    QVERIFY(tab.runner.shown().back().text.contains(QStringLiteral("50 графиков")));
+    QCOMPARE(tab.script.shownNames(), QStringList{"MessageBox"});
+    QCOMPARE(tab.script.shown().back().text, TrigSolver::fieldFullText());
     QCOMPARE(tab.field.field.image(), before);
-    QCOMPARE(tab.workspace->PlotHistory.TrigGraphCount, TrigPlotHistory::GraphSlots);
+    QCOMPARE(tab.workspace->PlotHistory.TrigGraphCount, 0);
+
+    tab.solver.N3Click();
+    QCOMPARE(tab.workspace->FieldGraphs.count(), 0);
+    answerPrecision(tab.script, "3");
+    tab.solve(SinX);
+    QVERIFY(tab.field.countOf(Teal) > 0);
+    QCOMPARE(tab.captions(), SinXRoots);
+    QCOMPARE(tab.workspace->FieldGraphs.count(), 1);
     QVERIFY(tab.script.finished());
 }
 
@@ -276,12 +296,12 @@ void TestTrigSolver::listHoldsEveryRootInRange() {
     QFETCH(QString, first);
     QFETCH(QString, last);
     Tab tab;
-    tab.enterPrecision("3");
+    answerPrecision(tab.script, "3");
     if (dialogs.contains("FormError2")) {
         tab.script.expect("FormError2");
     }
     tab.solve(terms, freeTerm);
-    QCOMPARE(tab.shown(), dialogs);
+    QCOMPARE(tab.script.shownNames(), dialogs);
     QCOMPARE(tab.workspace->Roots.TrigRootCount, roots);
     QCOMPARE(tab.kor1.rootLabelCount(), roots);
     if (roots > 0) {
@@ -289,6 +309,28 @@ void TestTrigSolver::listHoldsEveryRootInRange() {
         QCOMPARE(tab.captions().back(), last);
     }
     QVERIFY(QGuiApplication::primaryScreen()->geometry().contains(tab.kor1.geometry()));
+    QVERIFY(tab.script.finished());
+}
+
+// The graph now on top lists again every root its solve listed, both roots
+// of each run near the axis among them, at the places it was solved at.
+void TestTrigSolver::undoListsTheRootsOfTheGraphNowOnTop() {
+    Tab tab;
+    tab.choose(Teal);
+    answerPrecision(tab.script, "3");
+    tab.solve(Terms{Term{.power = 2.0}, Empty}, -0.0001);
+    const QStringList squared = tab.captions();
+    tab.choose(Olive);
+    answerPrecision(tab.script, "1");
+    tab.solve(SinX, -0.5);
+    QCOMPARE(tab.captions(),
+             (QStringList{"-3,2p", "-1,8p", "-1,2p", "0,2p", "0,8p", "2,2p", "2,8p"}));
+    tab.solver.NUndoClick();
+    QCOMPARE(tab.captions(), squared);
+    QCOMPARE(squared.size(), 14);
+    QCOMPARE(squared.front(), QStringLiteral("-3,003p"));
+    QCOMPARE(tab.workspace->Roots.TrigRootCount, 14);
+    QVERIFY(tab.script.finished());
 }
 
 KURVINEL_TEST_MAIN(TestTrigSolver)

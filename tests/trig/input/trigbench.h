@@ -25,16 +25,9 @@ struct TrigBench {
         }
         runner.run(form);
     }
-    QStringList shownNames() const {
-        QStringList names;
-        for (const ModalRunner::Shown& shown : runner.shown()) {
-            names << shown.name;
-        }
-        return names;
-    }
     // What was shown beside the dialog itself.
     QStringList messagesShown() const {
-        QStringList names = shownNames();
+        QStringList names = script.shownNames();
         names.removeAll(QStringLiteral("FormTrig"));
         return names;
     }

@@ -1,5 +1,6 @@
 #include "platform/numbers.h"
 #include "tests/support/testmain.h"
+#include "tests/trig/model/trigterms.h"
 #include "trig/input/trigcommit.h"
 #include "trig/input/trigfunctionname.h"
 #include "trig/model/trigequation.h"
@@ -20,15 +21,6 @@ TrigTermTexts term(const QString& coefficient, const QString& function = QString
 
 std::vector<TrigTermTexts> fixedPair() {
     return {term(QString()), term(QString(), QStringLiteral("cos"))};
-}
-
-QList<QPointF> items(const TrigEquation& equation, int term) {
-    QList<QPointF> read;
-    for (int item = 1; item <= equation.ArgumentCount.at(term); ++item) {
-        read << QPointF(equation.ArgumentCoefficient.at(term, item),
-                        equation.ArgumentExponent.at(term, item));
-    }
-    return read;
 }
 
 } // namespace
@@ -136,11 +128,11 @@ void TestTrigCommit::argumentItemsAreReadInOrder() {
     QCOMPARE(equation.TermCoefficient.at(1), 2.5);
     QCOMPARE(equation.FunctionPower.at(1), 3.0);
     QCOMPARE(equation.FunctionKind.at(1), TrigEquation::Sin);
-    QCOMPARE(items(equation, 1), (QList<QPointF>{{-4, 1}, {6, 0.5}, {8, 1}}));
+    QCOMPARE(TrigTerms::itemsOf(equation, 1), (QList<QPointF>{{-4, 1}, {6, 0.5}, {8, 1}}));
     // An empty first argument box is skipped, whatever its exponent says.
     QCOMPARE(equation.FunctionKind.at(2), TrigEquation::Cos);
     QCOMPARE(equation.FunctionPower.at(2), 1.0);
-    QCOMPARE(items(equation, 2), (QList<QPointF>{{9, 1}}));
+    QCOMPARE(TrigTerms::itemsOf(equation, 2), (QList<QPointF>{{9, 1}}));
 }
 
 void TestTrigCommit::freeCoefficientIsAConstant() {
@@ -151,7 +143,7 @@ void TestTrigCommit::freeCoefficientIsAConstant() {
                             {SubTermKind::X, QStringLiteral("3"), QStringLiteral("2")}};
     TrigEquation equation;
     TrigCommit::read(terms, QString()).writeTo(equation);
-    QCOMPARE(items(equation, 2), (QList<QPointF>{{2, 1}, {5, 0}, {3, 2}}));
+    QCOMPARE(TrigTerms::itemsOf(equation, 2), (QList<QPointF>{{2, 1}, {5, 0}, {3, 2}}));
 }
 
 void TestTrigCommit::emptyCoefficientWritesNothingElse() {

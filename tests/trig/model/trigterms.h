@@ -2,6 +2,9 @@
 
 #include "trig/model/trigequation.h"
 
+#include <QList>
+#include <QPointF>
+
 #include <memory>
 #include <vector>
 
@@ -57,6 +60,16 @@ inline std::unique_ptr<TrigEquation> equationOf(const Terms& terms, double freeT
     auto equation = std::make_unique<TrigEquation>();
     write(*equation, terms, freeTerm);
     return equation;
+}
+
+// The argument sub-terms of a term as the record holds them: (coefficient, exponent).
+inline QList<QPointF> itemsOf(const TrigEquation& equation, int term) {
+    QList<QPointF> read;
+    for (int item = 1; item <= equation.ArgumentCount.at(term); ++item) {
+        read << QPointF(equation.ArgumentCoefficient.at(term, item),
+                        equation.ArgumentExponent.at(term, item));
+    }
+    return read;
 }
 
 } // namespace TrigTerms

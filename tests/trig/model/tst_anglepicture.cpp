@@ -1,6 +1,6 @@
+#include "tests/support/fieldfixture.h"
 #include "tests/support/testmain.h"
 #include "tests/trig/model/expectedangle.h"
-#include "tests/trig/model/trigfield.h"
 #include "trig/model/anglepicture.h"
 
 namespace {

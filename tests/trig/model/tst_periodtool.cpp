@@ -1,7 +1,7 @@
 #include "platform/numbers.h"
 #include "roots/axisrowscan.h"
+#include "tests/support/fieldfixture.h"
 #include "tests/support/testmain.h"
-#include "tests/trig/model/trigfield.h"
 #include "tests/trig/model/trigterms.h"
 #include "trig/model/periodtool.h"
 #include "trig/model/trigsolve.h"

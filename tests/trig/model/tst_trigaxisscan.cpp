@@ -1,5 +1,5 @@
+#include "tests/support/fieldfixture.h"
 #include "tests/support/testmain.h"
-#include "tests/trig/model/trigfield.h"
 #include "trig/model/trigaxisscan.h"
 
 #include <memory>

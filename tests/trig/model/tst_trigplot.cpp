@@ -1,5 +1,5 @@
+#include "tests/support/fieldfixture.h"
 #include "tests/support/testmain.h"
-#include "tests/trig/model/trigfield.h"
 #include "tests/trig/model/trigterms.h"
 #include "trig/model/trigplot.h"
 #include "trig/model/trigvalue.h"

@@ -1,4 +1,5 @@
 #include "tests/support/testmain.h"
+#include "tests/support/tolerance.h"
 #include "trig/model/trigpower.h"
 
 #include <cmath>
@@ -13,9 +14,7 @@ private slots:
     void storedExponent();
 };
 
-namespace {
-constexpr double Tolerance = 1e-12;
-}
+namespace {}
 
 // Expected values are written out from the rule: n = trunc(1 / q) decides
 // whether a negative base keeps its sign (odd n) or has no power (even n).
@@ -68,8 +67,7 @@ void TestTrigPower::power() {
     const std::optional<double> power = TrigPower(base, exponent);
     QCOMPARE(power.has_value(), defined);
     if (defined) {
-        QVERIFY2(std::fabs(*power - value) <= Tolerance * std::max(1.0, std::fabs(value)),
-                 qPrintable(QString::number(*power, 'g', 17)));
+        KURVINEL_COMPARE_CLOSE(*power, value, Tolerance::Formula);
     }
 }
 

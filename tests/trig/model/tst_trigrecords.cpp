@@ -154,7 +154,9 @@ void TestTrigRecords::historyStopsRecordingWhenFull() {
     QVERIFY(!history.append(Colors::White));
     QCOMPARE(history.TrigGraphCount, TrigPlotHistory::GraphSlots);
     QVERIFY(!history.hasColor(Colors::White));
-    QCOMPARE(history.latestColor(), rgbColor(TrigPlotHistory::GraphSlots, 0, 0));
+    QVERIFY(history.hasColor(rgbColor(TrigPlotHistory::GraphSlots, 0, 0)));
+    // The graph drawn beyond the table is the latest all the same.
+    QCOMPARE(history.latestColor(), Colors::White);
 }
 
 void TestTrigRecords::workspaceStartsWithoutEquationOrGraphs() {

@@ -1,6 +1,6 @@
 #include "platform/numbers.h"
+#include "tests/support/fieldfixture.h"
 #include "tests/support/testmain.h"
-#include "tests/trig/model/trigfield.h"
 #include "tests/trig/model/trigterms.h"
 #include "trig/model/trigrootcaption.h"
 #include "trig/model/trigsolve.h"
@@ -250,9 +250,9 @@ void TestTrigSolve::begin_data() {
                               << used << Colors::Red;
     QTest::newRow("the random colour used")
         << true << false << true << QList<ColorRef>{Drawn} << used << Drawn;
-    QTest::newRow("a 51st graph") << true << true << false << full
-                                  << static_cast<int>(TrigSolveStart::HistoryFull) << Chosen;
-    QTest::newRow("a used colour is refused before a full table")
+    QTest::newRow("a 51st graph: its colour is not on record")
+        << true << true << false << full << ready << Chosen;
+    QTest::newRow("a colour among the 50 on record")
         << true << true << false << (full.mid(1) << Chosen) << used << Chosen;
 }
 

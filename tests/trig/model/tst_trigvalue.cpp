@@ -1,4 +1,5 @@
 #include "tests/support/testmain.h"
+#include "tests/support/tolerance.h"
 #include "tests/trig/model/trigterms.h"
 #include "trig/model/trigequation.h"
 #include "trig/model/trigvalue.h"
@@ -10,13 +11,8 @@ namespace {
 
 using E = TrigEquation;
 constexpr double Pi = std::numbers::pi;
-constexpr double Tolerance = 1e-12;
 
 using namespace TrigTerms;
-
-bool near(double actual, double expected) {
-    return std::fabs(actual - expected) <= Tolerance * std::max(1.0, std::fabs(expected));
-}
 
 } // namespace
 
@@ -212,7 +208,7 @@ void TestTrigValue::value() {
 
     const auto equation = equationOf(terms, freeTerm);
     const TrigPoint point = TrigValue(*equation, x);
-    QVERIFY2(near(point.Value, value), qPrintable(QString::number(point.Value, 'g', 17)));
+    KURVINEL_COMPARE_CLOSE(point.Value, value, Tolerance::Formula);
     QCOMPARE(point.PointUndefined, undefined);
 }
 
@@ -249,19 +245,18 @@ void TestTrigValue::magnitude() {
 
     const auto equation = equationOf(terms, freeTerm);
     const TrigPoint point = TrigValue(*equation, x);
-    QVERIFY2(near(point.Magnitude, magnitude),
-             qPrintable(QString::number(point.Magnitude, 'g', 17)));
+    KURVINEL_COMPARE_CLOSE(point.Magnitude, magnitude, Tolerance::Formula);
 }
 
 void TestTrigValue::fractionalExponentsAreRoundedInTheRecord() {
     const auto equation = equationOf({Term{.power = 0.333, .argument = {Item{1.0, 0.333}}}, Empty});
     const double expected = std::pow(std::sin(std::pow(8.0, 0.33)), 0.33);
 
-    QVERIFY(near(TrigValue(*equation, 8.0).Value, expected));
+    KURVINEL_COMPARE_CLOSE(TrigValue(*equation, 8.0).Value, expected, Tolerance::Formula);
     QCOMPARE(equation->FunctionPower.at(1), 0.33);
     QCOMPARE(equation->ArgumentExponent.at(1, 1), 0.33);
     // Later points use the stored values.
-    QVERIFY(near(TrigValue(*equation, 8.0).Value, expected));
+    KURVINEL_COMPARE_CLOSE(TrigValue(*equation, 8.0).Value, expected, Tolerance::Formula);
     QCOMPARE(equation->ArgumentExponent.at(1, 1), 0.33);
 }
 
@@ -279,22 +274,24 @@ void TestTrigValue::skippedTermsKeepTheirExponents() {
 void TestTrigValue::onlyTheCommittedTermsCount() {
     const double x = 0.8;
     auto equation = equationOf({Term{}, Term{.kind = E::Cos}, Term{.coefficient = 5.0}}, -0.5);
-    QVERIFY(
-        near(TrigValue(*equation, x).Value, std::sin(x) + std::cos(x) + 5.0 * std::sin(x) - 0.5));
+    KURVINEL_COMPARE_CLOSE(TrigValue(*equation, x).Value,
+                           std::sin(x) + std::cos(x) + 5.0 * std::sin(x) - 0.5, Tolerance::Formula);
 
     // A later commit with one term less rewrites slots 1..3 only; term 3's
     // function and argument and the old free term in slot 4 stay behind.
     write(*equation, {Term{}, Term{.kind = E::Cos}}, 0.25);
     QCOMPARE(equation->FunctionKind.at(3), E::Sin);
     QCOMPARE(equation->TermCoefficient.at(4), -0.5);
-    QVERIFY(near(TrigValue(*equation, x).Value, std::sin(x) + std::cos(x) + 0.25));
+    KURVINEL_COMPARE_CLOSE(TrigValue(*equation, x).Value, std::sin(x) + std::cos(x) + 0.25,
+                           Tolerance::Formula);
 }
 
 void TestTrigValue::staleJoinAfterTheLastTermIsIgnored() {
     auto equation = equationOf({Term{}, Term{.kind = E::Cos, .sign = E::ModulusMinus}});
     equation->ModulusJoined.at(3) = E::Joined;
     const double x = 3.0;
-    QVERIFY(near(TrigValue(*equation, x).Value, std::sin(x) - std::fabs(std::cos(x))));
+    KURVINEL_COMPARE_CLOSE(TrigValue(*equation, x).Value, std::sin(x) - std::fabs(std::cos(x)),
+                           Tolerance::Formula);
 }
 
 void TestTrigValue::valueWithoutANumberIsUndefined() {

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "equationdialog/dialogwidener.h"
+
+#include <QDialog>
+#include <QPoint>
+#include <QRect>
+
+#include <vector>
+
+class EnterPresses;
+class GestureLabel;
+class MessageDialogs;
+class ModalRunner;
+class QCheckBox;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+
+// What both equation dialogs "Ввод уравнения" are besides their equation
+// line: the menu bar over the client area, the title, the add-terms panel
+// ("Добавить коэффициенты", then a count and "Добавить"), the check box
+// "Очищать графы при закрытии окна" with OK and "Отмена", the controls kept
+// in the middle as the dialog grows and shrinks, and the Tab chain. Each
+// dialog builds its own line, reads its own count and commits its own record.
+class EquationDialog : public QDialog {
+    Q_OBJECT
+public:
+    // The object names and design places of a dialog's own copies of the
+    // shared controls; "ButtonKoef", "Ochist" and "ButtonOK" are named alike in both.
+    struct Design {
+        const char* name;
+        const char* title;
+        int titleFontSize;
+        QRect titlePlace;
+        QRect addTermsPlace;
+        const char* add;
+        QRect addPlace;
+        const char* count;
+        QRect countPlace;
+        const char* countCaption;
+        QRect countCaptionPlace;
+        QRect clearPlace;
+        QRect okPlace;
+        const char* cancel;
+        QRect cancelPlace;
+    };
+
+    // Opens the add-terms panel: the count box, its caption and "Добавить"
+    // take the place of "Добавить коэффициенты".
+    void ButtonKoefClick();
+
+protected:
+    EquationDialog(const Design& design, ModalRunner& runner, MessageDialogs& messages,
+                   ScreenWidthLimit limit, QWidget* parent);
+
+    // The dialog's menu in the menu bar, and a named item of a menu.
+    QMenu* addMainMenu(const QString& caption);
+    static QAction* addItem(QMenu& menu, const char* name, const QString& caption);
+    // Creates the shared controls of the client area, after the equation line.
+    void createDialogControls();
+
+    // The menu bar across the top, the client area under it.
+    void placeFrame(int clientHeight);
+    // The centred controls at their design places moved right by shift; all
+    // but the title also down by lowered.
+    void placeCentred(int shift, int lowered);
+    // Tab runs through the lines' boxes, then through the shared controls.
+    void orderTabs(std::vector<std::vector<QWidget*>> lines);
+
+    void closeAddPanel();
+    // The end of OK and "Отмена": the dialog's boxes are emptied when
+    // "Очищать графы при закрытии окна" is ticked, and the dialog closes.
+    void finish(DialogCode result);
+    virtual void clearBoxes() = 0;
+
+    ModalRunner& runner() { return runner_; }
+    MessageDialogs& messages() { return messages_; }
+    DialogWidener& widener() { return widener_; }
+    QWidget* clientArea() const { return clientArea_; }
+    int menuHeight() const;
+    QLineEdit* countBox() const { return countBox_; }
+    QPushButton* addButton() const { return addButton_; }
+    QPushButton* okButton() const { return ButtonOK; }
+    QPushButton* cancelButton() const { return cancelButton_; }
+
+private:
+    struct CentredControl {
+        QWidget* control;
+        QPoint place;
+        // Below the equation line, so lowered with it.
+        bool belowLine;
+    };
+
+    const Design design_;
+    ModalRunner& runner_;
+    MessageDialogs& messages_;
+    DialogWidener widener_;
+    std::vector<CentredControl> centred_;
+
+    QMenuBar* MainMenu1 = nullptr;
+    QWidget* clientArea_ = nullptr;
+    GestureLabel* title_ = nullptr;
+    QPushButton* ButtonKoef = nullptr;
+    QPushButton* addButton_ = nullptr;
+    QLineEdit* countBox_ = nullptr;
+    GestureLabel* countCaption_ = nullptr;
+    EnterPresses* countEnter_ = nullptr;
+    QCheckBox* Ochist = nullptr;
+    QPushButton* ButtonOK = nullptr;
+    QPushButton* cancelButton_ = nullptr;
+};

@@ -1,0 +1,7 @@
+#include "roots/forms/certifiedwork.h"
+
+#include <flint/flint.h>
+
+CertifiedWork::ThreadCaches::~ThreadCaches() {
+    flint_cleanup();
+}
