@@ -22,7 +22,7 @@
 // calls for. Whether the equation has roots in view decides "В данном
 // уравнении корней нет" for the search and the refinement alike, whatever runs
 // of pixels the search found; the certified solve runs off the user-interface
-// thread (BusyWork).
+// thread (CertifiedWork).
 class AlgebraicSolver : public SolverActions {
 public:
     // randomColorTicked: whether the tab's random-colour box is ticked now.

@@ -17,7 +17,7 @@ class TFormkor1;
 // random-colour box, runs the solve and turns its outcomes into the dialogs:
 // the refusals, the precision dialog on every solve, "no roots" when the
 // equation has no root in the range whatever the scan found, and the roots
-// list. The certified solve runs off the user-interface thread (BusyWork).
+// list. The certified solve runs off the user-interface thread (CertifiedWork).
 class TrigSolver : public SolverActions {
 public:
     // randomColor tells whether the tab's random-colour box is ticked;
