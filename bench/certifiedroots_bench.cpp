@@ -133,6 +133,7 @@ void registerAll() {
         {"typical/x^0,5 + x^1,5 - 3", powerSum({{1, 0.5}, {1, 1.5}}, -3)},
         {"typical/x^0,123 - 0,5x + 0,1 (by balls)", powerSum({{1, 0.123}, {-0.5, 1}}, 0.1)},
         {"typical/1/x + x - 2,5", powerSum({{1, -1}, {1, 1}}, -2.5)},
+        {"typical/x^1,37 - 2x^0,5 + 0,1x - 0,2", powerSum({{1, 1.37}, {-2, 0.5}, {0.1, 1}}, -0.2)},
         {"largest/Taylor sine to x^35 (the pixel solve's equation)", taylorSine()},
         {"largest/18 fractional powers (by balls)", fractionalPowers()},
         {"largest/18 powers up to x^340 (by balls)", highPowers()},

@@ -20,9 +20,11 @@
 
 namespace {
 
-// Beyond this degree of the polynomial in t = x^(1/L) the exact isolation
-// costs more than isolating by balls.
-constexpr slong MaxExactDegree = 256;
+// Beyond this degree of the polynomial in t = x^(1/L) the exact isolation,
+// which finds every complex root, costs more than isolating the real ones by
+// balls: x^1,37 − 2x^0,5 + 0,1x − 0,2 is of degree 137 in t = x^(1/100) and
+// takes about 1,5 s exactly, under 1 ms by balls.
+constexpr slong MaxExactDegree = 64;
 // The work of one isolation by balls, in ball multiplications.
 constexpr long WorkBudget = 10000000;
 constexpr slong EndPrecision = BallIsolator::MaxPrecision + 64;

@@ -118,6 +118,10 @@ def algebraic():
           texts([mpmath.findroot(lambda x: x ** mpmath.mpf(0.25) + x - 3, 2)], 13))
     print("x^0,123 + x - 3 @14",
           texts([mpmath.findroot(lambda x: x ** (mpmath.mpf(123) / 1000) + x - 3, 2)], 14))
+    print("x^1,37 - 2x^0,5 + 0,1x - 0,2 @15",
+          texts([mpmath.findroot(lambda x: x ** (mpmath.mpf(137) / 100) - 2 * mpmath.sqrt(x)
+                                 + mpmath.mpf(1) / 10 * x - mpmath.mpf(2) / 10, 2.2)], 15))
+    print("x^70 - 2x^35 + 1 @6 (a double root at 1 only)", texts([Fraction(1)], 6))
     print("0,1x + 0,2x - 0,3x + 1: no term in x", texts([], 15))
     print("1E300x^2 - 1E300 @5", texts([Fraction(-1), Fraction(1)], 5))
     print("1E-300x - 1E-300 @5", texts([Fraction(1)], 5))

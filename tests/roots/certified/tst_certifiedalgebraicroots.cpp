@@ -97,6 +97,11 @@ void TestCertifiedAlgebraicRoots::listsEveryRootOnceWithEveryDigit_data() {
         << QStringList{"1,8359648597102"};
     QTest::newRow("x^0,123 + x − 3: by balls") << equation({{1, 0.123}, {1, 1}}, -3) << -11.0
                                                << 11.0 << 14 << QStringList{"1,91668736744709"};
+    QTest::newRow("x^1,37 − 2x^0,5 + 0,1x − 0,2: of high degree in x^(1/100), by balls")
+        << equation({{1, 1.37}, {-2, 0.5}, {0.1, 1}}, -0.2) << -11.0 << 11.0 << 15
+        << QStringList{"2,20099227024085"};
+    QTest::newRow("x^70 − 2x^35 + 1: a double root beyond the exact degree")
+        << equation({{1, 70}, {-2, 35}}, 1) << -11.0 << 11.0 << 6 << QStringList{"1"};
     QTest::newRow("1/x − 3: x = 0 has no value")
         << equation({{1, -1}}, -3) << -11.0 << 11.0 << 15 << QStringList{"0,333333333333333"};
     QTest::newRow("x^-2 − 4") << equation({{1, -2}}, -4) << -11.0 << 11.0 << 6
