@@ -9,7 +9,8 @@ struct TrigBox {
     static constexpr int FreeTerm = 0;
 
     int term = FreeTerm;
-    // Coefficient, FunctionExponent, Argument or XExponent of the term.
+    // Coefficient, FunctionExponent, Argument or XExponent of the term; a
+    // sub-term's box lies in the Argument.
     TermPart part = TermPart::Coefficient;
     int subTerm = 0;
     // Coefficient or Exponent of the sub-term.

@@ -18,8 +18,8 @@ public:
     // "+", "-" or nothing, in order.
     static std::vector<int> badSigns(std::span<const TrigTermTexts> terms);
 
-    // Reads the terms in order, then the free term. Throws
-    // BoxInputError<TrigBox> at the first box that is no number, naming it. A term with an empty
+    // Reads the terms in order, then the free term. Throws BoxInputError<TrigBox>,
+    // naming the box, at the first box that is no number. A term with an empty
     // coefficient box is read no further.
     static TrigCommit read(std::span<const TrigTermTexts> terms, const QString& freeTerm);
 
