@@ -3,30 +3,15 @@
 #include "tests/algebra/forms/uravgestures.h"
 #include "tests/algebra/forms/uravsession.h"
 #include "tests/support/dialogscript.h"
+#include "tests/support/keyboardfocus.h"
 #include "tests/support/testmain.h"
 
-#include <QApplication>
 #include <QLineEdit>
 
 #include <memory>
 
+using namespace KeyboardFocus;
 using namespace UravGestures;
-
-namespace {
-
-// The dialog is the active window, as the window system makes it when it
-// opens and again when a box shown over it closes.
-void activate(QDialog& dialog) {
-    dialog.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&dialog));
-}
-
-QString focusedName() {
-    const QWidget* focused = QApplication::focusWidget();
-    return focused ? focused->objectName() : QString();
-}
-
-} // namespace
 
 // The algebraic input dialog keeps the keyboard focus where the user works:
 // in a box as soon as it appears, and after an error box in the box whose

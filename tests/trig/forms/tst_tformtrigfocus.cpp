@@ -1,11 +1,13 @@
+#include "tests/support/keyboardfocus.h"
 #include "tests/support/testmain.h"
 #include "tests/trig/input/trigbench.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QLineEdit>
 
 #include <functional>
+
+using namespace KeyboardFocus;
 
 namespace {
 
@@ -13,18 +15,6 @@ namespace {
 using Steps = std::function<void(TrigBench&)>;
 
 const QString MessageBox = QStringLiteral("MessageBox");
-
-// The dialog is the active window, as the window system makes it when it
-// opens and again when a box shown over it closes.
-void activate(QDialog& dialog) {
-    dialog.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&dialog));
-}
-
-QString focusedName() {
-    const QWidget* focused = QApplication::focusWidget();
-    return focused ? focused->objectName() : QString();
-}
 
 QWidget* named(TrigBench& bench, const char* name) {
     QWidget* control = bench.probe.named(QString::fromLatin1(name));
