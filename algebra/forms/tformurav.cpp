@@ -584,14 +584,13 @@ void TFormUrav::showMarks() {
     }
 }
 
-// A count that is no whole number keeps the panel open, its text selected in
-// the count box for the user to put right.
+// The panel closes before the count is read, so a count that is no whole
+// number leaves the focus on "Добавить коэффициенты", the way back to it.
 void TFormUrav::ButtonDobavClick() {
-    guardedBox(runner(), *countBox(), [this] {
+    closeAddPanel();
+    guarded(runner(), [this] {
         const QString count = countBox()->text();
-        const int rows = count.isEmpty() ? 0 : Numbers::strToInt(count);
-        closeAddPanel();
-        addRows(rows);
+        addRows(count.isEmpty() ? 0 : Numbers::strToInt(count));
         countBox()->clear();
     });
 }

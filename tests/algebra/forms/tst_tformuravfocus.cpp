@@ -116,10 +116,6 @@ void TestTFormUravFocus::refusedBoxTakesTheFocusBack_data() {
         << QStringList{"+Label9", "XEdit1=a", "Label101"} << "ButtonOK"
         << "XEdit1"
         << "a";
-    QTest::newRow("count that is no whole number")
-        << QStringList{"ButtonKoef", "Edit2=2,5"} << "ButtonDobav"
-        << "Edit2"
-        << "2,5";
 }
 
 // The button is pressed with the mouse, so that it holds the focus when the

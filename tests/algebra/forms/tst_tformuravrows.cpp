@@ -300,10 +300,10 @@ void TestTFormUravRows::countThatIsNoInteger() {
             QCOMPARE(runner().shown().back().text, message);
             QVERIFY(!find(dialog, row(1, "X")));
             QCOMPARE(dialog.frameGeometry(), before);
-            // The request stays open with the text in its box, to be put right.
-            QVERIFY(!shown(dialog, "ButtonKoef"));
-            QVERIFY(shown(dialog, "Edit2"));
-            QVERIFY(shown(dialog, "ButtonDobav"));
+            // Stopped after hiding the request: the text stays in the hidden box.
+            QVERIFY(shown(dialog, "ButtonKoef"));
+            QVERIFY(!shown(dialog, "Edit2"));
+            QVERIFY(!shown(dialog, "ButtonDobav"));
             QCOMPARE(textOf(dialog, "Edit2"), count);
         },
         {QStringLiteral("MessageBox")});
