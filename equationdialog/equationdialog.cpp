@@ -110,20 +110,28 @@ void EquationDialog::orderTabs(std::vector<std::vector<QWidget*>> lines) {
                   {ButtonKoef, addButton_, countBox_, Ochist, ButtonOK, cancelButton_});
 }
 
-// The count box is shown before "Добавить коэффициенты" hides, so that the
-// focus the button held passes on to the box.
+// The count box takes the focus before "Добавить коэффициенты" hides, so that
+// the focus the button held never passes to the controls after it.
 void EquationDialog::ButtonKoefClick() {
     countBox_->show();
     countCaption_->show();
+    countBox_->setFocus(Qt::OtherFocusReason);
     ButtonKoef->hide();
     addButton_->show();
 }
 
+// A focus inside the panel goes back to "Добавить коэффициенты" before the
+// panel hides, and not on to "Очищать графы при закрытии окна", which the
+// next Space would untick.
 void EquationDialog::closeAddPanel() {
+    QWidget* focused = focusWidget();
+    ButtonKoef->show();
+    if (focused == countBox_ || focused == addButton_) {
+        ButtonKoef->setFocus(Qt::OtherFocusReason);
+    }
     countBox_->hide();
     countCaption_->hide();
     addButton_->hide();
-    ButtonKoef->show();
 }
 
 void EquationDialog::finish(DialogCode result) {

@@ -48,7 +48,7 @@ public:
     };
 
     // Opens the add-terms panel: the count box, its caption and "Добавить"
-    // take the place of "Добавить коэффициенты".
+    // take the place of "Добавить коэффициенты", and the count box the focus.
     void ButtonKoefClick();
 
 protected:
@@ -69,6 +69,7 @@ protected:
     // Tab runs through the lines' boxes, then through the shared controls.
     void orderTabs(std::vector<std::vector<QWidget*>> lines);
 
+    // "Добавить коэффициенты" again in the panel's place, with the focus the panel had.
     void closeAddPanel();
     // The end of OK and "Отмена": the dialog's boxes are emptied when
     // "Очищать графы при закрытии окна" is ticked, and the dialog closes.

@@ -128,3 +128,8 @@ std::vector<QWidget*> DenominatorControls::boxes() const {
     }
     return found;
 }
+
+QLineEdit* DenominatorControls::newestBox() const {
+    const InnerTermControls& newest = innerTerms_.back();
+    return newest.freeCoefficient ? newest.freeCoefficient : newest.coefficient;
+}

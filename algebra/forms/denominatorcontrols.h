@@ -13,6 +13,7 @@ struct MouseGesture;
 class EquationLayout;
 class GestureLabel;
 class QAction;
+class QLineEdit;
 class QMenu;
 class QWidget;
 
@@ -50,6 +51,9 @@ public:
     void clear() const;
     // The inner terms' boxes in the order added.
     std::vector<QWidget*> boxes() const;
+    // The first box of the inner term added last: its coefficient box or the
+    // free coefficient's box.
+    QLineEdit* newestBox() const;
 
 private:
     QWidget* area_ = nullptr;

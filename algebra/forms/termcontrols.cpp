@@ -96,6 +96,20 @@ TermTexts TermControls::texts(FractionState state) const {
                      textOf(denominator)};
 }
 
+QLineEdit* TermControls::box(TermBox::Kind kind) const {
+    switch (kind) {
+    case TermBox::Kind::Coefficient:
+        return coefficient;
+    case TermBox::Kind::Exponent:
+        return exponent;
+    case TermBox::Kind::Numerator:
+        return numerator;
+    case TermBox::Kind::Denominator:
+        return denominator;
+    }
+    return coefficient;
+}
+
 void TermControls::clear() const {
     clearBoxes({coefficient, exponent, numerator, denominator});
     termDenominator.clear();

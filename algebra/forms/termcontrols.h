@@ -1,6 +1,7 @@
 #pragma once
 
 #include "algebra/forms/denominatorcontrols.h"
+#include "algebra/input/termbox.h"
 #include "algebra/input/termtexts.h"
 
 #include <QString>
@@ -37,6 +38,8 @@ struct TermControls {
     // The boxes on the equation line, in their order.
     std::vector<QWidget*> lineBoxes() const;
     TermTexts texts(FractionState state) const;
+    // The box of the given kind; the term has it.
+    QLineEdit* box(TermBox::Kind kind) const;
     void clear() const;
     // Retires the controls of a row that is removed, all but its X label.
     void retireBoxes() const;

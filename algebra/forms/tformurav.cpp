@@ -280,6 +280,7 @@ void TFormUrav::openFraction(int position) {
     const CentredStep step = layout_.openFraction(position);
     showFraction(position);
     applyStep(step);
+    controlsAt(position).numerator->setFocus(Qt::OtherFocusReason);
 }
 
 void TFormUrav::closeFraction(int position) {
@@ -295,6 +296,7 @@ void TFormUrav::expandFraction(int position) {
     const CentredStep step = layout_.expandFraction(position);
     showFraction(position);
     applyStep(step);
+    controlsAt(position).numerator->setFocus(Qt::OtherFocusReason);
 }
 
 void TFormUrav::Label9MouseDown(const MouseGesture& gesture) {
@@ -438,7 +440,8 @@ void TFormUrav::ButtonOKClick() {
         delete label;
     }
     retiredLabels_.clear();
-    guarded(runner(), [this] {
+    const auto refused = [this](const TermBox& box) -> QLineEdit& { return refusedBox(box); };
+    guardedBoxes<TermBox>(runner(), refused, [this] {
         const std::array<TermTexts, EquationCommit::PowerSlotCount> powerSlots{
             textsOf(SlotA), textsOf(SlotB), textsOf(SlotC)};
         std::vector<TermTexts> rows;
@@ -448,6 +451,16 @@ void TFormUrav::ButtonOKClick() {
         EquationCommit::read(powerSlots, textsOf(layout_.slotD()), rows).writeTo(equation_);
         finish(Accepted);
     });
+}
+
+// The box whose text OK refused, shown: a collapsed fraction opens again.
+QLineEdit& TFormUrav::refusedBox(const TermBox& box) {
+    const bool inFraction =
+        box.kind == TermBox::Kind::Numerator || box.kind == TermBox::Kind::Denominator;
+    if (inFraction && layout_.term(box.position).fraction == FractionState::Collapsed) {
+        expandFraction(box.position);
+    }
+    return *controlsAt(box.position).box(box.kind);
 }
 
 void TFormUrav::ButtonOtmenaClick() {
@@ -482,6 +495,7 @@ void TFormUrav::hangDenominator(int position) {
     createDenominator(position);
     placeControls();
     showSecondLine();
+    controlsAt(position).termDenominator.newestBox()->setFocus(Qt::OtherFocusReason);
 }
 
 void TFormUrav::createDenominator(int position) {
@@ -517,6 +531,7 @@ void TFormUrav::addInnerTerm(int position) {
     createInnerTerm(position, layout_.term(position).innerTermCount);
     showKinds(position);
     applyStep(step);
+    controlsAt(position).termDenominator.newestBox()->setFocus(Qt::OtherFocusReason);
 }
 
 void TFormUrav::showKinds(int position) {
@@ -569,6 +584,8 @@ void TFormUrav::showMarks() {
     }
 }
 
+// The panel closes before the count is read, so a count that is no whole
+// number leaves the focus on "Добавить коэффициенты", the way back to it.
 void TFormUrav::ButtonDobavClick() {
     closeAddPanel();
     guarded(runner(), [this] {
@@ -585,7 +602,7 @@ void TFormUrav::N7Click() {
 }
 
 // A count below 1 adds nothing; a count the rows or the screen cannot hold is
-// refused whole.
+// refused whole. The first new row's coefficient box takes the focus.
 void TFormUrav::addRows(int count) {
     if (count < 1) {
         return;
@@ -597,9 +614,11 @@ void TFormUrav::addRows(int count) {
     if (!widener().mayWiden(TermPitch * count)) {
         return;
     }
+    const int first = layout_.rowCount() + 1;
     for (int added = 0; added < count; ++added) {
         appendRow();
     }
+    controlsAt(SlotC + first).coefficient->setFocus(Qt::OtherFocusReason);
 }
 
 void TFormUrav::appendRow() {

@@ -91,6 +91,7 @@ private:
     int termOf(int position) const;
     QString termName(int position) const;
     TermTexts textsOf(int position);
+    QLineEdit& refusedBox(const TermBox& box);
     int clientHeight() const;
 
     void openFraction(int position);

@@ -1,6 +1,7 @@
 #include "algebra/input/equationcommit.h"
 
 #include "algebra/model/algebraicequation.h"
+#include "platform/boxinputerror.h"
 #include "platform/numbers.h"
 
 #include <optional>
@@ -15,47 +16,58 @@ bool takesFraction(FractionState state) {
     return state == FractionState::Shown || state == FractionState::Collapsed;
 }
 
-// Numerator over denominator as a double; the denominator is 1 when its box is empty.
-double fractionValue(const TermTexts& texts) {
-    const int numerator = Numbers::strToInt(texts.numerator);
-    const int denominator =
-        texts.denominator.isEmpty() ? EmptyDenominator : Numbers::strToInt(texts.denominator);
-    if (denominator == 0) {
-        throw InputError(numerator == 0 ? QStringLiteral("Недопустимая операция с плавающей точкой")
-                                        : QStringLiteral("Деление на ноль"));
-    }
+double realIn(const QString& text, int position, TermBox::Kind kind) {
+    return readFrom(TermBox{position, kind}, [&text] { return Numbers::strToFloat(text); });
+}
+
+// Numerator over denominator as a double; the denominator is 1 when its box
+// is empty. A zero denominator is the denominator box's fault.
+double fractionValue(const TermTexts& texts, int position) {
+    const int numerator = readFrom(TermBox{position, TermBox::Kind::Numerator},
+                                   [&texts] { return Numbers::strToInt(texts.numerator); });
+    const int denominator = readFrom(TermBox{position, TermBox::Kind::Denominator}, [&] {
+        const int read =
+            texts.denominator.isEmpty() ? EmptyDenominator : Numbers::strToInt(texts.denominator);
+        if (read == 0) {
+            throw InputError(numerator == 0
+                                 ? QStringLiteral("Недопустимая операция с плавающей точкой")
+                                 : QStringLiteral("Деление на ноль"));
+        }
+        return read;
+    });
     return static_cast<double>(numerator) / static_cast<double>(denominator);
 }
 
 // The coefficient box when it has text, otherwise the fraction while it is
 // Shown or Collapsed and its numerator has text; nothing else gives a coefficient.
-std::optional<double> readCoefficient(const TermTexts& texts) {
+std::optional<double> readCoefficient(const TermTexts& texts, int position) {
     if (!texts.coefficient.isEmpty()) {
-        return Numbers::strToFloat(texts.coefficient);
+        return realIn(texts.coefficient, position, TermBox::Kind::Coefficient);
     }
     if (takesFraction(texts.fraction) && !texts.numerator.isEmpty()) {
-        return fractionValue(texts);
+        return fractionValue(texts, position);
     }
     return std::nullopt;
 }
 
-std::optional<EquationCommit::RawTerm> readPowerTerm(const TermTexts& texts) {
-    const std::optional<double> coefficient = readCoefficient(texts);
+std::optional<EquationCommit::RawTerm> readPowerTerm(const TermTexts& texts, int position) {
+    const std::optional<double> coefficient = readCoefficient(texts, position);
     if (!coefficient) {
         return std::nullopt;
     }
-    const double exponent =
-        texts.exponent.isEmpty() ? EmptyExponent : Numbers::strToFloat(texts.exponent);
+    const double exponent = texts.exponent.isEmpty()
+                                ? EmptyExponent
+                                : realIn(texts.exponent, position, TermBox::Kind::Exponent);
     return EquationCommit::RawTerm{*coefficient, exponent};
 }
 
 // An empty plain slot D still gives the free term 0; a fraction with an empty
 // numerator gives nothing.
-std::optional<EquationCommit::RawTerm> readFreeTerm(const TermTexts& texts) {
+std::optional<EquationCommit::RawTerm> readFreeTerm(const TermTexts& texts, int position) {
     if (texts.coefficient.isEmpty() && !takesFraction(texts.fraction)) {
         return EquationCommit::RawTerm{EmptyFreeTerm, AlgebraicEquation::FreeTermExponent};
     }
-    const std::optional<double> coefficient = readCoefficient(texts);
+    const std::optional<double> coefficient = readCoefficient(texts, position);
     if (!coefficient) {
         return std::nullopt;
     }
@@ -67,16 +79,19 @@ std::optional<EquationCommit::RawTerm> readFreeTerm(const TermTexts& texts) {
 EquationCommit EquationCommit::read(const std::array<TermTexts, PowerSlotCount>& powerSlots,
                                     const TermTexts& freeSlot, std::span<const TermTexts> rows) {
     EquationCommit commit;
+    int position = 0;
     for (const TermTexts& slot : powerSlots) {
-        if (const auto term = readPowerTerm(slot)) {
+        if (const auto term = readPowerTerm(slot, ++position)) {
             commit.fixed_.push_back(*term);
         }
     }
-    if (const auto term = readFreeTerm(freeSlot)) {
+    // Slot D is read before the rows although it stands after them on the line.
+    const int slotD = PowerSlotCount + static_cast<int>(rows.size()) + 1;
+    if (const auto term = readFreeTerm(freeSlot, slotD)) {
         commit.fixed_.push_back(*term);
     }
     for (const TermTexts& row : rows) {
-        if (const auto term = readPowerTerm(row)) {
+        if (const auto term = readPowerTerm(row, ++position)) {
             commit.extra_.push_back(*term);
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "algebra/input/termbox.h"
 #include "algebra/input/termtexts.h"
 
 #include <array>
@@ -22,7 +23,8 @@ public:
     };
 
     // Reads slots A, B and C, then slot D (the free coefficient), then the extra
-    // rows in line order. Throws InputError at the first box that fails.
+    // rows in line order. Throws BoxInputError<TermBox> at the first box that
+    // fails, naming it.
     static EquationCommit read(const std::array<TermTexts, PowerSlotCount>& powerSlots,
                                const TermTexts& freeSlot, std::span<const TermTexts> rows);
 

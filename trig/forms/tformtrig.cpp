@@ -268,12 +268,14 @@ void TFormTrig::applySteps(const std::vector<CentredStep>& steps) {
 
 // The add-terms panel.
 
+// A refused count leaves the panel open and the focus in the count box.
 void TFormTrig::ButtonDobClick() {
-    guarded(runner(), [this] {
+    guardedBox(runner(), *countBox(), [this] {
         const double count = Numbers::strToFloat(countBox()->text());
         if (count < 0.0 || count != std::floor(count)) {
             countBox()->clear();
             runner().showError(BadCount);
+            focusRefused(*countBox());
             return;
         }
         const int terms = Numbers::strToInt(countBox()->text());
@@ -306,6 +308,10 @@ void TFormTrig::addTerms(int count) {
         widgets(term).showNow();
     }
     applySteps({step});
+    // The first new term's coefficient box takes the focus.
+    if (count > 0) {
+        widgets(before + 1).coefficient->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void TFormTrig::removeLastTerm() {
@@ -499,6 +505,7 @@ void TFormTrig::addSubTerm(int term, SubTermKind kind) {
     }
     enableLastSubTermItem(term);
     applySteps({step});
+    widgets(term).subTerms.back().coefficient->setFocus(Qt::OtherFocusReason);
 }
 
 void TFormTrig::removeLastSubTerm(int term) {
@@ -612,13 +619,30 @@ void TFormTrig::ButtonOKClick() {
         runner().showError(BadSign);
     }
     if (!badSigns.empty()) {
+        focusBadSign(badSigns);
         return;
     }
     closeAddPanel();
-    guarded(runner(), [this, &texts] {
+    const auto refused = [this](const TrigBox& box) -> QLineEdit& {
+        return box.term == TrigBox::FreeTerm ? *EditC : widgets(box.term).box(box);
+    };
+    guardedBoxes<TrigBox>(runner(), refused, [this, &texts] {
         TrigCommit::read(texts, EditC->text()).writeTo(equation_);
         finish(Accepted);
     });
+}
+
+// The first refused sign that can be put right where it stands takes the
+// focus, its sign box shown; a joined mark keeps its sign box hidden.
+void TFormTrig::focusBadSign(const std::vector<int>& terms) {
+    for (int term : terms) {
+        if (layout_.term(term).mark() == MarkState::Present) {
+            QLineEdit* sign = widgets(term).sign;
+            sign->show();
+            focusRefused(*sign);
+            return;
+        }
+    }
 }
 
 void TFormTrig::ButtonCloseClick() {

@@ -122,6 +122,7 @@ private:
     void destroyTerm(int term);
 
     std::vector<TrigTermTexts> termTexts();
+    void focusBadSign(const std::vector<int>& terms);
     void clearBoxes() override;
 
     TrigEquation& equation_;

@@ -278,6 +278,24 @@ TrigTermTexts TrigTermWidgets::texts() const {
     return read;
 }
 
+QLineEdit& TrigTermWidgets::box(const TrigBox& named) const {
+    if (named.subTerm != 0) {
+        const TrigSubTermWidgets& subTerm = subTerms.at(named.subTerm - 1);
+        return named.subTermPart == SubTermPart::Exponent ? *subTerm.exponent
+                                                          : *subTerm.coefficient;
+    }
+    switch (named.part) {
+    case TermPart::FunctionExponent:
+        return *functionExponent;
+    case TermPart::Argument:
+        return *argument;
+    case TermPart::XExponent:
+        return *xExponent;
+    default: // the coefficient; the other parts are labels
+        return *coefficient;
+    }
+}
+
 void TrigTermWidgets::showNow() const {
     ::showNow({coefficient, function, functionExponent, openBracket, argument, xLabel, xExponent,
                closeBracket});

@@ -2,6 +2,7 @@
 
 #include "trig/input/argumentkind.h"
 #include "trig/input/subtermkind.h"
+#include "trig/input/trigbox.h"
 #include "trig/input/trigtermtexts.h"
 
 #include <array>
@@ -47,6 +48,8 @@ struct TrigTermWidgets {
     void clear() const;
     // What the term's boxes hold, for the commit; the mark is the form's to tell.
     TrigTermTexts texts() const;
+    // The term's box that the commit names.
+    QLineEdit& box(const TrigBox& named) const;
     void showNow() const;
 
     // Retire the last sub-term, all of them, the mark, or the whole term.

@@ -1,5 +1,6 @@
 #include "trig/input/trigcommit.h"
 
+#include "platform/boxinputerror.h"
 #include "platform/numbers.h"
 #include "trig/input/trigfunctionname.h"
 #include "trig/model/trigequation.h"
@@ -15,8 +16,12 @@ constexpr double FreeCoefficientExponent = 0.0;
 const QString Plus = QStringLiteral("+");
 const QString Minus = QStringLiteral("-");
 
-double valueOr(const QString& text, double empty) {
-    return text.isEmpty() ? empty : Numbers::strToFloat(text);
+double realIn(const QString& text, const TrigBox& box) {
+    return readFrom(box, [&text] { return Numbers::strToFloat(text); });
+}
+
+double valueOr(const QString& text, double empty, const TrigBox& box) {
+    return text.isEmpty() ? empty : realIn(text, box);
 }
 
 int signCode(const TrigTermTexts& texts) {
@@ -40,7 +45,8 @@ std::vector<int> TrigCommit::badSigns(std::span<const TrigTermTexts> terms) {
     return bad;
 }
 
-TrigCommit::Term TrigCommit::readTerm(const TrigTermTexts& texts) {
+TrigCommit::Term TrigCommit::readTerm(const TrigTermTexts& texts, int number) {
+    const auto boxOf = [number](TermPart part) { return TrigBox{number, part}; };
     Term term;
     term.modulusSign = signCode(texts);
     term.modulusJoined = texts.mark == MarkState::Joined ? TrigEquation::Joined : 0;
@@ -48,21 +54,30 @@ TrigCommit::Term TrigCommit::readTerm(const TrigTermTexts& texts) {
         return term;
     }
     term.given = true;
-    term.coefficient = Numbers::strToFloat(texts.coefficient);
-    term.functionExponent = valueOr(texts.functionExponent, EmptyExponent);
+    term.coefficient = realIn(texts.coefficient, boxOf(TermPart::Coefficient));
+    term.functionExponent =
+        valueOr(texts.functionExponent, EmptyExponent, boxOf(TermPart::FunctionExponent));
     term.function = TrigFunctionName::code(texts.function);
     if (!texts.argument.isEmpty()) {
-        term.items.emplace_back(Numbers::strToFloat(texts.argument),
-                                valueOr(texts.xExponent, EmptyExponent));
+        term.items.emplace_back(
+            realIn(texts.argument, boxOf(TermPart::Argument)),
+            valueOr(texts.xExponent, EmptyExponent, boxOf(TermPart::XExponent)));
     }
+    int position = 0;
     for (const TrigSubTermTexts& subTerm : texts.subTerms) {
+        ++position;
         if (subTerm.coefficient.isEmpty()) {
             continue;
         }
-        const double coefficient = Numbers::strToFloat(subTerm.coefficient);
-        const double exponent = subTerm.kind == SubTermKind::FreeCoefficient
-                                    ? FreeCoefficientExponent
-                                    : valueOr(subTerm.exponent, EmptyExponent);
+        const auto subTermBox = [number, position](SubTermPart part) {
+            return TrigBox{number, TermPart::Argument, position, part};
+        };
+        const double coefficient =
+            realIn(subTerm.coefficient, subTermBox(SubTermPart::Coefficient));
+        const double exponent =
+            subTerm.kind == SubTermKind::FreeCoefficient
+                ? FreeCoefficientExponent
+                : valueOr(subTerm.exponent, EmptyExponent, subTermBox(SubTermPart::Exponent));
         term.items.emplace_back(coefficient, exponent);
     }
     return term;
@@ -70,10 +85,11 @@ TrigCommit::Term TrigCommit::readTerm(const TrigTermTexts& texts) {
 
 TrigCommit TrigCommit::read(std::span<const TrigTermTexts> terms, const QString& freeTerm) {
     TrigCommit commit;
+    int number = 0;
     for (const TrigTermTexts& texts : terms) {
-        commit.terms_.push_back(readTerm(texts));
+        commit.terms_.push_back(readTerm(texts, ++number));
     }
-    commit.freeTerm_ = valueOr(freeTerm, 0.0);
+    commit.freeTerm_ = valueOr(freeTerm, 0.0, TrigBox{});
     return commit;
 }
 

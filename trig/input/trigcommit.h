@@ -1,5 +1,6 @@
 #pragma once
 
+#include "trig/input/trigbox.h"
 #include "trig/input/trigtermtexts.h"
 
 #include <span>
@@ -17,9 +18,9 @@ public:
     // "+", "-" or nothing, in order.
     static std::vector<int> badSigns(std::span<const TrigTermTexts> terms);
 
-    // Reads the terms in order, then the free term. Throws InputError at the
-    // first box that is no number. A term with an empty coefficient box is
-    // read no further.
+    // Reads the terms in order, then the free term. Throws BoxInputError<TrigBox>,
+    // naming the box, at the first box that is no number. A term with an empty
+    // coefficient box is read no further.
     static TrigCommit read(std::span<const TrigTermTexts> terms, const QString& freeTerm);
 
     // Writes terms 1..K with K = terms read, the free term after them, the
@@ -38,7 +39,7 @@ private:
         std::vector<std::pair<double, double>> items;
     };
 
-    static Term readTerm(const TrigTermTexts& texts);
+    static Term readTerm(const TrigTermTexts& texts, int number);
 
     std::vector<Term> terms_;
     double freeTerm_ = 0.0;

@@ -1,3 +1,4 @@
+#include "platform/boxinputerror.h"
 #include "platform/numbers.h"
 #include "tests/support/testmain.h"
 #include "tests/trig/model/trigterms.h"
@@ -9,6 +10,7 @@
 #include <QPointF>
 
 Q_DECLARE_METATYPE(MarkState)
+Q_DECLARE_METATYPE(TrigBox)
 
 namespace {
 
@@ -222,17 +224,24 @@ void TestTrigCommit::committedCountAndFreeTermFollowTheTerms() {
 void TestTrigCommit::textThatIsNoNumberIsRefused_data() {
     QTest::addColumn<int>("term");
     QTest::addColumn<QString>("box");
-    QTest::newRow("coefficient") << 1 << "coefficient";
-    QTest::newRow("function exponent of the last term") << 3 << "functionExponent";
-    QTest::newRow("argument") << 2 << "argument";
-    QTest::newRow("x exponent") << 1 << "xExponent";
-    QTest::newRow("sub-term exponent") << 3 << "subTerm";
-    QTest::newRow("free term") << 0 << "free";
+    // The box the refusal names, for the dialog to give the focus back to.
+    QTest::addColumn<TrigBox>("named");
+    QTest::newRow("coefficient") << 1 << "coefficient" << TrigBox{1, TermPart::Coefficient};
+    QTest::newRow("function exponent of the last term")
+        << 3 << "functionExponent" << TrigBox{3, TermPart::FunctionExponent};
+    QTest::newRow("argument") << 2 << "argument" << TrigBox{2, TermPart::Argument};
+    QTest::newRow("x exponent") << 1 << "xExponent" << TrigBox{1, TermPart::XExponent};
+    QTest::newRow("sub-term coefficient")
+        << 3 << "subTermCoefficient" << TrigBox{3, TermPart::Argument, 1, SubTermPart::Coefficient};
+    QTest::newRow("sub-term exponent")
+        << 3 << "subTerm" << TrigBox{3, TermPart::Argument, 1, SubTermPart::Exponent};
+    QTest::newRow("free term") << 0 << "free" << TrigBox{};
 }
 
 void TestTrigCommit::textThatIsNoNumberIsRefused() {
     QFETCH(int, term);
     QFETCH(QString, box);
+    QFETCH(TrigBox, named);
     std::vector<TrigTermTexts> terms = fixedPair();
     for (TrigTermTexts& texts : terms) {
         texts.coefficient = QStringLiteral("1");
@@ -251,6 +260,8 @@ void TestTrigCommit::textThatIsNoNumberIsRefused() {
         freeTerm = bad;
     } else if (box == "subTerm") {
         terms.at(term - 1).subTerms.front().exponent = bad;
+    } else if (box == "subTermCoefficient") {
+        terms.at(term - 1).subTerms.front().coefficient = bad;
     } else {
         TrigTermTexts& texts = terms.at(term - 1);
         QString& target = box == "coefficient"        ? texts.coefficient
@@ -259,7 +270,12 @@ void TestTrigCommit::textThatIsNoNumberIsRefused() {
                                                       : texts.xExponent;
         target = bad;
     }
-    QVERIFY_THROWS_EXCEPTION(InputError, TrigCommit::read(terms, freeTerm));
+    try {
+        TrigCommit::read(terms, freeTerm);
+        QFAIL("the refused text was read");
+    } catch (const BoxInputError<TrigBox>& error) {
+        QCOMPARE(error.box(), named);
+    }
 }
 
 KURVINEL_TEST_MAIN(TestTrigCommit)
