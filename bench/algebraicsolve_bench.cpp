@@ -35,8 +35,8 @@ void commitTaylorSine(AlgebraicEquation& equation) {
     int index = 0;
     auto put = [&](double coefficient, double exponent) {
         ++index;
-        equation.coefficient(index) = coefficient;
-        equation.exponent(index) = exponent;
+        equation.Coefficients.at(index) = coefficient;
+        equation.Exponents.at(index) = exponent;
     };
     for (int k = 0; k < FixedSlots; ++k) {
         put(terms[k].first, terms[k].second);
@@ -123,8 +123,8 @@ void TypicalSolve(benchmark::State& state) {
         int k = 0;
         for (const auto& [coefficient, exponent] : typical.terms) {
             ++k;
-            equation.coefficient(k) = coefficient;
-            equation.exponent(k) = exponent;
+            equation.Coefficients.at(k) = coefficient;
+            equation.Exponents.at(k) = exponent;
         }
         equation.FixedTermCount = k;
         equation.EquationGiven = true;

@@ -103,13 +103,13 @@ void EquationCommit::writeTo(AlgebraicEquation& equation) const {
     int index = 0;
     for (const RawTerm& term : fixed_) {
         ++index;
-        equation.coefficient(index) = term.coefficient;
-        equation.exponent(index) = term.exponent;
+        equation.Coefficients.at(index) = term.coefficient;
+        equation.Exponents.at(index) = term.exponent;
     }
     for (const RawTerm& term : extra_) {
         ++index;
-        equation.coefficient(index) = term.coefficient;
-        equation.exponent(index) = term.exponent;
+        equation.Coefficients.at(index) = term.coefficient;
+        equation.Exponents.at(index) = term.exponent;
     }
     equation.FixedTermCount = static_cast<int>(fixed_.size());
     equation.ExtraTermCount = static_cast<int>(extra_.size());

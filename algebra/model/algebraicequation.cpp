@@ -34,30 +34,31 @@ void AlgebraicEquation::Normalize() {
     }
     for (int i = 1; i <= n; ++i) {
         for (int j = i + 1; j <= n; ++j) {
-            if (coefficient(i) != 0 && coefficient(j) != 0 && exponent(i) == exponent(j) &&
-                exponent(i) != 0 && exponent(i) != FreeTermExponent) {
-                coefficient(i) += coefficient(j);
-                coefficient(j) = 0.0;
-                exponent(j) = 0.0;
+            if (Coefficients.at(i) != 0 && Coefficients.at(j) != 0 &&
+                Exponents.at(i) == Exponents.at(j) && Exponents.at(i) != 0 &&
+                Exponents.at(i) != FreeTermExponent) {
+                Coefficients.at(i) += Coefficients.at(j);
+                Coefficients.at(j) = 0.0;
+                Exponents.at(j) = 0.0;
             }
         }
     }
     for (int i = 1; i <= n; ++i) {
-        if (coefficient(i) != 0 && exponent(i) == 0) {
-            FreeTerm += coefficient(i);
-            coefficient(i) = 0.0;
-        } else if (coefficient(i) != 0 && exponent(i) == FreeTermExponent) {
-            FreeTerm += coefficient(i);
-            coefficient(i) = 0.0;
-            exponent(i) = 0.0;
+        if (Coefficients.at(i) != 0 && Exponents.at(i) == 0) {
+            FreeTerm += Coefficients.at(i);
+            Coefficients.at(i) = 0.0;
+        } else if (Coefficients.at(i) != 0 && Exponents.at(i) == FreeTermExponent) {
+            FreeTerm += Coefficients.at(i);
+            Coefficients.at(i) = 0.0;
+            Exponents.at(i) = 0.0;
         }
     }
     CompactCount = 0;
     for (int i = 1; i <= n; ++i) {
-        if (coefficient(i) != 0) {
+        if (Coefficients.at(i) != 0) {
             ++CompactCount;
-            compactCoefficient(CompactCount) = coefficient(i);
-            compactExponent(CompactCount) = exponent(i);
+            CompactCoefficients.at(CompactCount) = Coefficients.at(i);
+            CompactExponents.at(CompactCount) = Exponents.at(i);
         }
     }
 }
@@ -65,9 +66,9 @@ void AlgebraicEquation::Normalize() {
 void AlgebraicEquation::keepTyped() {
     Typed = PowerSum{};
     for (int i = 1; i <= rawTermCount(); ++i) {
-        if (coefficient(i) != 0) {
-            const double e = exponent(i) == FreeTermExponent ? 0.0 : exponent(i);
-            Typed.terms.push_back({coefficient(i), e});
+        if (Coefficients.at(i) != 0) {
+            const double e = Exponents.at(i) == FreeTermExponent ? 0.0 : Exponents.at(i);
+            Typed.terms.push_back({Coefficients.at(i), e});
         }
     }
 }
@@ -77,8 +78,7 @@ double AlgebraicEquation::Evaluate(double x) const {
         throw std::out_of_range("CompactCount beyond the compact terms");
     }
     const auto count = static_cast<std::size_t>(CompactCount);
-    return sumOfTerms(std::span(CompactCoefficients).first(count),
-                      std::span(CompactExponents).first(count), FreeTerm, x);
+    return sumOfTerms(CompactCoefficients.first(count), CompactExponents.first(count), FreeTerm, x);
 }
 
 double AlgebraicEquation::sumOfTerms(std::span<const double> coefficients,
@@ -121,7 +121,7 @@ double AlgebraicEquation::Power(double base, double exponent) {
 
 bool AlgebraicEquation::hasNegativeExponent() const {
     for (int i = 1; i <= CompactCount; ++i) {
-        if (compactExponent(i) < 0) {
+        if (CompactExponents.at(i) < 0) {
             return true;
         }
     }
@@ -132,10 +132,10 @@ void AlgebraicEquation::updateShape() {
     IsCurve = false;
     Slope = 0.0;
     for (int i = 1; i <= CompactCount; ++i) {
-        if (compactExponent(i) != 1) {
+        if (CompactExponents.at(i) != 1) {
             IsCurve = true;
         } else {
-            Slope = compactCoefficient(i);
+            Slope = CompactCoefficients.at(i);
         }
     }
 }

@@ -1,15 +1,14 @@
 #pragma once
 
+#include "platform/onebasedtable.h"
 #include "roots/certified/powersum.h"
 
-#include <array>
 #include <span>
 
 // The current algebraic equation f(x) = 0, a sum of terms c·x^e and a free
 // term. The input dialog's OK fills the raw part term by term; the plot
 // normalises it into the compact terms that the plot and the refinement
-// evaluate. Tables are numbered from 1 through the accessors, which refuse an
-// index beyond the capacity.
+// evaluate. Tables are numbered from 1 and refuse a slot beyond their capacity.
 struct AlgebraicEquation {
     static constexpr int CoefficientCapacity = 100;
     static constexpr int ExponentCapacity = 20;
@@ -17,16 +16,16 @@ struct AlgebraicEquation {
     static constexpr double FreeTermExponent = 1000000.0;
 
     // Raw part, as the input dialog's OK writes it.
-    std::array<double, CoefficientCapacity> Coefficients{};
-    std::array<double, ExponentCapacity> Exponents{};
+    OneBasedTable<double, CoefficientCapacity> Coefficients;
+    OneBasedTable<double, ExponentCapacity> Exponents;
     int FixedTermCount = 0;
     int ExtraTermCount = 0;
     bool FreshEquation = false;
     bool EquationGiven = false;
 
     // Normalised part.
-    std::array<double, CoefficientCapacity> CompactCoefficients{};
-    std::array<double, ExponentCapacity> CompactExponents{};
+    OneBasedTable<double, CoefficientCapacity> CompactCoefficients;
+    OneBasedTable<double, ExponentCapacity> CompactExponents;
     int CompactCount = 0;
     double FreeTerm = 0.0;
     bool IsCurve = false;
@@ -37,14 +36,6 @@ struct AlgebraicEquation {
     // equation whose roots are listed.
     PowerSum Typed;
 
-    double& coefficient(int k) { return Coefficients.at(k - 1); }
-    double coefficient(int k) const { return Coefficients.at(k - 1); }
-    double& exponent(int k) { return Exponents.at(k - 1); }
-    double exponent(int k) const { return Exponents.at(k - 1); }
-    double& compactCoefficient(int k) { return CompactCoefficients.at(k - 1); }
-    double compactCoefficient(int k) const { return CompactCoefficients.at(k - 1); }
-    double& compactExponent(int k) { return CompactExponents.at(k - 1); }
-    double compactExponent(int k) const { return CompactExponents.at(k - 1); }
     int rawTermCount() const { return FixedTermCount + ExtraTermCount; }
 
     // Merges terms of equal exponent, folds constant terms into FreeTerm and

@@ -22,9 +22,8 @@ QString AlgebraicEquationText::of(const AlgebraicEquation& equation) {
     AlgebraicEquation normalised = equation;
     normalised.Normalize();
     const auto count = static_cast<std::size_t>(normalised.CompactCount);
-    return textOf(std::span<const double>(normalised.CompactCoefficients).first(count),
-                  std::span<const double>(normalised.CompactExponents).first(count),
-                  normalised.FreeTerm);
+    return textOf(normalised.CompactCoefficients.first(count),
+                  normalised.CompactExponents.first(count), normalised.FreeTerm);
 }
 
 QString AlgebraicEquationText::of(const PlotRecord& record) {

@@ -11,8 +11,8 @@ bool sameEquation(const PlotRecord& record, const AlgebraicEquation& equation) {
     for (int i = 1; i <= equation.CompactCount; ++i) {
         bool found = false;
         for (int j = 1; j <= record.xTermCount() && !found; ++j) {
-            found = record.Coefficients.at(j) == equation.compactCoefficient(i) &&
-                    record.Exponents.at(j) == equation.compactExponent(i);
+            found = record.Coefficients.at(j) == equation.CompactCoefficients.at(i) &&
+                    record.Exponents.at(j) == equation.CompactExponents.at(i);
         }
         if (!found) {
             return false;
@@ -25,8 +25,8 @@ void storeTerms(PlotRecord& record, const AlgebraicEquation& equation) {
     int count = 0;
     for (int i = 1; i <= equation.CompactCount; ++i) {
         ++count;
-        record.Coefficients.at(count) = equation.compactCoefficient(i);
-        record.Exponents.at(count) = equation.compactExponent(i);
+        record.Coefficients.at(count) = equation.CompactCoefficients.at(i);
+        record.Exponents.at(count) = equation.CompactExponents.at(i);
     }
     if (equation.FreeTerm != 0) {
         ++count;

@@ -13,9 +13,9 @@ namespace {
 std::optional<double> squareCoefficient(const AlgebraicEquation& equation) {
     std::optional<double> a;
     for (int i = 1; i <= equation.CompactCount; ++i) {
-        const double e = equation.compactExponent(i);
+        const double e = equation.CompactExponents.at(i);
         if (e == 2) {
-            a = equation.compactCoefficient(i);
+            a = equation.CompactCoefficients.at(i);
         } else if (e != 1) {
             return std::nullopt;
         }

@@ -25,8 +25,8 @@ void fillRawTerms(FuzzInput& input, AlgebraicEquation& equation) {
     equation.ExtraTermCount =
         input.choice(AlgebraicEquation::ExponentCapacity - equation.FixedTermCount + 1);
     for (int i = 1; i <= equation.rawTermCount(); ++i) {
-        equation.coefficient(i) = input.real();
-        equation.exponent(i) = input.real();
+        equation.Coefficients.at(i) = input.real();
+        equation.Exponents.at(i) = input.real();
     }
     equation.FreshEquation = input.flag();
     equation.FreeTerm = input.real();

@@ -31,12 +31,13 @@ void checkCompactTerms(const AlgebraicEquation& equation) {
                            equation.CompactCount <= equation.rawTermCount(),
                        "no more compact terms than raw ones");
     for (int i = 1; i <= equation.CompactCount; ++i) {
-        const double e = equation.compactExponent(i);
-        FuzzCheck::require(equation.compactCoefficient(i) != 0, "a compact term has a coefficient");
+        const double e = equation.CompactExponents.at(i);
+        FuzzCheck::require(equation.CompactCoefficients.at(i) != 0,
+                           "a compact term has a coefficient");
         FuzzCheck::require(e != 0 && e != AlgebraicEquation::FreeTermExponent,
                            "a constant term is folded into the free term");
         for (int j = i + 1; j <= equation.CompactCount; ++j) {
-            FuzzCheck::require(equation.compactExponent(j) != e,
+            FuzzCheck::require(equation.CompactExponents.at(j) != e,
                                "terms of one exponent are merged");
         }
     }
@@ -57,8 +58,8 @@ void AlgebraicChecks::normalize(AlgebraicEquation& equation) {
                        "normalising again keeps the free term and the count");
     for (int i = 1; i <= equation.CompactCount; ++i) {
         FuzzCheck::require(
-            FuzzCheck::same(again.compactCoefficient(i), equation.compactCoefficient(i)) &&
-                FuzzCheck::same(again.compactExponent(i), equation.compactExponent(i)),
+            FuzzCheck::same(again.CompactCoefficients.at(i), equation.CompactCoefficients.at(i)) &&
+                FuzzCheck::same(again.CompactExponents.at(i), equation.CompactExponents.at(i)),
             "normalising again keeps the compact terms");
     }
 }
@@ -68,7 +69,7 @@ void AlgebraicChecks::evaluate(const AlgebraicEquation& equation, double x) {
     FuzzCheck::require(FuzzCheck::same(value, equation.Evaluate(x)),
                        "the same x gives the same value");
     for (int i = 1; i <= equation.CompactCount; ++i) {
-        power(x, equation.compactExponent(i));
+        power(x, equation.CompactExponents.at(i));
     }
 }
 

@@ -62,8 +62,8 @@ void commitAlgebraic(FuzzInput& input, AlgebraicEquation& equation) {
                            equation.ExtraTermCount <= static_cast<int>(rows.size()),
                        "a commit writes a term per slot at most");
     for (int i = 1; i <= equation.rawTermCount(); ++i) {
-        FuzzCheck::require(std::isfinite(equation.coefficient(i)) &&
-                               std::isfinite(equation.exponent(i)),
+        FuzzCheck::require(std::isfinite(equation.Coefficients.at(i)) &&
+                               std::isfinite(equation.Exponents.at(i)),
                            "a committed term is finite");
     }
     AlgebraicChecks::normalize(equation);

@@ -249,8 +249,8 @@ void TestTFormUrav::fractionInSlotA() {
         Gesture::click(dialog, "ButtonOK");
     });
     QCOMPARE(equation().FixedTermCount, 2);
-    QCOMPARE(equation().coefficient(1), 3.0);
-    QCOMPARE(equation().exponent(1), 1.0);
+    QCOMPARE(equation().Coefficients.at(1), 3.0);
+    QCOMPARE(equation().Exponents.at(1), 1.0);
 }
 
 void TestTFormUrav::shiftClickRules_data() {
@@ -322,7 +322,7 @@ void TestTFormUrav::closingEmptyFractionGivesTheBoxBack() {
         Gesture::click(dialog, "ButtonOK");
     });
     QCOMPARE(equation().FixedTermCount, 2);
-    QCOMPARE(equation().coefficient(1), 5.0);
+    QCOMPARE(equation().Coefficients.at(1), 5.0);
 }
 
 void TestTFormUrav::hidingAllFractions() {
@@ -453,8 +453,8 @@ void TestTFormUrav::commitWritesTheTerms() {
     QVERIFY(equation().EquationGiven);
     QVERIFY(equation().FreshEquation);
     for (int k = 1; k <= coefficients.size(); ++k) {
-        QCOMPARE(equation().coefficient(k), coefficients[k - 1]);
-        QCOMPARE(equation().exponent(k), exponents[k - 1]);
+        QCOMPARE(equation().Coefficients.at(k), coefficients[k - 1]);
+        QCOMPARE(equation().Exponents.at(k), exponents[k - 1]);
     }
 }
 
@@ -485,10 +485,10 @@ void TestTFormUrav::failedCommitLeavesTheEquation() {
     QFETCH(QString, message);
 
     // What an earlier OK left: 7x² and 9 from the rows, then plotted.
-    equation().coefficient(1) = 7.0;
-    equation().exponent(1) = 2.0;
-    equation().coefficient(2) = 9.0;
-    equation().exponent(2) = 3.0;
+    equation().Coefficients.at(1) = 7.0;
+    equation().Exponents.at(1) = 2.0;
+    equation().Coefficients.at(2) = 9.0;
+    equation().Exponents.at(2) = 3.0;
     equation().FixedTermCount = 1;
     equation().ExtraTermCount = 1;
     equation().EquationGiven = false;
@@ -563,7 +563,7 @@ void TestTFormUrav::okClearsOnlyWhenAsked() {
         Gesture::click(dialog, "ButtonOtmena");
     });
     QCOMPARE(equation().FixedTermCount, 4);
-    QCOMPARE(equation().coefficient(2), 0.75);
+    QCOMPARE(equation().Coefficients.at(2), 0.75);
 }
 
 void TestTFormUrav::cancelLeavesTheEquation() {

@@ -156,10 +156,10 @@ void TestTFormUravKeyboard::enterCommits() {
     QVERIFY(equation().EquationGiven);
     QCOMPARE(equation().FixedTermCount, 2);
     QCOMPARE(equation().ExtraTermCount, 0);
-    QCOMPARE(equation().coefficient(1), 1.0);
-    QCOMPARE(equation().exponent(1), 2.0);
-    QCOMPARE(equation().coefficient(2), -2.0);
-    QCOMPARE(equation().exponent(2), AlgebraicEquation::FreeTermExponent);
+    QCOMPARE(equation().Coefficients.at(1), 1.0);
+    QCOMPARE(equation().Exponents.at(1), 2.0);
+    QCOMPARE(equation().Coefficients.at(2), -2.0);
+    QCOMPARE(equation().Exponents.at(2), AlgebraicEquation::FreeTermExponent);
     // "Очищать графы при закрытии окна" is ticked: OK emptied the boxes.
     whileOpen([&](QDialog& dialog) {
         QVERIFY(textOf(dialog, "EditA").isEmpty());
@@ -194,7 +194,7 @@ void TestTFormUravKeyboard::escapeIsTheWindowButton_data() {
 // ticked, nothing is cleared; an open count panel stays open.
 void TestTFormUravKeyboard::escapeIsTheWindowButton() {
     QFETCH(bool, escape);
-    equation().coefficient(1) = 7.0;
+    equation().Coefficients.at(1) = 7.0;
     equation().FixedTermCount = 1;
     whileOpen([&](QDialog& dialog) {
         perform(dialog, SquareMinusTwo);
@@ -210,7 +210,7 @@ void TestTFormUravKeyboard::escapeIsTheWindowButton() {
     QVERIFY(!equation().EquationGiven);
     QVERIFY(!equation().FreshEquation);
     QCOMPARE(equation().FixedTermCount, 1);
-    QCOMPARE(equation().coefficient(1), 7.0);
+    QCOMPARE(equation().Coefficients.at(1), 7.0);
     whileOpen([&](QDialog& dialog) {
         QCOMPARE(textOf(dialog, "EditA"), QStringLiteral("1"));
         QCOMPARE(textOf(dialog, "Edit1"), QStringLiteral("2"));

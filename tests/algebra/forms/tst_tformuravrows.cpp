@@ -202,7 +202,7 @@ void TestTFormUravRows::rowFractionsOpenAndClose() {
         Gesture::click(dialog, "ButtonOK");
     });
     QCOMPARE(equation().ExtraTermCount, 1);
-    QCOMPARE(equation().coefficient(2), 2.0);
+    QCOMPARE(equation().Coefficients.at(2), 2.0);
 }
 
 void TestTFormUravRows::screenTestForRows_data() {
@@ -384,8 +384,8 @@ void TestTFormUravRows::removingTheLastOfThreeRows() {
         QVERIFY(lastLabel.isNull());
     });
     QCOMPARE(equation().ExtraTermCount, 2);
-    QCOMPARE(equation().coefficient(2), 1.0);
-    QCOMPARE(equation().coefficient(3), 2.0);
+    QCOMPARE(equation().Coefficients.at(2), 1.0);
+    QCOMPARE(equation().Coefficients.at(3), 2.0);
 }
 
 void TestTFormUravRows::removingARowGivesBackAllItTook() {
@@ -503,8 +503,8 @@ void TestTFormUravRows::commitReadsTheRows() {
     QCOMPARE(equation().FixedTermCount, fixed);
     QCOMPARE(equation().ExtraTermCount, coefficients.size() - fixed);
     for (int k = 1; k <= coefficients.size(); ++k) {
-        QCOMPARE(equation().coefficient(k), coefficients[k - 1]);
-        QCOMPARE(equation().exponent(k), exponents[k - 1]);
+        QCOMPARE(equation().Coefficients.at(k), coefficients[k - 1]);
+        QCOMPARE(equation().Exponents.at(k), exponents[k - 1]);
     }
 }
 

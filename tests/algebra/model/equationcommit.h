@@ -16,8 +16,8 @@ constexpr double FreeExp = AlgebraicEquation::FreeTermExponent;
 inline void commitEquation(AlgebraicEquation& equation, const QList<RawTerm>& terms,
                            int fixedCount) {
     for (int k = 1; k <= terms.size(); ++k) {
-        equation.coefficient(k) = terms[k - 1].first;
-        equation.exponent(k) = terms[k - 1].second;
+        equation.Coefficients.at(k) = terms[k - 1].first;
+        equation.Exponents.at(k) = terms[k - 1].second;
     }
     equation.FixedTermCount = fixedCount;
     equation.ExtraTermCount = static_cast<int>(terms.size()) - fixedCount;

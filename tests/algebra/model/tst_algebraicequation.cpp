@@ -14,7 +14,7 @@ constexpr double Inf = std::numeric_limits<double>::infinity();
 QList<RawTerm> compactTerms(const AlgebraicEquation& equation) {
     QList<RawTerm> terms;
     for (int i = 1; i <= equation.CompactCount; ++i) {
-        terms << RawTerm(equation.compactCoefficient(i), equation.compactExponent(i));
+        terms << RawTerm(equation.CompactCoefficients.at(i), equation.CompactExponents.at(i));
     }
     return terms;
 }
@@ -89,9 +89,9 @@ void TestAlgebraicEquation::normalize() {
     QCOMPARE(compactTerms(equation), compact);
     QCOMPARE(equation.FreeTerm, freeTerm);
     for (int i = 1; i <= equation.CompactCount; ++i) {
-        QVERIFY(equation.compactCoefficient(i) != 0);
-        QVERIFY(equation.compactExponent(i) != 0);
-        QVERIFY(equation.compactExponent(i) != FreeExp);
+        QVERIFY(equation.CompactCoefficients.at(i) != 0);
+        QVERIFY(equation.CompactExponents.at(i) != 0);
+        QVERIFY(equation.CompactExponents.at(i) != FreeExp);
     }
 }
 
@@ -221,15 +221,15 @@ void TestAlgebraicEquation::power() {
 
 void TestAlgebraicEquation::capacitiesAreReal() {
     AlgebraicEquation equation;
-    equation.coefficient(AlgebraicEquation::CoefficientCapacity) = 1.0;
-    equation.exponent(AlgebraicEquation::ExponentCapacity) = 1.0;
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, equation.coefficient(0));
+    equation.Coefficients.at(AlgebraicEquation::CoefficientCapacity) = 1.0;
+    equation.Exponents.at(AlgebraicEquation::ExponentCapacity) = 1.0;
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, equation.Coefficients.at(0));
     QVERIFY_THROWS_EXCEPTION(std::out_of_range,
-                             equation.coefficient(AlgebraicEquation::CoefficientCapacity + 1));
+                             equation.Coefficients.at(AlgebraicEquation::CoefficientCapacity + 1));
     QVERIFY_THROWS_EXCEPTION(std::out_of_range,
-                             equation.exponent(AlgebraicEquation::ExponentCapacity + 1));
+                             equation.Exponents.at(AlgebraicEquation::ExponentCapacity + 1));
     // A raw term beyond the exponents is refused, not read past them.
-    equation.coefficient(AlgebraicEquation::ExponentCapacity + 1) = 1.0;
+    equation.Coefficients.at(AlgebraicEquation::ExponentCapacity + 1) = 1.0;
     equation.FixedTermCount = 4;
     equation.ExtraTermCount = AlgebraicEquation::ExponentCapacity;
     QVERIFY_THROWS_EXCEPTION(std::out_of_range, equation.Normalize());
