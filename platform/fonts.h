@@ -3,8 +3,9 @@
 #include <QFont>
 #include <QString>
 
-// The program names its fonts as the original desktop did; these map them to
-// the fonts installed with it (Liberation and DejaVu).
+// The program names its fonts by their common desktop names (Arial, Times New
+// Roman, MS Sans Serif, Symbol); these map them to the fonts the set-up
+// installs (Liberation and DejaVu).
 namespace Fonts {
 
 inline const QString Arial = QStringLiteral("Arial");

@@ -15,7 +15,8 @@
 
 namespace {
 
-// The one text refused before any conversion, as the scale dialog always did.
+// A bare "0" is refused with its own message before any conversion: a scale
+// of no units per tick would collapse the field.
 constexpr QStringView ZeroText = u"0";
 
 constexpr int DialogFontSize = 8;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <string>
 
@@ -64,7 +65,9 @@ double nearestDouble(const fmpz* digits, long power) {
         return 0.0;
     }
     char* text = fmpz_get_str(nullptr, 10, digits);
-    const std::string decimal = std::string(text) + "e" + std::to_string(power);
+    char exponent[24];
+    const auto written = std::to_chars(std::begin(exponent), std::end(exponent), power);
+    const std::string decimal = std::string(text) + "e" + std::string(exponent, written.ptr);
     flint_free(text);
     const bool negative = decimal.front() == '-';
     const char* begin = decimal.data() + (negative ? 1 : 0);
