@@ -6,6 +6,7 @@
 #include "messages/messagedialogs.h"
 #include "platform/numbers.h"
 #include "platform/widgets/gestureedit.h"
+#include "platform/widgets/gesturefilter.h"
 #include "platform/widgets/gesturelabel.h"
 #include "platform/widgets/guarded.h"
 #include "platform/widgets/screenplacement.h"
@@ -158,30 +159,32 @@ void TFormUrav::createEquationLine() {
                         EqualsZeroWidth, LineTop);
     Label15->unsetCursor(); // "=0" answers no click
 
-    connect(Label9, &GestureLabel::mouseDown, this, &TFormUrav::Label9MouseDown);
-    connect(Label1, &GestureLabel::mouseDown, this, &TFormUrav::Label1MouseDown);
-    connect(Label2, &GestureLabel::mouseDown, this, &TFormUrav::Label2MouseDown);
-    connect(EditD, &GestureEdit::mouseDown, this, &TFormUrav::EditDMouseDown);
-    connect(Label1, &GestureLabel::doubleClicked, this, &TFormUrav::Label1DblClick);
-    connect(Label2, &GestureLabel::doubleClicked, this, &TFormUrav::Label2DblClick);
-    connect(EditD, &GestureEdit::doubleClicked, this, &TFormUrav::EditDDblClick);
-    connect(EditD, &GestureEdit::contextMenuRequested, this,
+    connect(Label9->gestures(), &GestureFilter::mouseDown, this, &TFormUrav::Label9MouseDown);
+    connect(Label1->gestures(), &GestureFilter::mouseDown, this, &TFormUrav::Label1MouseDown);
+    connect(Label2->gestures(), &GestureFilter::mouseDown, this, &TFormUrav::Label2MouseDown);
+    connect(EditD->gestures(), &GestureFilter::mouseDown, this, &TFormUrav::EditDMouseDown);
+    connect(Label1->gestures(), &GestureFilter::doubleClicked, this, &TFormUrav::Label1DblClick);
+    connect(Label2->gestures(), &GestureFilter::doubleClicked, this, &TFormUrav::Label2DblClick);
+    connect(EditD->gestures(), &GestureFilter::doubleClicked, this, &TFormUrav::EditDDblClick);
+    connect(EditD->gestures(), &GestureFilter::contextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu1->popup(at); });
 
-    connect(slots_[0].slash, &GestureLabel::clicked, this, &TFormUrav::Label101Click);
-    connect(slots_[1].slash, &GestureLabel::clicked, this, &TFormUrav::Label102Click);
-    connect(slots_[2].slash, &GestureLabel::clicked, this, &TFormUrav::Label103Click);
-    connect(slots_[3].slash, &GestureLabel::clicked, this, &TFormUrav::Label104Click);
-    connect(slots_[0].dots, &GestureLabel::clicked, this, &TFormUrav::Label3Click);
-    connect(slots_[1].dots, &GestureLabel::clicked, this, &TFormUrav::Label6Click);
-    connect(slots_[2].dots, &GestureLabel::clicked, this, &TFormUrav::Label7Click);
-    connect(slots_[3].dots, &GestureLabel::clicked, this, &TFormUrav::Label8Click);
+    connect(slots_[0].slash->gestures(), &GestureFilter::clicked, this, &TFormUrav::Label101Click);
+    connect(slots_[1].slash->gestures(), &GestureFilter::clicked, this, &TFormUrav::Label102Click);
+    connect(slots_[2].slash->gestures(), &GestureFilter::clicked, this, &TFormUrav::Label103Click);
+    connect(slots_[3].slash->gestures(), &GestureFilter::clicked, this, &TFormUrav::Label104Click);
+    connect(slots_[0].dots->gestures(), &GestureFilter::clicked, this, &TFormUrav::Label3Click);
+    connect(slots_[1].dots->gestures(), &GestureFilter::clicked, this, &TFormUrav::Label6Click);
+    connect(slots_[2].dots->gestures(), &GestureFilter::clicked, this, &TFormUrav::Label7Click);
+    connect(slots_[3].dots->gestures(), &GestureFilter::clicked, this, &TFormUrav::Label8Click);
 
     reactToHover(Label9);
-    connect(Label1, &GestureLabel::entered, this, [this] { markableMouseEnter(SlotB); });
-    connect(Label1, &GestureLabel::left, this, [this] { markableMouseLeave(SlotB); });
-    connect(Label2, &GestureLabel::entered, this, [this] { markableMouseEnter(SlotC); });
-    connect(Label2, &GestureLabel::left, this, [this] { markableMouseLeave(SlotC); });
+    connect(Label1->gestures(), &GestureFilter::entered, this,
+            [this] { markableMouseEnter(SlotB); });
+    connect(Label1->gestures(), &GestureFilter::left, this, [this] { markableMouseLeave(SlotB); });
+    connect(Label2->gestures(), &GestureFilter::entered, this,
+            [this] { markableMouseEnter(SlotC); });
+    connect(Label2->gestures(), &GestureFilter::left, this, [this] { markableMouseLeave(SlotC); });
 
     for (int position = 1; position <= layout_.termCount(); ++position) {
         showFraction(position);
@@ -484,8 +487,10 @@ void TFormUrav::createRowFraction(int position) {
     TermControls& controls = controlsAt(position);
     controls.createFraction(*clientArea(), TermControls::rowNames(name));
     controls.speak(position, layout_.slotD());
-    connect(controls.slash, &GestureLabel::clicked, this, [this, row] { Label200Click(row); });
-    connect(controls.dots, &GestureLabel::clicked, this, [this, row] { Label300Click(row); });
+    connect(controls.slash->gestures(), &GestureFilter::clicked, this,
+            [this, row] { Label200Click(row); });
+    connect(controls.dots->gestures(), &GestureFilter::clicked, this,
+            [this, row] { Label300Click(row); });
 }
 
 void TFormUrav::hangDenominator(int position) {
@@ -628,13 +633,14 @@ void TFormUrav::appendRow() {
     TermControls controls;
     controls.createPowerTerm(*clientArea(), TermControls::rowNames(name));
     controls.speak(SlotC + row, layout_.slotD());
-    connect(controls.xLabel, &GestureLabel::mouseDown, this,
+    connect(controls.xLabel->gestures(), &GestureFilter::mouseDown, this,
             [this, row](const MouseGesture& gesture) { Label100MouseDown(row, gesture); });
-    connect(controls.xLabel, &GestureLabel::doubleClicked, this,
+    connect(controls.xLabel->gestures(), &GestureFilter::doubleClicked, this,
             [this, row] { Label100DblClick(row); });
-    connect(controls.xLabel, &GestureLabel::entered, this,
+    connect(controls.xLabel->gestures(), &GestureFilter::entered, this,
             [this, row] { Label100MouseEnter(row); });
-    connect(controls.xLabel, &GestureLabel::left, this, [this, row] { Label100MouseLeave(row); });
+    connect(controls.xLabel->gestures(), &GestureFilter::left, this,
+            [this, row] { Label100MouseLeave(row); });
     showNow({controls.coefficient, controls.xLabel, controls.exponent});
     rows_.push_back(controls);
     applyStep(step);

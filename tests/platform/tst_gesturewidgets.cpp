@@ -1,5 +1,6 @@
 #include "platform/fonts.h"
 #include "platform/widgets/gestureedit.h"
+#include "platform/widgets/gesturefilter.h"
 #include "platform/widgets/gesturelabel.h"
 #include "tests/support/testmain.h"
 
@@ -17,9 +18,9 @@ template <typename Widget> void checkGestures() {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-    QSignalSpy downs(widget, &Widget::mouseDown);
-    QSignalSpy clicks(widget, &Widget::clicked);
-    QSignalSpy doubles(widget, &Widget::doubleClicked);
+    QSignalSpy downs(widget->gestures(), &GestureFilter::mouseDown);
+    QSignalSpy clicks(widget->gestures(), &GestureFilter::clicked);
+    QSignalSpy doubles(widget->gestures(), &GestureFilter::doubleClicked);
 
     QTest::mouseClick(widget, Qt::LeftButton, Qt::ShiftModifier, QPoint(5, 5));
     QCOMPARE(downs.size(), 1);

@@ -4,6 +4,7 @@
 #include "messages/messagedialogs.h"
 #include "platform/numbers.h"
 #include "platform/widgets/gestureedit.h"
+#include "platform/widgets/gesturefilter.h"
 #include "platform/widgets/gesturelabel.h"
 #include "platform/widgets/guarded.h"
 #include "platform/widgets/modalrunner.h"
@@ -168,8 +169,8 @@ void TFormTrig::connectTerm(int term) {
     QMenu* kindMenu = controls.kindMenu;
 
     const TermHandlers handlers = handlersOf(term);
-    connect(function, &GestureLabel::mouseDown, this, handlers.function);
-    connect(xLabel, &GestureLabel::mouseDown, this, handlers.xLabel);
+    connect(function->gestures(), &GestureFilter::mouseDown, this, handlers.function);
+    connect(xLabel->gestures(), &GestureFilter::mouseDown, this, handlers.xLabel);
     for (int position = 0; position < TrigTermWidgets::FunctionItemCount; ++position) {
         connect(controls.functionItems.at(position), &QAction::triggered, this,
                 handlers.functionItems.at(position));
@@ -185,9 +186,11 @@ void TFormTrig::connectTerm(int term) {
 
 // A function or "X" label: the hover colours and its menu.
 void TFormTrig::connectLabel(GestureLabel* label, QMenu* menu) {
-    connect(label, &GestureLabel::entered, this, [this, label] { Label100MouseEnter(*label); });
-    connect(label, &GestureLabel::left, this, [this, label] { Label100MouseLeave(*label); });
-    connect(label, &GestureLabel::contextMenuRequested, this,
+    connect(label->gestures(), &GestureFilter::entered, this,
+            [this, label] { Label100MouseEnter(*label); });
+    connect(label->gestures(), &GestureFilter::left, this,
+            [this, label] { Label100MouseLeave(*label); });
+    connect(label->gestures(), &GestureFilter::contextMenuRequested, this,
             [this, label, menu](const QPoint& at) {
                 Label100ContextPopup(*label);
                 menu->popup(at);
@@ -211,11 +214,12 @@ void TFormTrig::createSubTerm(int term, SubTermKind kind) {
     QMenu* kindMenu = controls.kindMenu;
     if (kind == SubTermKind::FreeCoefficient) {
         auto* box = static_cast<GestureEdit*>(subTerm.coefficient);
-        connect(box, &GestureEdit::contextMenuRequested, this,
+        connect(box->gestures(), &GestureFilter::contextMenuRequested, this,
                 [kindMenu](const QPoint& at) { kindMenu->popup(at); });
-        connect(box, &GestureEdit::mouseDown, this, handlersOf(term).freeBox);
+        connect(box->gestures(), &GestureFilter::mouseDown, this, handlersOf(term).freeBox);
     } else {
-        connect(subTerm.xLabel, &GestureLabel::mouseDown, this, handlersOf(term).subTermX);
+        connect(subTerm.xLabel->gestures(), &GestureFilter::mouseDown, this,
+                handlersOf(term).subTermX);
         connectLabel(subTerm.xLabel, kindMenu);
     }
 }
@@ -225,13 +229,15 @@ void TFormTrig::createMark(int term) {
     controls.addMark(*clientArea(), term);
     GestureLabel* mark = controls.mark;
     const TermHandlers handlers = handlersOf(term);
-    connect(mark, &GestureLabel::mouseDown, this, handlers.mark);
+    connect(mark->gestures(), &GestureFilter::mouseDown, this, handlers.mark);
     if (handlers.markDoubleClick) {
-        connect(mark, &GestureLabel::doubleClicked, this, handlers.markDoubleClick);
+        connect(mark->gestures(), &GestureFilter::doubleClicked, this, handlers.markDoubleClick);
     }
-    connect(mark, &GestureLabel::entered, this, [this, term] { Label11MouseEnter(term); });
-    connect(mark, &GestureLabel::left, this, [this, term] { Label11MouseLeave(term); });
-    connect(mark, &GestureLabel::clicked, this, [this, term] { Label11Click(term); });
+    connect(mark->gestures(), &GestureFilter::entered, this,
+            [this, term] { Label11MouseEnter(term); });
+    connect(mark->gestures(), &GestureFilter::left, this,
+            [this, term] { Label11MouseLeave(term); });
+    connect(mark->gestures(), &GestureFilter::clicked, this, [this, term] { Label11Click(term); });
     checkModulusItem(term);
 }
 
