@@ -2,10 +2,12 @@
 
 #include "equationdialog/dialogwidener.h"
 
+#include <QAction>
 #include <QDialog>
 #include <QPoint>
 #include <QRect>
 
+#include <initializer_list>
 #include <vector>
 
 class EnterPresses;
@@ -55,8 +57,24 @@ protected:
     EquationDialog(const Design& design, ModalRunner& runner, MessageDialogs& messages,
                    ScreenWidthLimit limit, QWidget* parent);
 
-    // The dialog's menu in the menu bar, and a named item of a menu.
-    QMenu* addMainMenu(const QString& caption);
+    // An item of the dialog's menu: its object name, its caption and the
+    // dialog's handler that choosing it calls.
+    template <typename Dialog> struct MenuItem {
+        const char* name;
+        QString caption;
+        void (Dialog::*choose)();
+    };
+
+    // The dialog's menu in the menu bar with its items in order.
+    template <typename Dialog>
+    void addMainMenu(const QString& caption, std::initializer_list<MenuItem<Dialog>> items) {
+        QMenu* menu = addMainMenu(caption);
+        for (const MenuItem<Dialog>& item : items) {
+            connect(addItem(*menu, item.name, item.caption), &QAction::triggered,
+                    static_cast<Dialog*>(this), item.choose);
+        }
+    }
+    // A named item of a menu.
     static QAction* addItem(QMenu& menu, const char* name, const QString& caption);
     // Creates the shared controls of the client area, after the equation line.
     void createDialogControls();
@@ -87,6 +105,8 @@ protected:
     QPushButton* cancelButton() const { return cancelButton_; }
 
 private:
+    QMenu* addMainMenu(const QString& caption);
+
     struct CentredControl {
         QWidget* control;
         QPoint place;

@@ -100,20 +100,13 @@ TFormUrav::TFormUrav(AlgebraicEquation& equation, ModalRunner& runner, MessageDi
 }
 
 void TFormUrav::createMenus() {
-    QMenu* columns = addMainMenu(QStringLiteral("Графы"));
-    const auto item = [columns](const char* name, const QString& caption) {
-        return addItem(*columns, name, caption);
-    };
-    connect(item("N2", QStringLiteral("Очистить все")), &QAction::triggered, this,
-            &TFormUrav::N2Click);
-    connect(item("N3", QStringLiteral("Скрыть дробные коэффициенты")), &QAction::triggered, this,
-            &TFormUrav::N3Click);
-    connect(item("N8", QStringLiteral("Удалить коэффициенты")), &QAction::triggered, this,
-            &TFormUrav::N8Click);
-    connect(item("N9", QStringLiteral("Удалить знаменатели")), &QAction::triggered, this,
-            &TFormUrav::N9Click);
-    connect(item("N7", QStringLiteral("Добавить коэффициент")), &QAction::triggered, this,
-            &TFormUrav::N7Click);
+    addMainMenu<TFormUrav>(
+        QStringLiteral("Графы"),
+        {{"N2", QStringLiteral("Очистить все"), &TFormUrav::N2Click},
+         {"N3", QStringLiteral("Скрыть дробные коэффициенты"), &TFormUrav::N3Click},
+         {"N8", QStringLiteral("Удалить коэффициенты"), &TFormUrav::N8Click},
+         {"N9", QStringLiteral("Удалить знаменатели"), &TFormUrav::N9Click},
+         {"N7", QStringLiteral("Добавить коэффициент"), &TFormUrav::N7Click}});
 
     // The kinds of EditD's context menu are only ever checked, never read.
     PopupMenu1 = new QMenu(this);

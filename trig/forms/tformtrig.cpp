@@ -89,16 +89,10 @@ TFormTrig::TFormTrig(TrigEquation& equation, ModalRunner& runner, MessageDialogs
 }
 
 void TFormTrig::createMenu() {
-    QMenu* menu = addMainMenu(QStringLiteral("Меню"));
-    const auto item = [menu](const char* name, const QString& caption) {
-        return addItem(*menu, name, caption);
-    };
-    connect(item("N5", QStringLiteral("Добавить коэффициент")), &QAction::triggered, this,
-            &TFormTrig::N5Click);
-    connect(item("N6", QStringLiteral("Удалить коэффициенты")), &QAction::triggered, this,
-            &TFormTrig::N6Click);
-    connect(item("N7", QStringLiteral("Очистить все")), &QAction::triggered, this,
-            &TFormTrig::N7Click);
+    addMainMenu<TFormTrig>(QStringLiteral("Меню"),
+                           {{"N5", QStringLiteral("Добавить коэффициент"), &TFormTrig::N5Click},
+                            {"N6", QStringLiteral("Удалить коэффициенты"), &TFormTrig::N6Click},
+                            {"N7", QStringLiteral("Очистить все"), &TFormTrig::N7Click}});
 }
 
 void TFormTrig::createTerm(int term) {
