@@ -19,9 +19,7 @@
 #include <QPushButton>
 #include <QRect>
 
-#include <array>
 #include <cmath>
-#include <functional>
 
 namespace {
 
@@ -100,61 +98,7 @@ void TFormTrig::createTerm(int term) {
     connectTerm(term);
 }
 
-// The handlers of a term's controls: the fixed terms' own, and those the
-// added terms share, told which term is theirs.
-struct TFormTrig::TermHandlers {
-    using Press = std::function<void(const MouseGesture&)>;
-    Press function, xLabel, subTermX, freeBox, mark;
-    // None for the first term, whose mark has none before it to join.
-    std::function<void()> markDoubleClick;
-    std::array<std::function<void()>, TrigTermWidgets::FunctionItemCount> functionItems;
-};
-
-TFormTrig::TermHandlers TFormTrig::handlersOf(int term) {
-    using Gesture = const MouseGesture&;
-    const auto press = [this](void (TFormTrig::*handler)(Gesture)) {
-        return [this, handler](Gesture gesture) { (this->*handler)(gesture); };
-    };
-    const auto act = [this](void (TFormTrig::*handler)()) {
-        return [this, handler] { (this->*handler)(); };
-    };
-    const auto pressOf = [this, term](void (TFormTrig::*handler)(int, Gesture)) {
-        return [this, term, handler](Gesture gesture) { (this->*handler)(term, gesture); };
-    };
-    const auto actOf = [this, term](void (TFormTrig::*handler)(int)) {
-        return [this, term, handler] { (this->*handler)(term); };
-    };
-    switch (term) {
-    case FirstTerm:
-        return {
-            press(&TFormTrig::Label9MouseDown),
-            press(&TFormTrig::Label2MouseDown),
-            press(&TFormTrig::Label300MouseDown),
-            press(&TFormTrig::PEdit1MouseDown),
-            press(&TFormTrig::Label1000MouseDown),
-            {},
-            {act(&TFormTrig::cos1Click), act(&TFormTrig::tg1Click), act(&TFormTrig::ctg1Click)}};
-    case SecondTerm:
-        return {
-            press(&TFormTrig::Label3MouseDown),
-            press(&TFormTrig::Label7MouseDown),
-            press(&TFormTrig::Label400MouseDown),
-            press(&TFormTrig::PEdit2MouseDown),
-            press(&TFormTrig::Label2000MouseDown),
-            act(&TFormTrig::Label2000DblClick),
-            {act(&TFormTrig::cos2Click), act(&TFormTrig::tg2Click), act(&TFormTrig::ctg2Click)}};
-    default:
-        return {pressOf(&TFormTrig::Label100MouseDown),
-                pressOf(&TFormTrig::Label200MouseDown),
-                pressOf(&TFormTrig::Label500MouseDown),
-                pressOf(&TFormTrig::PEdit3MouseDown),
-                pressOf(&TFormTrig::Label3000MouseDown),
-                actOf(&TFormTrig::Label3000DblClick),
-                {actOf(&TFormTrig::cos3Click), actOf(&TFormTrig::tg3Click),
-                 actOf(&TFormTrig::ctg3Click)}};
-    }
-}
-
+// Each control of a term reports to the handler of its kind with the term's index.
 void TFormTrig::connectTerm(int term) {
     TrigTermWidgets& controls = widgets(term);
     GestureLabel* function = controls.function;
@@ -162,12 +106,13 @@ void TFormTrig::connectTerm(int term) {
     QMenu* functionMenu = controls.functionMenu;
     QMenu* kindMenu = controls.kindMenu;
 
-    const TermHandlers handlers = handlersOf(term);
-    connect(function->gestures(), &GestureFilter::mouseDown, this, handlers.function);
-    connect(xLabel->gestures(), &GestureFilter::mouseDown, this, handlers.xLabel);
+    connect(function->gestures(), &GestureFilter::mouseDown, this,
+            [this, term](const MouseGesture& gesture) { functionLabelMouseDown(term, gesture); });
+    connect(xLabel->gestures(), &GestureFilter::mouseDown, this,
+            [this, term](const MouseGesture& gesture) { xLabelMouseDown(term, gesture); });
     for (int position = 0; position < TrigTermWidgets::FunctionItemCount; ++position) {
         connect(controls.functionItems.at(position), &QAction::triggered, this,
-                handlers.functionItems.at(position));
+                [this, term, position] { chooseFunction(term, position); });
     }
     connect(controls.modulusItem, &QAction::triggered, this,
             [this, term] { ModulusItemClick(term); });
@@ -210,10 +155,11 @@ void TFormTrig::createSubTerm(int term, SubTermKind kind) {
         auto* box = static_cast<GestureEdit*>(subTerm.coefficient);
         connect(box->gestures(), &GestureFilter::contextMenuRequested, this,
                 [kindMenu](const QPoint& at) { kindMenu->popup(at); });
-        connect(box->gestures(), &GestureFilter::mouseDown, this, handlersOf(term).freeBox);
+        connect(box->gestures(), &GestureFilter::mouseDown, this,
+                [this, term](const MouseGesture& gesture) { freeBoxMouseDown(term, gesture); });
     } else {
         connect(subTerm.xLabel->gestures(), &GestureFilter::mouseDown, this,
-                handlersOf(term).subTermX);
+                [this, term](const MouseGesture& gesture) { xLabelMouseDown(term, gesture); });
         connectLabel(subTerm.xLabel, kindMenu);
     }
 }
@@ -222,10 +168,12 @@ void TFormTrig::createMark(int term) {
     TrigTermWidgets& controls = widgets(term);
     controls.addMark(*clientArea(), term);
     GestureLabel* mark = controls.mark;
-    const TermHandlers handlers = handlersOf(term);
-    connect(mark->gestures(), &GestureFilter::mouseDown, this, handlers.mark);
-    if (handlers.markDoubleClick) {
-        connect(mark->gestures(), &GestureFilter::doubleClicked, this, handlers.markDoubleClick);
+    connect(mark->gestures(), &GestureFilter::mouseDown, this,
+            [this, term](const MouseGesture& gesture) { markMouseDown(term, gesture); });
+    // The first term's mark has none before it to join.
+    if (term != FirstTerm) {
+        connect(mark->gestures(), &GestureFilter::doubleClicked, this,
+                [this, term] { markDoubleClick(term); });
     }
     connect(mark->gestures(), &GestureFilter::entered, this,
             [this, term] { Label11MouseEnter(term); });
@@ -341,52 +289,14 @@ void TFormTrig::checkModulusItem(int term) {
 
 // Function labels.
 
-void TFormTrig::Label9MouseDown(const MouseGesture& gesture) {
-    functionLabelMouseDown(FirstTerm, gesture);
-}
-void TFormTrig::Label3MouseDown(const MouseGesture& gesture) {
-    functionLabelMouseDown(SecondTerm, gesture);
-}
-void TFormTrig::Label100MouseDown(int term, const MouseGesture& gesture) {
-    if (ctrlAlone(gesture)) {
+void TFormTrig::functionLabelMouseDown(int term, const MouseGesture& gesture) {
+    if (term > TrigEquationLayout::FixedTermCount && ctrlAlone(gesture)) {
         removeLastTerm();
         return;
     }
-    functionLabelMouseDown(term, gesture);
-}
-
-void TFormTrig::functionLabelMouseDown(int term, const MouseGesture& gesture) {
     if (altAlone(gesture)) {
         addMark(term);
     }
-}
-
-void TFormTrig::cos1Click() {
-    chooseFunction(FirstTerm, 0);
-}
-void TFormTrig::tg1Click() {
-    chooseFunction(FirstTerm, 1);
-}
-void TFormTrig::ctg1Click() {
-    chooseFunction(FirstTerm, 2);
-}
-void TFormTrig::cos2Click() {
-    chooseFunction(SecondTerm, 0);
-}
-void TFormTrig::tg2Click() {
-    chooseFunction(SecondTerm, 1);
-}
-void TFormTrig::ctg2Click() {
-    chooseFunction(SecondTerm, 2);
-}
-void TFormTrig::cos3Click(int term) {
-    chooseFunction(term, 0);
-}
-void TFormTrig::tg3Click(int term) {
-    chooseFunction(term, 1);
-}
-void TFormTrig::ctg3Click(int term) {
-    chooseFunction(term, 2);
 }
 
 void TFormTrig::ModulusItemClick(int term) {
@@ -421,34 +331,6 @@ void TFormTrig::Label100ContextPopup(GestureLabel& label) {
 }
 
 // Argument sub-terms.
-
-void TFormTrig::Label2MouseDown(const MouseGesture& gesture) {
-    xLabelMouseDown(FirstTerm, gesture);
-}
-void TFormTrig::Label7MouseDown(const MouseGesture& gesture) {
-    xLabelMouseDown(SecondTerm, gesture);
-}
-void TFormTrig::Label200MouseDown(int term, const MouseGesture& gesture) {
-    xLabelMouseDown(term, gesture);
-}
-void TFormTrig::Label300MouseDown(const MouseGesture& gesture) {
-    xLabelMouseDown(FirstTerm, gesture);
-}
-void TFormTrig::Label400MouseDown(const MouseGesture& gesture) {
-    xLabelMouseDown(SecondTerm, gesture);
-}
-void TFormTrig::Label500MouseDown(int term, const MouseGesture& gesture) {
-    xLabelMouseDown(term, gesture);
-}
-void TFormTrig::PEdit1MouseDown(const MouseGesture& gesture) {
-    freeBoxMouseDown(FirstTerm, gesture);
-}
-void TFormTrig::PEdit2MouseDown(const MouseGesture& gesture) {
-    freeBoxMouseDown(SecondTerm, gesture);
-}
-void TFormTrig::PEdit3MouseDown(int term, const MouseGesture& gesture) {
-    freeBoxMouseDown(term, gesture);
-}
 
 void TFormTrig::LastSubTermItemClick(int term) {
     removeLastSubTerm(term);
@@ -535,22 +417,6 @@ void TFormTrig::addMark(int term) {
         createMark(term);
         placeControls();
     }
-}
-
-void TFormTrig::Label1000MouseDown(const MouseGesture& gesture) {
-    markMouseDown(FirstTerm, gesture);
-}
-void TFormTrig::Label2000MouseDown(const MouseGesture& gesture) {
-    markMouseDown(SecondTerm, gesture);
-}
-void TFormTrig::Label3000MouseDown(int term, const MouseGesture& gesture) {
-    markMouseDown(term, gesture);
-}
-void TFormTrig::Label2000DblClick() {
-    markDoubleClick(SecondTerm);
-}
-void TFormTrig::Label3000DblClick(int term) {
-    markDoubleClick(term);
 }
 
 void TFormTrig::markMouseDown(int term, const MouseGesture& gesture) {

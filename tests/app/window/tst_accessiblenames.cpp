@@ -106,12 +106,12 @@ struct Bench : ProgramBench {
     TFormTrig& crowdedTrigInput() {
         TFormTrig& form = program.FormTrig();
         form.N5Click();
-        form.Label2MouseDown(CtrlClick);
+        form.xLabelMouseDown(1, CtrlClick);
         form.findChild<QAction*>(QStringLiteral("KindFree"))->trigger();
-        form.Label7MouseDown(CtrlClick);
-        form.Label200MouseDown(3, CtrlClick);
-        form.Label9MouseDown(AltClick);
-        form.Label100MouseDown(3, AltClick);
+        form.xLabelMouseDown(2, CtrlClick);
+        form.xLabelMouseDown(3, CtrlClick);
+        form.functionLabelMouseDown(1, AltClick);
+        form.functionLabelMouseDown(3, AltClick);
         form.ButtonKoefClick();
         return form;
     }
