@@ -68,7 +68,7 @@ void AlgebraicSolver::ButtonChisClick() {
         messages_.show(Message::Error2);
         return;
     }
-    formKorni_.removeRootLabels();
+    formKorni_.ResetRootsList();
     formKorni_.setEquationText(AlgebraicEquationText::of(workspace_.Equation));
     if (!settings_.DontAskPrecision) {
         askPrecision();
@@ -78,9 +78,9 @@ void AlgebraicSolver::ButtonChisClick() {
     const std::vector<double> roots = RootRefinement::listOrder(
         std::move(found.roots), workspace_.Equation, workspace_.Intervals, found.places);
     for (const QString& text : RootRefinement::rootTexts(roots)) {
-        formKorni_.addRootLabel(text);
+        formKorni_.AddRoot(text);
     }
-    formKorni_.fitToScreen();
+    formKorni_.FitRootsDialog();
     workspace_.ListedRootCount = static_cast<int>(roots.size());
     RootRefinement::recordRoots(workspace_, roots);
 }
@@ -107,7 +107,7 @@ void AlgebraicSolver::ButtonKorniClick() {
 void AlgebraicSolver::N2NewPoleClick() {
     workspace_.RootsCleared = true;
     workspace_.RootsRestored = false;
-    formKorni_.removeRootLabels();
+    formKorni_.ResetRootsList();
     formKorni_.setEquationText({});
     workspace_.History.clear();
     // No graph is left for the search to look for.
@@ -125,7 +125,7 @@ void AlgebraicSolver::NUndoClick() {
         return;
     }
     const int top = PlotUndo::undoLastGraph(workspace_, field_, scale_, settings_, userScale_);
-    formKorni_.removeRootLabels();
+    formKorni_.ResetRootsList();
     if (top == 0) {
         formKorni_.setEquationText({});
         return;
@@ -133,7 +133,7 @@ void AlgebraicSolver::NUndoClick() {
     const PlotRecord& record = workspace_.History.Records.at(top);
     formKorni_.setEquationText(AlgebraicEquationText::of(record));
     for (const QString& text : RootRefinement::recordedTexts(record)) {
-        formKorni_.addRootLabel(text);
+        formKorni_.AddRoot(text);
     }
-    formKorni_.fitToScreen();
+    formKorni_.FitRootsDialog();
 }

@@ -32,7 +32,7 @@ void TFormkor1::ResetRootsList() {
 }
 
 bool TFormkor1::AddRoot(const CertifiedTrigRoot& root) {
-    if (rootLabelCount() >= RootCapacity) {
+    if (rootLabelCount() >= TrigRoots::Capacity) {
         return false;
     }
     int left = TrigRootRow::FirstLeft;

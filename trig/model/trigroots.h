@@ -2,6 +2,7 @@
 
 #include "platform/onebasedtable.h"
 #include "roots/certified/certifiedtrigroot.h"
+#include "roots/certified/certifiedtrigroots.h"
 
 // The roots of the last solve as the roots list shows them, left to right:
 // every root of the equation with −3,5π ≤ x ≤ 3,5π, and beside each the
@@ -10,7 +11,8 @@
 // last column (RunEnd), as the picture shows it; a root that shares its run
 // or lies in none at its own column.
 struct TrigRoots {
-    static constexpr int Capacity = 100;
+    // As many as the certified solve gives.
+    static constexpr int Capacity = CertifiedTrigRoots::MaxRoots;
 
     int TrigRootCount = 0;
     OneBasedTable<CertifiedTrigRoot, Capacity> Root;

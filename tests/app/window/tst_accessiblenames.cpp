@@ -200,9 +200,9 @@ void TestAccessibleNames::algebraicRootsReadTheirValues() {
     Bench bench;
     bench.solveSquareMinusTwo();
     const TFormKorni& roots = bench.program.FormKorni();
-    QCOMPARE(roots.RootLabelCount(), 2);
+    QCOMPARE(roots.rootLabelCount(), 2);
     QStringList read;
-    for (int k = 1; k <= roots.RootLabelCount(); ++k) {
+    for (int k = 1; k <= roots.rootLabelCount(); ++k) {
         QAccessibleInterface* line = spoken(roots.rootLabel(k));
         read << line->text(QAccessible::Name) + QStringLiteral(": ") +
                     line->text(QAccessible::Description);

@@ -28,7 +28,7 @@ struct Bench : ProgramBench {
         QStringList texts;
         script.expect(QStringLiteral("FormKorni"), [&texts](QDialog& dialog) {
             auto& korni = static_cast<TFormKorni&>(dialog);
-            for (int k = 1; k <= korni.RootLabelCount(); ++k) {
+            for (int k = 1; k <= korni.rootLabelCount(); ++k) {
                 texts << korni.rootLabel(k)->text();
             }
             Gesture::pressDefault(dialog);
