@@ -3,7 +3,6 @@
 #include "equationdialog/equationdialog.h"
 #include "equationdialog/model/centredstep.h"
 #include "trig/forms/trigtermwidgets.h"
-#include "trig/input/argumentkind.h"
 #include "trig/input/trigequationlayout.h"
 #include "trig/input/trigtermtexts.h"
 

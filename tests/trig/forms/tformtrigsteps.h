@@ -1,7 +1,7 @@
 #pragma once
 
 #include "tests/trig/input/trigbench.h"
-#include "trig/input/argumentkind.h"
+#include "trig/forms/trigtermwidgets.h"
 
 #include <QColor>
 #include <QLineEdit>
