@@ -67,6 +67,9 @@ public:
     void Label100ContextPopup(GestureLabel& label);
 
 private:
+    static constexpr int FirstTerm = 1;
+    static constexpr int SecondTerm = 2;
+
     void createMenu();
     void createTerm(int term);
     void createSubTerm(int term, SubTermKind kind);
