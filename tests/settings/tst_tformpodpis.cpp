@@ -63,7 +63,7 @@ struct PodpisBench {
 
 } // namespace
 
-class TFormPodpisTest : public QObject {
+class TestTFormPodpis : public QObject {
     Q_OBJECT
 private slots:
     void okStoresTheBoxesAndRebuildsOnce_data();
@@ -75,7 +75,7 @@ private slots:
     void dialogIsFixedCentredAndShowsItsCaptions();
 };
 
-void TFormPodpisTest::okStoresTheBoxesAndRebuildsOnce_data() {
+void TestTFormPodpis::okStoresTheBoxesAndRebuildsOnce_data() {
     QTest::addColumn<bool>("x");
     QTest::addColumn<bool>("y");
     QTest::addColumn<bool>("ask");
@@ -87,7 +87,7 @@ void TFormPodpisTest::okStoresTheBoxesAndRebuildsOnce_data() {
 }
 
 // The rebuild reads the settings, so they are stored before it is called.
-void TFormPodpisTest::okStoresTheBoxesAndRebuildsOnce() {
+void TestTFormPodpis::okStoresTheBoxesAndRebuildsOnce() {
     QFETCH(bool, x);
     QFETCH(bool, y);
     QFETCH(bool, ask);
@@ -115,7 +115,7 @@ void TFormPodpisTest::okStoresTheBoxesAndRebuildsOnce() {
     QCOMPARE(bench.numericBoxes(), (QList<bool>{x, y, ask}));
 }
 
-void TFormPodpisTest::cancelPutsTheBoxesBack_data() {
+void TestTFormPodpis::cancelPutsTheBoxesBack_data() {
     QTest::addColumn<bool>("applied");
     QTest::addColumn<bool>("labelX");
     QTest::addColumn<bool>("labelY");
@@ -133,7 +133,7 @@ void TFormPodpisTest::cancelPutsTheBoxesBack_data() {
         << true << true << true << false << QList<bool>{true, true, true};
 }
 
-void TFormPodpisTest::cancelPutsTheBoxesBack() {
+void TestTFormPodpis::cancelPutsTheBoxesBack() {
     QFETCH(bool, applied);
     QFETCH(bool, labelX);
     QFETCH(bool, labelY);
@@ -163,7 +163,7 @@ void TFormPodpisTest::cancelPutsTheBoxesBack() {
     QVERIFY(bench.rebuilds.empty());
 }
 
-void TFormPodpisTest::startsOnTheTrigPageThenKeepsTheLastPage() {
+void TestTFormPodpis::startsOnTheTrigPageThenKeepsTheLastPage() {
     PodpisBench bench;
     QStringList pagesOnShowing;
     const auto note = [&] { pagesOnShowing << bench.currentPage(); };
@@ -203,7 +203,7 @@ void TFormPodpisTest::startsOnTheTrigPageThenKeepsTheLastPage() {
 }
 
 // Its box is read by nobody and its buttons neither close nor store anything.
-void TFormPodpisTest::trigPageDoesNothing() {
+void TestTFormPodpis::trigPageDoesNothing() {
     PodpisBench bench;
     bool openAfterButtons = false;
     bench.script.expect("FormPodpis", [&](QDialog& dialog) {
@@ -221,7 +221,7 @@ void TFormPodpisTest::trigPageDoesNothing() {
     QCOMPARE(bench.numericBoxes(), (QList<bool>{true, true, true}));
 }
 
-void TFormPodpisTest::dialogIsFixedCentredAndShowsItsCaptions() {
+void TestTFormPodpis::dialogIsFixedCentredAndShowsItsCaptions() {
     PodpisBench bench;
     const TFormPodpis& podpis = bench.podpis;
     QCOMPARE(podpis.windowTitle(), QString("Настройки"));
@@ -261,5 +261,5 @@ void TFormPodpisTest::dialogIsFixedCentredAndShowsItsCaptions() {
     }
 }
 
-KURVINEL_TEST_MAIN(TFormPodpisTest)
-#include "tformpodpistest.moc"
+KURVINEL_TEST_MAIN(TestTFormPodpis)
+#include "tst_tformpodpis.moc"

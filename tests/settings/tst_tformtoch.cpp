@@ -37,7 +37,7 @@ struct TochBench {
 
 } // namespace
 
-class TFormTochTest : public QObject {
+class TestTFormToch : public QObject {
     Q_OBJECT
 private slots:
     void acceptedDigitsAreStored_data();
@@ -53,7 +53,7 @@ private slots:
     void dialogIsFixedCentredAndShowsItsCaptions();
 };
 
-void TFormTochTest::acceptedDigitsAreStored_data() {
+void TestTFormToch::acceptedDigitsAreStored_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("digits");
     QTest::newRow("fewest") << "1" << 1;
@@ -62,7 +62,7 @@ void TFormTochTest::acceptedDigitsAreStored_data() {
     QTest::newRow("leading zeros") << "007" << 7;
 }
 
-void TFormTochTest::acceptedDigitsAreStored() {
+void TestTFormToch::acceptedDigitsAreStored() {
     QFETCH(QString, text);
     QFETCH(int, digits);
     TochBench bench;
@@ -82,7 +82,7 @@ void TFormTochTest::acceptedDigitsAreStored() {
     QVERIFY(bench.script.unexpected().isEmpty());
 }
 
-void TFormTochTest::outOfRangeIsRefusedAndEmptied_data() {
+void TestTFormToch::outOfRangeIsRefusedAndEmptied_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("message");
     QTest::newRow("16") << "16"
@@ -98,7 +98,7 @@ void TFormTochTest::outOfRangeIsRefusedAndEmptied_data() {
 }
 
 // A refusal leaves the dialog open and the ticked "do not show again" alone.
-void TFormTochTest::outOfRangeIsRefusedAndEmptied() {
+void TestTFormToch::outOfRangeIsRefusedAndEmptied() {
     QFETCH(QString, text);
     QFETCH(QString, message);
     TochBench bench;
@@ -126,7 +126,7 @@ void TFormTochTest::outOfRangeIsRefusedAndEmptied() {
     QVERIFY(bench.script.finished());
 }
 
-void TFormTochTest::emptyTextIsRefused() {
+void TestTFormToch::emptyTextIsRefused() {
     TochBench bench;
     bool openAfterOk = false;
     bench.script
@@ -145,7 +145,7 @@ void TFormTochTest::emptyTextIsRefused() {
     QVERIFY(bench.script.finished());
 }
 
-void TFormTochTest::textThatIsNoIntegerChangesNothing_data() {
+void TestTFormToch::textThatIsNoIntegerChangesNothing_data() {
     QTest::addColumn<QString>("text");
     QTest::newRow("letters") << "abc";
     QTest::newRow("decimal") << "1,5";
@@ -154,7 +154,7 @@ void TFormTochTest::textThatIsNoIntegerChangesNothing_data() {
 }
 
 // Only the standard error box appears: no message dialog, no emptied box.
-void TFormTochTest::textThatIsNoIntegerChangesNothing() {
+void TestTFormToch::textThatIsNoIntegerChangesNothing() {
     QFETCH(QString, text);
     TochBench bench;
     bool openAfterOk = false;
@@ -179,7 +179,7 @@ void TFormTochTest::textThatIsNoIntegerChangesNothing() {
     QVERIFY(bench.script.finished());
 }
 
-void TFormTochTest::dontShowAgainStopsAsking_data() {
+void TestTFormToch::dontShowAgainStopsAsking_data() {
     QTest::addColumn<bool>("ticked");
     QTest::addColumn<bool>("dontAskBefore");
     QTest::addColumn<bool>("dontAskAfter");
@@ -189,7 +189,7 @@ void TFormTochTest::dontShowAgainStopsAsking_data() {
     QTest::newRow("unticked does not turn asking on") << false << true << true << 0;
 }
 
-void TFormTochTest::dontShowAgainStopsAsking() {
+void TestTFormToch::dontShowAgainStopsAsking() {
     QFETCH(bool, ticked);
     QFETCH(bool, dontAskBefore);
     QFETCH(bool, dontAskAfter);
@@ -209,7 +209,7 @@ void TFormTochTest::dontShowAgainStopsAsking() {
     QVERIFY(!bench.box().isChecked());
 }
 
-void TFormTochTest::cancelKeepsTheDigits() {
+void TestTFormToch::cancelKeepsTheDigits() {
     TochBench bench;
     bool closedByCancel = false;
     bench.script.expect("FormToch", [&](QDialog& dialog) {
@@ -228,7 +228,7 @@ void TFormTochTest::cancelKeepsTheDigits() {
     QCOMPARE(bench.stopAskingCalls, 0);
 }
 
-void TFormTochTest::dialogIsFixedCentredAndShowsItsCaptions() {
+void TestTFormToch::dialogIsFixedCentredAndShowsItsCaptions() {
     TochBench bench;
     const TFormToch& toch = bench.toch;
     QCOMPARE(toch.windowTitle(), QString("Точность"));
@@ -251,5 +251,5 @@ void TFormTochTest::dialogIsFixedCentredAndShowsItsCaptions() {
     }
 }
 
-KURVINEL_TEST_MAIN(TFormTochTest)
-#include "tformtochtest.moc"
+KURVINEL_TEST_MAIN(TestTFormToch)
+#include "tst_tformtoch.moc"

@@ -65,7 +65,7 @@ struct MaschBench {
 
 } // namespace
 
-class TFormMaschTest : public QObject {
+class TestTFormMasch : public QObject {
     Q_OBJECT
 private slots:
     void okStoresOnlyTheBoxesGiven_data();
@@ -82,7 +82,7 @@ private slots:
     void dialogIsFixedCentredAndShowsItsCaptions();
 };
 
-void TFormMaschTest::okStoresOnlyTheBoxesGiven_data() {
+void TestTFormMasch::okStoresOnlyTheBoxesGiven_data() {
     QTest::addColumn<QString>("x");
     QTest::addColumn<QString>("y");
     QTest::addColumn<UserScale>("before");
@@ -106,7 +106,7 @@ void TFormMaschTest::okStoresOnlyTheBoxesGiven_data() {
 
 // The rebuild runs once, after the values are stored; the boxes are emptied
 // and the dialog closes.
-void TFormMaschTest::okStoresOnlyTheBoxesGiven() {
+void TestTFormMasch::okStoresOnlyTheBoxesGiven() {
     QFETCH(QString, x);
     QFETCH(QString, y);
     QFETCH(UserScale, before);
@@ -124,7 +124,7 @@ void TFormMaschTest::okStoresOnlyTheBoxesGiven() {
     QVERIFY(bench.script.unexpected().isEmpty());
 }
 
-void TFormMaschTest::scaleNotAboveZeroIsRefusedAndBoxesEmptied_data() {
+void TestTFormMasch::scaleNotAboveZeroIsRefusedAndBoxesEmptied_data() {
     QTest::addColumn<QString>("x");
     QTest::addColumn<QString>("y");
     QTest::newRow("0 in X") << "0"
@@ -147,7 +147,7 @@ void TFormMaschTest::scaleNotAboveZeroIsRefusedAndBoxesEmptied_data() {
 
 // The message's button empties both boxes; the dialog stays open and nothing
 // of the scale changes, not even the box that was good.
-void TFormMaschTest::scaleNotAboveZeroIsRefusedAndBoxesEmptied() {
+void TestTFormMasch::scaleNotAboveZeroIsRefusedAndBoxesEmptied() {
     QFETCH(QString, x);
     QFETCH(QString, y);
     MaschBench bench(EarlierScale);
@@ -164,7 +164,7 @@ void TFormMaschTest::scaleNotAboveZeroIsRefusedAndBoxesEmptied() {
     QVERIFY(bench.script.finished());
 }
 
-void TFormMaschTest::laterOkAfterARefusalIsAccepted() {
+void TestTFormMasch::laterOkAfterARefusalIsAccepted() {
     MaschBench bench;
     bool closedBySecondOk = false;
     bench.script
@@ -187,7 +187,7 @@ void TFormMaschTest::laterOkAfterARefusalIsAccepted() {
     QVERIFY(bench.script.finished());
 }
 
-void TFormMaschTest::twoEmptyBoxesAreRefused() {
+void TestTFormMasch::twoEmptyBoxesAreRefused() {
     MaschBench bench(EarlierScale);
     bench.script.expect("FormMasch", bench.typeAndOk("", "")).expect("FormError1");
 
@@ -200,7 +200,7 @@ void TFormMaschTest::twoEmptyBoxesAreRefused() {
     QVERIFY(bench.script.finished());
 }
 
-void TFormMaschTest::textThatIsNoIntegerStoresNothing_data() {
+void TestTFormMasch::textThatIsNoIntegerStoresNothing_data() {
     QTest::addColumn<QString>("x");
     QTest::addColumn<QString>("y");
     QTest::newRow("decimal in X") << "2,5"
@@ -218,7 +218,7 @@ void TFormMaschTest::textThatIsNoIntegerStoresNothing_data() {
 }
 
 // Only the standard error box appears; the texts stay for the user to mend.
-void TFormMaschTest::textThatIsNoIntegerStoresNothing() {
+void TestTFormMasch::textThatIsNoIntegerStoresNothing() {
     QFETCH(QString, x);
     QFETCH(QString, y);
     MaschBench bench(EarlierScale);
@@ -234,7 +234,7 @@ void TFormMaschTest::textThatIsNoIntegerStoresNothing() {
     QVERIFY(bench.script.finished());
 }
 
-void TFormMaschTest::refusalsComeInTheirOrder_data() {
+void TestTFormMasch::refusalsComeInTheirOrder_data() {
     QTest::addColumn<QString>("x");
     QTest::addColumn<QString>("y");
     QTest::addColumn<QString>("message");
@@ -249,7 +249,7 @@ void TFormMaschTest::refusalsComeInTheirOrder_data() {
                                                         << "MessageBox";
 }
 
-void TFormMaschTest::refusalsComeInTheirOrder() {
+void TestTFormMasch::refusalsComeInTheirOrder() {
     QFETCH(QString, x);
     QFETCH(QString, y);
     QFETCH(QString, message);
@@ -262,7 +262,7 @@ void TFormMaschTest::refusalsComeInTheirOrder() {
     QVERIFY(bench.rebuilds.empty());
 }
 
-void TFormMaschTest::cancelEmptiesTheBoxesAndStoresNothing() {
+void TestTFormMasch::cancelEmptiesTheBoxesAndStoresNothing() {
     MaschBench bench(EarlierScale);
     bool closedByCancel = false;
     bench.script.expect("FormMasch", [&](QDialog& dialog) {
@@ -280,7 +280,7 @@ void TFormMaschTest::cancelEmptiesTheBoxesAndStoresNothing() {
     QVERIFY(bench.rebuilds.empty());
 }
 
-void TFormMaschTest::dialogIsFixedCentredAndShowsItsCaptions() {
+void TestTFormMasch::dialogIsFixedCentredAndShowsItsCaptions() {
     MaschBench bench;
     const TFormMasch& masch = bench.masch;
     QCOMPARE(masch.windowTitle(), QString("Масштаб"));
@@ -308,5 +308,5 @@ void TFormMaschTest::dialogIsFixedCentredAndShowsItsCaptions() {
     }
 }
 
-KURVINEL_TEST_MAIN(TFormMaschTest)
-#include "tformmaschtest.moc"
+KURVINEL_TEST_MAIN(TestTFormMasch)
+#include "tst_tformmasch.moc"

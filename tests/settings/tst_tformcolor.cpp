@@ -93,7 +93,7 @@ struct ColorBench {
 
 Q_DECLARE_METATYPE(QList<BarMove>)
 
-class TFormColorTest : public QObject {
+class TestTFormColor : public QObject {
     Q_OBJECT
 private slots:
     void startShowsTheDarkestMix();
@@ -109,7 +109,7 @@ private slots:
     void dialogIsFixedCentredAndShowsItsControls();
 };
 
-void TFormColorTest::startShowsTheDarkestMix() {
+void TestTFormColor::startShowsTheDarkestMix() {
     ColorBench bench;
     QCOMPARE(bench.previewColor(), colorText(DarkestMix));
     QCOMPARE(bench.form.mix(), DarkestMix);
@@ -122,7 +122,7 @@ void TFormColorTest::startShowsTheDarkestMix() {
     QVERIFY(!bench.trigChosen);
 }
 
-void TFormColorTest::barMovesItsLabelAndThePreview_data() {
+void TestTFormColor::barMovesItsLabelAndThePreview_data() {
     QTest::addColumn<QString>("bar");
     QTest::addColumn<int>("position");
     QTest::addColumn<QString>("label");
@@ -137,7 +137,7 @@ void TFormColorTest::barMovesItsLabelAndThePreview_data() {
 }
 
 // While the dialog is open the preview follows the bar; no field's colour does.
-void TFormColorTest::barMovesItsLabelAndThePreview() {
+void TestTFormColor::barMovesItsLabelAndThePreview() {
     QFETCH(QString, bar);
     QFETCH(int, position);
     QFETCH(QString, label);
@@ -165,7 +165,7 @@ void TFormColorTest::barMovesItsLabelAndThePreview() {
     QVERIFY(bench.script.finished());
 }
 
-void TFormColorTest::okGivesTheTargetThePreviewedMix_data() {
+void TestTFormColor::okGivesTheTargetThePreviewedMix_data() {
     QTest::addColumn<int>("target");
     QTest::addColumn<QList<BarMove>>("moves");
     QTest::addColumn<ColorRef>("mix");
@@ -183,7 +183,7 @@ void TFormColorTest::okGivesTheTargetThePreviewedMix_data() {
 }
 
 // The other field keeps its colour and stays unchosen.
-void TFormColorTest::okGivesTheTargetThePreviewedMix() {
+void TestTFormColor::okGivesTheTargetThePreviewedMix() {
     QFETCH(int, target);
     QFETCH(QList<BarMove>, moves);
     QFETCH(ColorRef, mix);
@@ -199,7 +199,7 @@ void TFormColorTest::okGivesTheTargetThePreviewedMix() {
     QVERIFY(bench.script.finished());
 }
 
-void TFormColorTest::closingWithoutOkKeepsTheColoursAsOpened_data() {
+void TestTFormColor::closingWithoutOkKeepsTheColoursAsOpened_data() {
     QTest::addColumn<int>("target");
     QTest::addColumn<QString>("button");
     QTest::newRow("algebraic, Cancel") << AlgebraicTarget << "ButtonOtmena";
@@ -208,7 +208,7 @@ void TFormColorTest::closingWithoutOkKeepsTheColoursAsOpened_data() {
 }
 
 // After one OK, a new mix that is not confirmed leaves the confirmed colour in force.
-void TFormColorTest::closingWithoutOkKeepsTheColoursAsOpened() {
+void TestTFormColor::closingWithoutOkKeepsTheColoursAsOpened() {
     QFETCH(int, target);
     QFETCH(QString, button);
     ColorBench bench;
@@ -239,7 +239,7 @@ void TFormColorTest::closingWithoutOkKeepsTheColoursAsOpened() {
 
 // One dialog serves both fields: a mix left on the bars for one field is
 // where the bars stand when the other field opens the dialog.
-void TFormColorTest::barsKeepTheirPositionsBetweenOpenings() {
+void TestTFormColor::barsKeepTheirPositionsBetweenOpenings() {
     ColorBench bench;
     bench.open(AlgebraicTarget,
                {{"TrackBarKrasn", 120}, {"TrackBarZelen", 30}, {"TrackBarSini", 45}},
@@ -269,7 +269,7 @@ void TFormColorTest::barsKeepTheirPositionsBetweenOpenings() {
     QVERIFY(!bench.algebraicChosen);
 }
 
-void TFormColorTest::neitherBlackNorWhiteCanBeMixed_data() {
+void TestTFormColor::neitherBlackNorWhiteCanBeMixed_data() {
     QTest::addColumn<Qt::Key>("key");
     QTest::addColumn<ColorRef>("mix");
     QTest::newRow("every bar at its lowest") << Qt::Key_Home << rgbColor(10, 10, 10);
@@ -277,7 +277,7 @@ void TFormColorTest::neitherBlackNorWhiteCanBeMixed_data() {
 }
 
 // The ends of the bars, reached by the keyboard as a user does.
-void TFormColorTest::neitherBlackNorWhiteCanBeMixed() {
+void TestTFormColor::neitherBlackNorWhiteCanBeMixed() {
     QFETCH(Qt::Key, key);
     QFETCH(ColorRef, mix);
     ColorBench bench;
@@ -297,7 +297,7 @@ void TFormColorTest::neitherBlackNorWhiteCanBeMixed() {
     QVERIFY(bench.algebraicColor != Colors::White);
 }
 
-void TFormColorTest::dialogIsFixedCentredAndShowsItsControls() {
+void TestTFormColor::dialogIsFixedCentredAndShowsItsControls() {
     ColorBench bench;
     const TFormColor& form = bench.form;
     QCOMPARE(form.windowTitle(), QString("Задать цвет"));
@@ -324,5 +324,5 @@ void TFormColorTest::dialogIsFixedCentredAndShowsItsControls() {
     }
 }
 
-KURVINEL_TEST_MAIN(TFormColorTest)
-#include "tformcolortest.moc"
+KURVINEL_TEST_MAIN(TestTFormColor)
+#include "tst_tformcolor.moc"

@@ -52,7 +52,7 @@ struct AskingBench {
 
 } // namespace
 
-class PrecisionAskingTest : public QObject {
+class TestPrecisionAsking : public QObject {
     Q_OBJECT
 private slots:
     void dontShowAgainUnticksAsking();
@@ -60,7 +60,7 @@ private slots:
     void cancelAfterAnOkKeepsAskingOff();
 };
 
-void PrecisionAskingTest::dontShowAgainUnticksAsking() {
+void TestPrecisionAsking::dontShowAgainUnticksAsking() {
     AskingBench bench;
     bench.enterDigitsAndStopAsking();
     QCOMPARE(bench.settings.PrecisionDigits, 4);
@@ -69,7 +69,7 @@ void PrecisionAskingTest::dontShowAgainUnticksAsking() {
     QVERIFY(bench.script.finished());
 }
 
-void PrecisionAskingTest::cancelBeforeAnyOkTicksAskingAgainThenOkAsksAgain() {
+void TestPrecisionAsking::cancelBeforeAnyOkTicksAskingAgainThenOkAsksAgain() {
     AskingBench bench;
     bench.enterDigitsAndStopAsking();
 
@@ -83,7 +83,7 @@ void PrecisionAskingTest::cancelBeforeAnyOkTicksAskingAgainThenOkAsksAgain() {
     QVERIFY(bench.script.finished());
 }
 
-void PrecisionAskingTest::cancelAfterAnOkKeepsAskingOff() {
+void TestPrecisionAsking::cancelAfterAnOkKeepsAskingOff() {
     AskingBench bench;
     QVERIFY(bench.askingTickedThenLeaveBy("PDJXPButton1"));
     QVERIFY(!bench.settings.DontAskPrecision);
@@ -97,5 +97,5 @@ void PrecisionAskingTest::cancelAfterAnOkKeepsAskingOff() {
     QVERIFY(bench.script.finished());
 }
 
-KURVINEL_TEST_MAIN(PrecisionAskingTest)
-#include "precisionaskingtest.moc"
+KURVINEL_TEST_MAIN(TestPrecisionAsking)
+#include "tst_precisionasking.moc"
