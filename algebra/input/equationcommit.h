@@ -5,6 +5,7 @@
 
 #include <array>
 #include <span>
+#include <utility>
 #include <vector>
 
 struct AlgebraicEquation;
@@ -27,6 +28,9 @@ public:
     // fails, naming it.
     static EquationCommit read(const std::array<TermTexts, PowerSlotCount>& powerSlots,
                                const TermTexts& freeSlot, std::span<const TermTexts> rows);
+    // The terms as read: those of the fixed slots, then those of the rows.
+    EquationCommit(std::vector<RawTerm> fixed, std::vector<RawTerm> extra)
+        : fixed_(std::move(fixed)), extra_(std::move(extra)) {}
 
     const std::vector<RawTerm>& fixedTerms() const { return fixed_; }
     const std::vector<RawTerm>& extraTerms() const { return extra_; }
@@ -36,6 +40,8 @@ public:
     void writeTo(AlgebraicEquation& equation) const;
 
 private:
+    EquationCommit() = default;
+
     std::vector<RawTerm> fixed_;
     std::vector<RawTerm> extra_;
 };

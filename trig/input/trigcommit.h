@@ -18,16 +18,8 @@ public:
     // "+", "-" or nothing, in order.
     static std::vector<int> badSigns(std::span<const TrigTermTexts> terms);
 
-    // Reads the terms in order, then the free term. Throws BoxInputError<TrigBox>,
-    // naming the box, at the first box that is no number. A term with an empty
-    // coefficient box is read no further.
-    static TrigCommit read(std::span<const TrigTermTexts> terms, const QString& freeTerm);
-
-    // Writes terms 1..K with K = terms read, the free term after them, the
-    // count of added terms committed, and EquationReady.
-    void writeTo(TrigEquation& equation) const;
-
-private:
+    // One term as read; a term whose coefficient box was empty is not given,
+    // and only its mark is written.
     struct Term {
         int modulusSign = 0;
         int modulusJoined = 0;
@@ -38,6 +30,22 @@ private:
         // (coefficient, exponent) of every argument item, in order.
         std::vector<std::pair<double, double>> items;
     };
+
+    // Reads the terms in order, then the free term. Throws BoxInputError<TrigBox>,
+    // naming the box, at the first box that is no number. A term with an empty
+    // coefficient box is read no further.
+    static TrigCommit read(std::span<const TrigTermTexts> terms, const QString& freeTerm);
+
+    // Writes terms 1..K with K = terms read, the free term after them, the
+    // count of added terms committed, and EquationReady.
+    void writeTo(TrigEquation& equation) const;
+
+    // The terms as read (numbered from 1 in order) and the free term.
+    TrigCommit(std::vector<Term> terms, double freeTerm)
+        : terms_(std::move(terms)), freeTerm_(freeTerm) {}
+
+private:
+    TrigCommit() = default;
 
     static Term readTerm(const TrigTermTexts& texts, int number);
 

@@ -1,28 +1,31 @@
 #pragma once
 
+#include "algebra/input/equationcommit.h"
 #include "algebra/model/algebraicequation.h"
 
 #include <QList>
 #include <QPair>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 // One raw term as the input dialog's OK writes it: coefficient and exponent.
 using RawTerm = QPair<double, double>;
 
 constexpr double FreeExp = AlgebraicEquation::FreeTermExponent;
 
-// Fills the raw part exactly as the input dialog's OK does: the first
-// fixedCount terms from the fixed slots, the rest from the extra rows; the
-// equation is given and fresh.
+// Commits the raw terms through the input dialog's commit (EquationCommit):
+// the first fixedCount terms as those of the fixed slots, the rest as those
+// of the extra rows.
 inline void commitEquation(AlgebraicEquation& equation, const QList<RawTerm>& terms,
                            int fixedCount) {
-    for (int k = 1; k <= terms.size(); ++k) {
-        equation.Coefficients.at(k) = terms[k - 1].first;
-        equation.Exponents.at(k) = terms[k - 1].second;
+    std::vector<EquationCommit::RawTerm> fixed;
+    std::vector<EquationCommit::RawTerm> extra;
+    for (qsizetype k = 0; k < terms.size(); ++k) {
+        (k < fixedCount ? fixed : extra).push_back({terms[k].first, terms[k].second});
     }
-    equation.FixedTermCount = fixedCount;
-    equation.ExtraTermCount = static_cast<int>(terms.size()) - fixedCount;
-    equation.EquationGiven = true;
-    equation.FreshEquation = true;
+    EquationCommit(std::move(fixed), std::move(extra)).writeTo(equation);
 }
 
 // The usual shape of a commit: slots A to C, then D's free coefficient.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "trig/input/trigcommit.h"
 #include "trig/model/trigequation.h"
 
 #include <QList>
@@ -8,8 +9,8 @@
 #include <memory>
 #include <vector>
 
-// Trigonometric equations written into the record as the input dialog's
-// commit writes them.
+// Trigonometric equations written into the record by the input dialog's
+// commit (TrigCommit), from numbers in place of the dialog's texts.
 namespace TrigTerms {
 
 struct Item {
@@ -25,11 +26,14 @@ struct Term {
     std::vector<Item> argument = {Item{}};
     int sign = TrigEquation::NoModulus;
     bool joined = false;
+    // False for a term whose coefficient box was left empty.
+    bool given = true;
 };
 using Terms = std::vector<Term>;
 
 // What a commit of an empty coefficient box leaves: nothing but coefficient 0.
-inline const Term Empty{.coefficient = 0.0, .kind = 0, .power = 0.0, .argument = {}};
+inline const Term Empty{
+    .coefficient = 0.0, .kind = 0, .power = 0.0, .argument = {}, .given = false};
 
 inline Term marked(Term term, int sign, bool joined = false) {
     term.sign = sign;
@@ -39,21 +43,21 @@ inline Term marked(Term term, int sign, bool joined = false) {
 
 // Commits the terms (at least two: the dialog's fixed slots) and the free term.
 inline void write(TrigEquation& equation, const Terms& terms, double freeTerm) {
-    equation.ExtraTermCount = static_cast<int>(terms.size()) - 2;
-    for (int t = 1; t <= equation.termCount(); ++t) {
-        const Term& term = terms[static_cast<std::size_t>(t - 1)];
-        equation.resetTerm(t);
-        equation.TermCoefficient.at(t) = term.coefficient;
-        equation.FunctionKind.at(t) = term.kind;
-        equation.FunctionPower.at(t) = term.power;
+    std::vector<TrigCommit::Term> read;
+    for (const Term& term : terms) {
+        TrigCommit::Term committed{.modulusSign = term.sign,
+                                   .modulusJoined = term.joined ? TrigEquation::Joined : 0,
+                                   .given = term.given,
+                                   .coefficient = term.coefficient,
+                                   .functionExponent = term.power,
+                                   .function = term.kind,
+                                   .items = {}};
         for (const Item& item : term.argument) {
-            equation.appendArgumentItem(t, item.coefficient, item.exponent);
+            committed.items.emplace_back(item.coefficient, item.exponent);
         }
-        equation.ModulusSign.at(t) = term.sign;
-        equation.ModulusJoined.at(t) = term.joined ? TrigEquation::Joined : 0;
+        read.push_back(committed);
     }
-    equation.setFreeTerm(freeTerm);
-    equation.EquationReady = true;
+    TrigCommit(std::move(read), freeTerm).writeTo(equation);
 }
 
 inline std::unique_ptr<TrigEquation> equationOf(const Terms& terms, double freeTerm = 0.0) {
