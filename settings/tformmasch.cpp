@@ -76,7 +76,7 @@ TFormMasch::TFormMasch(UserScale& scale, ModalRunner& runner, MessageDialogs& me
     Label1 = designControl<QLabel>(this, QStringLiteral("Label1"),
                                    QStringLiteral("Задайте, пожалуйста, масштаб:"),
                                    labelPlace(Margin, TitleTop, TitleWidth));
-    // "ОХ" in Cyrillic letters, "ОY" with a Latin Y, as the dialog has always read.
+    // "ОХ" in Cyrillic letters, "ОY" with a Latin Y, as the dialog reads them.
     Label2 = designControl<QLabel>(this, QStringLiteral("Label2"), QStringLiteral("по оси ОХ:"),
                                    labelPlace(Margin, AxisLabelTop, AxisLabelWidth));
     EditX = designControl<QLineEdit>(this, QStringLiteral("EditX"), QString(), editPlace(Margin));

@@ -79,7 +79,7 @@ void TFormUrav::removeLastRow() {
     row.retireBoxes();
     row.xLabel->hide();
     row.xLabel->gestures()->disconnect(this);
-    row.xLabel->setObjectName(QString()); // it answers for no row any more
+    row.xLabel->setObjectName(QString()); // it answers for no row
     retiredLabels_.push_back(row.xLabel);
     rows_.pop_back();
     applyStep(layout_.removeLastRow());
