@@ -40,6 +40,9 @@ FIXED_FILES = {PROGRAM, ENTRY, ICON, MANUAL, RUSSIAN_MANUAL, COPYRIGHT, CHANGELO
 NAMED_DEPENDENCIES = ("fonts-liberation", "fonts-dejavu-core", "qt6-qpa-plugins",
                       "qt6-translations-l10n")
 
+# How long the installed program must keep running to count as started.
+STARTUP_SECONDS = 3
+
 # SPDX licence names as Debian's copyright format writes them.
 DEBIAN_LICENSE_NAMES = {"GPL-3.0-or-later": "GPL-3+", "GPL-2.0-or-later": "GPL-2+",
                         "LGPL-3.0-or-later": "LGPL-3+", "MIT": "Expat"}
@@ -298,7 +301,8 @@ class MetadataTest(unittest.TestCase):
         for page, heading in ((MANUAL, "NAME"), (RUSSIAN_MANUAL, "ИМЯ")):
             with self.subTest(page=page):
                 source = self.unpacked.text(page)
-                self.assertRegex(source, rf'\n\.TH KURVINEL 1 "[-0-9]+" "Kurvinel {re.escape(VERSION)}"')
+                self.assertRegex(source,
+                                 rf'\n\.TH KURVINEL 1 "[-0-9]+" "Kurvinel {re.escape(VERSION)}"')
                 self.assertRegex(source, rf"\n\.SH {heading}\nkurvinel \\- \S")
                 self.assertIn("F1", source, "says where the help is")
                 status, text = run([man, "--warnings", "--local-file", "--encoding=UTF-8",
@@ -325,7 +329,8 @@ class InstallRemoveTest(unittest.TestCase):
         # the dependencies against what is really installed; their empty file
         # lists leave every file of the scratch root to this package.
         shutil.copy("/var/lib/dpkg/status", os.path.join(self.admin, "status"))
-        installed = run(["dpkg-query", "--show", "--showformat", "${binary:Package} ${db:Status-Status}\\n"])[1]
+        installed = run(["dpkg-query", "--show",
+                         "--showformat", "${binary:Package} ${db:Status-Status}\\n"])[1]
         for line in installed.splitlines():
             name, state = line.split()
             if state != "not-installed":
@@ -343,13 +348,26 @@ class InstallRemoveTest(unittest.TestCase):
                              "--showformat", "${db:Status-Status}", "kurvinel"])
         return state if status == 0 else "unknown"
 
+    def assert_it_starts(self, program):
+        """The installed program starts with the libraries it depends on and keeps running."""
+        process = subprocess.Popen([program], env=dict(os.environ, QT_QPA_PLATFORM="offscreen"),
+                                   stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+        try:
+            process.wait(timeout=STARTUP_SECONDS)
+            self.fail(f"it ended with status {process.returncode}: {process.stdout.read()}")
+        except subprocess.TimeoutExpired:
+            pass
+        finally:
+            process.kill()
+            process.wait()
+
     def test_install_puts_every_file_in_place_and_remove_takes_all_away(self):
         deb = the_package()
         status, output = self.dpkg("--install", deb)
         self.assertEqual(status, 0, output)
         self.assertEqual(self.package_state(), "installed")
         self.assertEqual(tree(self.root), set(listed_contents(deb)) - {""})
-        self.assertTrue(os.access(os.path.join(self.root, PROGRAM), os.X_OK))
+        self.assert_it_starts(os.path.join(self.root, PROGRAM))
 
         status, output = self.dpkg("--remove", "kurvinel")
         self.assertEqual(status, 0, output)
