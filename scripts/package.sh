@@ -11,12 +11,13 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(realpath -m "${1:-$root/build-package}")
 output=$(realpath -m "${2:-$root}")
-source "$root/scripts/packages.sh"
+cd "$root"
+source scripts/packages.sh
 
 kurvinel_install_missing "${KURVINEL_BUILD_PACKAGES[@]}" "${KURVINEL_PACKAGE_PACKAGES[@]}"
 
 # The compiler and linker flags Debian builds its own packages with (hardening
-# included), as dpkg-buildpackage would set them.
+# included), as dpkg-buildpackage would set them from the source tree.
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 cxxflags="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
 ldflags=$(dpkg-buildflags --get LDFLAGS)
