@@ -6,6 +6,8 @@
 
 include(GNUInstallDirs)
 
+# The day this version is released: the metainfo's release, the manual pages'
+# date and the Debian changelog's entry.
 set(KURVINEL_RELEASE_DATE 2027-01-02)
 set(KURVINEL_APPSTREAM_ID io.github.kurvinel.kurvinel)
 # The licence as SPDX names it; data/copyright states the same one.
