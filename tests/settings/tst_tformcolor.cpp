@@ -1,5 +1,5 @@
-#include "settings/tformcolor.h"
 #include "platform/color.h"
+#include "settings/tformcolor.h"
 #include "tests/support/dialogscript.h"
 #include "tests/support/gestures.h"
 #include "tests/support/testmain.h"

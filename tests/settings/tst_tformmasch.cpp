@@ -1,6 +1,6 @@
-#include "settings/tformmasch.h"
 #include "messages/messagedialogs.h"
 #include "records/userscale.h"
+#include "settings/tformmasch.h"
 #include "tests/support/dialogscript.h"
 #include "tests/support/gestures.h"
 #include "tests/support/testmain.h"

@@ -1,6 +1,6 @@
-#include "settings/tformpodpis.h"
 #include "messages/messagedialogs.h"
 #include "records/programsettings.h"
+#include "settings/tformpodpis.h"
 #include "tests/support/dialogscript.h"
 #include "tests/support/gestures.h"
 #include "tests/support/testmain.h"

@@ -1,6 +1,6 @@
-#include "settings/tformtoch.h"
 #include "messages/messagedialogs.h"
 #include "records/programsettings.h"
+#include "settings/tformtoch.h"
 #include "tests/support/dialogscript.h"
 #include "tests/support/gestures.h"
 #include "tests/support/testmain.h"
