@@ -1,5 +1,7 @@
 #include "platform/numbers.h"
 
+#include "app/programstate.h"
+
 #include <QLocale>
 #include <QRegularExpression>
 
