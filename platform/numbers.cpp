@@ -1,7 +1,5 @@
 #include "platform/numbers.h"
 
-#include "app/programstate.h"
-
 #include <QLocale>
 #include <QRegularExpression>
 
