@@ -1,6 +1,7 @@
 #include "roots/certified/certifiedalgebraicroots.h"
 #include "tests/roots/certified/roottexts.h"
 #include "tests/support/testmain.h"
+#include "tests/support/typedliteral.h"
 
 #include <QStringList>
 
@@ -8,8 +9,19 @@ Q_DECLARE_METATYPE(PowerSum)
 
 namespace {
 
-PowerSum equation(std::vector<PowerSum::Term> terms, double freeTerm) {
-    return {std::move(terms), freeTerm};
+// A term as typed: each literal the rational its text writes.
+struct Literal {
+    double coefficient = 0.0;
+    double exponent = 1.0;
+};
+
+PowerSum equation(const std::vector<Literal>& terms, double freeTerm) {
+    PowerSum sum;
+    for (const Literal& term : terms) {
+        sum.terms.push_back({typed(term.coefficient), typed(term.exponent)});
+    }
+    sum.freeTerm = typed(freeTerm);
+    return sum;
 }
 
 // x·∏(x² − k²), k = 1..10, expanded exactly: the coefficients of x^21 down to x.
@@ -25,7 +37,7 @@ PowerSum productOfSquares() {
                                    8689315795776.0,
                                    -20407635072000.0,
                                    13168189440000.0};
-    std::vector<PowerSum::Term> terms;
+    std::vector<Literal> terms;
     double exponent = 21.0;
     for (const double coefficient : coefficients) {
         terms.push_back({coefficient, exponent});
@@ -127,7 +139,9 @@ void TestCertifiedAlgebraicRoots::listsEveryRootOnceWithEveryDigit() {
     QFETCH(double, right);
     QFETCH(int, places);
     QFETCH(QStringList, expected);
-    QCOMPARE(rootTexts(CertifiedAlgebraicRoots::solve(sum, left, right, places)), expected);
+    QCOMPARE(rootTexts(CertifiedAlgebraicRoots::solve(sum, Fraction::exactly(left),
+                                                      Fraction::exactly(right), places)),
+             expected);
 }
 
 // Exponents beyond what any working precision follows: the solve still ends,
@@ -142,7 +156,8 @@ void TestCertifiedAlgebraicRoots::endsOnInputsBeyondReason_data() {
 
 void TestCertifiedAlgebraicRoots::endsOnInputsBeyondReason() {
     QFETCH(PowerSum, sum);
-    const std::vector<double> roots = CertifiedAlgebraicRoots::solve(sum, -11.0, 11.0, 15);
+    const std::vector<double> roots =
+        CertifiedAlgebraicRoots::solve(sum, Fraction(-11), Fraction(11), 15);
     for (std::size_t k = 0; k < roots.size(); ++k) {
         QVERIFY(-11.0 <= roots[k] && roots[k] <= 11.0);
         QVERIFY(k == 0 || roots[k - 1] < roots[k]);

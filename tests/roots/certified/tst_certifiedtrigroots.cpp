@@ -1,6 +1,7 @@
 #include "roots/certified/certifiedtrigroots.h"
 #include "tests/roots/certified/roottexts.h"
 #include "tests/support/testmain.h"
+#include "tests/support/typedliteral.h"
 
 #include <QStringList>
 
@@ -11,15 +12,25 @@ Q_DECLARE_METATYPE(TrigSum)
 namespace {
 
 using Function = TrigSum::Function;
-using Items = std::vector<TrigSum::ArgumentItem>;
 
-TrigSum::Term term(double coefficient, Function function, double power, Items argument) {
-    return {coefficient, function, power, std::move(argument)};
+// An argument item as typed: each literal the rational its text writes.
+struct Item {
+    double coefficient = 0.0;
+    double exponent = 1.0;
+};
+using Items = std::vector<Item>;
+
+TrigSum::Term term(double coefficient, Function function, double power, const Items& argument) {
+    TrigSum::Term term{typed(coefficient), function, typed(power), {}};
+    for (const Item& item : argument) {
+        term.argument.push_back({typed(item.coefficient), typed(item.exponent)});
+    }
+    return term;
 }
 
 TrigSum equation(std::vector<TrigSum::Term> terms, double freeTerm,
                  std::vector<TrigSum::Modulus> moduli = {}) {
-    return {std::move(terms), std::move(moduli), freeTerm};
+    return {std::move(terms), std::move(moduli), typed(freeTerm)};
 }
 
 const Items X = {{1, 1}};
