@@ -12,7 +12,10 @@ struct PowerSum {
     struct Term {
         Fraction coefficient;
         Fraction exponent{1};
+        bool operator==(const Term&) const = default;
     };
     std::vector<Term> terms;
     Fraction freeTerm;
+
+    bool operator==(const PowerSum&) const = default;
 };

@@ -18,6 +18,7 @@ struct TrigSum {
     struct ArgumentItem {
         Fraction coefficient;
         Fraction exponent{1};
+        bool operator==(const ArgumentItem&) const = default;
     };
 
     // A term with coefficient 0 contributes 0 everywhere and is never evaluated.
@@ -26,6 +27,7 @@ struct TrigSum {
         Function function = Function::Sin;
         Fraction power{1};
         std::vector<ArgumentItem> argument;
+        bool operator==(const Term&) const = default;
     };
 
     // The terms first..last (counted from 0, last >= first) under one
@@ -34,9 +36,12 @@ struct TrigSum {
         int first = 0;
         int last = 0;
         bool negative = false;
+        bool operator==(const Modulus&) const = default;
     };
 
     std::vector<Term> terms;
     std::vector<Modulus> moduli;
     Fraction freeTerm;
+
+    bool operator==(const TrigSum&) const = default;
 };
