@@ -24,27 +24,15 @@ constexpr int LargestSubTerms = 50;
 using Function = TrigSum::Function;
 
 // Every number as the user types it: its text in the general format.
-struct Literal {
-    double coefficient = 0.0;
-    double exponent = 1.0;
-};
+using Literal = LiteralTerm;
 
 PowerSum powerSum(const std::vector<Literal>& terms, double freeTerm) {
-    PowerSum sum;
-    for (const Literal& term : terms) {
-        sum.terms.push_back({typed(term.coefficient), typed(term.exponent)});
-    }
-    sum.freeTerm = typed(freeTerm);
-    return sum;
+    return typedPowerSum(terms, freeTerm);
 }
 
 TrigSum::Term trigTerm(double c, Function function, double power,
                        const std::vector<Literal>& argument) {
-    TrigSum::Term term{typed(c), function, typed(power), {}};
-    for (const Literal& item : argument) {
-        term.argument.push_back({typed(item.coefficient), typed(item.exponent)});
-    }
-    return term;
+    return typedTrigTerm(c, function, power, argument);
 }
 
 TrigSum::Term trigTerm(double c, Function function, double power, double k) {

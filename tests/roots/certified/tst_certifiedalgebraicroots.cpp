@@ -9,19 +9,8 @@ Q_DECLARE_METATYPE(PowerSum)
 
 namespace {
 
-// A term as typed: each literal the rational its text writes.
-struct Literal {
-    double coefficient = 0.0;
-    double exponent = 1.0;
-};
-
-PowerSum equation(const std::vector<Literal>& terms, double freeTerm) {
-    PowerSum sum;
-    for (const Literal& term : terms) {
-        sum.terms.push_back({typed(term.coefficient), typed(term.exponent)});
-    }
-    sum.freeTerm = typed(freeTerm);
-    return sum;
+PowerSum equation(const std::vector<LiteralTerm>& terms, double freeTerm) {
+    return typedPowerSum(terms, freeTerm);
 }
 
 // x·∏(x² − k²), k = 1..10, expanded exactly: the coefficients of x^21 down to x.
@@ -37,7 +26,7 @@ PowerSum productOfSquares() {
                                    8689315795776.0,
                                    -20407635072000.0,
                                    13168189440000.0};
-    std::vector<Literal> terms;
+    std::vector<LiteralTerm> terms;
     double exponent = 21.0;
     for (const double coefficient : coefficients) {
         terms.push_back({coefficient, exponent});

@@ -13,19 +13,10 @@ namespace {
 
 using Function = TrigSum::Function;
 
-// An argument item as typed: each literal the rational its text writes.
-struct Item {
-    double coefficient = 0.0;
-    double exponent = 1.0;
-};
-using Items = std::vector<Item>;
+using Items = std::vector<LiteralTerm>;
 
 TrigSum::Term term(double coefficient, Function function, double power, const Items& argument) {
-    TrigSum::Term term{typed(coefficient), function, typed(power), {}};
-    for (const Item& item : argument) {
-        term.argument.push_back({typed(item.coefficient), typed(item.exponent)});
-    }
-    return term;
+    return typedTrigTerm(coefficient, function, power, argument);
 }
 
 TrigSum equation(std::vector<TrigSum::Term> terms, double freeTerm,
