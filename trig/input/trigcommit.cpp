@@ -1,7 +1,6 @@
 #include "trig/input/trigcommit.h"
 
 #include "platform/boxinputerror.h"
-#include "platform/numbers.h"
 #include "trig/input/trigfunctionname.h"
 #include "trig/model/trigequation.h"
 #include "trig/model/trigequationsum.h"
