@@ -138,8 +138,8 @@ std::vector<PowerSum> schoolFamily(std::mt19937& random) {
     std::vector<PowerSum> family;
     while (static_cast<int>(family.size()) < SchoolCount) {
         PowerSum sum;
-        const bool made = family.size() % 2 == 0 ? randomCoefficients(random, sum)
-                                                 : fromRoots(random, sum);
+        const bool made =
+            family.size() % 2 == 0 ? randomCoefficients(random, sum) : fromRoots(random, sum);
         if (made) {
             family.push_back(sum);
         }
@@ -169,8 +169,8 @@ std::vector<PowerSum> taylorFamily() {
     std::vector<PowerSum> family;
     for (int k = 0; k < TaylorCount; ++k) {
         const int degree =
-            MinTaylorDegree + (k * (MaxTaylorDegree - MinTaylorDegree) + (TaylorCount - 1) / 2) /
-                                  (TaylorCount - 1);
+            MinTaylorDegree +
+            (k * (MaxTaylorDegree - MinTaylorDegree) + (TaylorCount - 1) / 2) / (TaylorCount - 1);
         family.push_back(taylorPolynomial(degree));
     }
     return family;
@@ -182,8 +182,8 @@ GEN pariPolynomial(const PowerSum& sum) {
     std::string text = "(" + StoredRational::fromDouble(sum.freeTerm).toString() + ")";
     for (const PowerSum::Term& term : sum.terms) {
         char power[24];
-        const auto written = std::to_chars(std::begin(power), std::end(power),
-                                           static_cast<long>(term.exponent));
+        const auto written =
+            std::to_chars(std::begin(power), std::end(power), static_cast<long>(term.exponent));
         text += "+(" + StoredRational::fromDouble(term.coefficient).toString() + ")*x^" +
                 std::string(power, written.ptr);
     }
@@ -204,8 +204,7 @@ std::vector<Polynomial> withPari(const std::vector<PowerSum>& family) {
 using Clock = std::chrono::steady_clock;
 
 // Microseconds per polynomial for one sweep of the family.
-template <typename Solve>
-double sweep(const std::vector<Polynomial>& family, Solve solve) {
+template <typename Solve> double sweep(const std::vector<Polynomial>& family, Solve solve) {
     const auto start = Clock::now();
     for (const Polynomial& polynomial : family) {
         solve(polynomial);
@@ -219,8 +218,8 @@ std::vector<double> ours(const Polynomial& polynomial) {
 }
 
 GEN range() {
-    static GEN ends = gclone(mkvec2(stoi(-static_cast<long>(ViewEnd)),
-                                    stoi(static_cast<long>(ViewEnd))));
+    static GEN ends =
+        gclone(mkvec2(stoi(-static_cast<long>(ViewEnd)), stoi(static_cast<long>(ViewEnd))));
     return ends;
 }
 

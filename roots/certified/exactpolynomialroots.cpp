@@ -118,6 +118,7 @@ bool ExactPolynomialRoots::atOrAbove(IsolatingInterval& root, const Fraction& m,
 double ExactPolynomialRoots::roundedRoot(IsolatingInterval& root,
                                          const DecimalRounding& rounding) const {
     std::optional<Fraction> checked;
+    narrowing_.closeIn(root);
     while (true) {
         if (root.isPoint()) {
             return rounding.of(xOf(root.a)).shown;

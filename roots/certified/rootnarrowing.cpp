@@ -6,6 +6,7 @@
 #include <arb_fmpz_poly.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -14,6 +15,34 @@ namespace {
 constexpr slong SpareBits = 64;
 // The sign at a point is first tried at these precisions, then exactly.
 constexpr slong SignPrecisions[] = {64, 256};
+// The slope over the interval needs no more bits than this.
+constexpr slong SlopePrecision = 64;
+// The guess in doubles: at most this many steps, and the proving interval
+// this many units of the last place either side of it.
+constexpr int GuessSteps = 100;
+constexpr double GuessUnits = 8.0;
+
+// The coefficients as doubles, or none when one does not fit.
+std::vector<double> asDoubles(const IntegerPolynomial& p) {
+    std::vector<double> result;
+    for (slong k = 0; k <= p.degree(); ++k) {
+        const double value = fmpz_get_d(p.coefficient(k));
+        if (!std::isfinite(value)) {
+            return {};
+        }
+        result.push_back(value);
+    }
+    return result;
+}
+
+double horner(const std::vector<double>& coefficients, double x) {
+    double value = 0.0;
+    for (auto c = coefficients.rbegin(); c != coefficients.rend(); ++c) {
+        value = value * x + *c;
+    }
+    return value;
+}
+
 // The Newton enclosure is widened by this fraction of the interval (as a
 // power of two), so that the root lies strictly inside it.
 constexpr slong MarginBits = 40;
@@ -30,8 +59,54 @@ slong precisionFor(const IsolatingInterval& root) {
 
 } // namespace
 
-RootNarrowing::RootNarrowing(const IntegerPolynomial& squareFree) : polynomial_(squareFree) {
+RootNarrowing::RootNarrowing(const IntegerPolynomial& squareFree)
+    : polynomial_(squareFree), approximate_(asDoubles(squareFree)) {
     fmpz_poly_derivative(derivative_.get(), squareFree.get());
+    if (!approximate_.empty()) {
+        approximateDerivative_ = asDoubles(derivative_);
+    }
+}
+
+void RootNarrowing::closeIn(IsolatingInterval& root) const {
+    if (root.isPoint() || approximate_.empty() || approximateDerivative_.empty()) {
+        return;
+    }
+    // Newton's method kept inside the bracket, halving where it leaves it.
+    double lo = arf_get_d(root.a.get(), ARF_RND_CEIL);
+    double hi = arf_get_d(root.b.get(), ARF_RND_FLOOR);
+    if (!(lo < hi)) {
+        return;
+    }
+    double x = 0.5 * (lo + hi);
+    for (int step = 0; step < GuessSteps; ++step) {
+        const double value = horner(approximate_, x);
+        if (value == 0.0 || !std::isfinite(value)) {
+            break;
+        }
+        if ((value > 0.0) == (root.signRightOfA > 0)) {
+            lo = x;
+        } else {
+            hi = x;
+        }
+        double next = x - value / horner(approximateDerivative_, x);
+        if (!(lo < next && next < hi)) {
+            next = 0.5 * (lo + hi);
+        }
+        if (next == x || !(lo < next && next < hi)) {
+            break;
+        }
+        x = next;
+    }
+    const double unit = GuessUnits * (std::nextafter(std::fabs(x), INFINITY) - std::fabs(x));
+    Dyadic below(x - unit);
+    Dyadic above(x + unit);
+    if (!(root.a < below) || !(above < root.b)) {
+        return;
+    }
+    if (signAt(below) == root.signRightOfA && signAt(above) == -root.signRightOfA) {
+        root.a = std::move(below);
+        root.b = std::move(above);
+    }
 }
 
 int RootNarrowing::signAt(const Dyadic& t) const {
@@ -63,7 +138,8 @@ bool RootNarrowing::newtonStep(IsolatingInterval& root) const {
     ArbBall interval;
     arb_set_interval_arf(interval.get(), root.a.get(), root.b.get(), precision);
     ArbBall slope;
-    arb_fmpz_poly_evaluate_arb(slope.get(), derivative_.get(), interval.get(), precision);
+    arb_fmpz_poly_evaluate_arb(slope.get(), derivative_.get(), interval.get(),
+                               std::min(precision, SlopePrecision));
     if (arb_contains_zero(slope.get())) {
         return false;
     }
