@@ -1,5 +1,6 @@
-// Start-up of kurvinel beside a bare Qt 6 window of the same size: each is
-// started in turn (the one going first alternating), with the first-paint
+// Start-up of kurvinel beside a bare Qt 6 window of the same size, empty and
+// with one line of text: each is started in turn (the order turning from
+// run to run), with the first-paint
 // hook preloaded; the time from the start of the process to the end of its
 // first paint and its peak resident memory at that moment are collected,
 // and their medians and ratios printed. Run it where the program would run,
@@ -34,8 +35,9 @@ long long monotonicNanoseconds() {
     return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
 
-// Starts the program with the hook and reads its one line.
-bool startOnce(const char* program, Start& start) {
+// Starts the program (with its one argument, if any) with the hook and
+// reads its one line.
+bool startOnce(const char* program, const char* argument, Start& start) {
     int output[2];
     if (pipe(output) != 0) {
         return false;
@@ -47,7 +49,7 @@ bool startOnce(const char* program, Start& start) {
         close(output[0]);
         close(output[1]);
         setenv("LD_PRELOAD", KURVINEL_FIRST_PAINT_HOOK, 1);
-        execl(program, program, static_cast<char*>(nullptr));
+        execl(program, program, argument, static_cast<char*>(nullptr));
         std::_Exit(127);
     }
     close(output[1]);
@@ -83,8 +85,9 @@ double median(std::vector<double> values) {
 struct Series {
     const char* name;
     const char* program;
-    std::vector<double> paint;
-    std::vector<double> peak;
+    const char* argument;
+    std::vector<double> paint = {};
+    std::vector<double> peak = {};
 };
 
 } // namespace
@@ -94,28 +97,30 @@ int main(int argc, char** argv) {
     if (argc > 1) {
         std::from_chars(argv[1], argv[1] + std::char_traits<char>::length(argv[1]), runs);
     }
-    Series kurvinel{"kurvinel", KURVINEL_PROGRAM, {}, {}};
-    Series bare{"bare Qt 6 window", KURVINEL_BARE_WINDOW, {}, {}};
+    std::vector<Series> series{
+        {"kurvinel", KURVINEL_PROGRAM, nullptr},
+        {"bare Qt 6 window", KURVINEL_BARE_WINDOW, nullptr},
+        {"bare, one text line", KURVINEL_BARE_WINDOW, "--text"},
+    };
     for (int run = 0; run < runs; ++run) {
-        for (Series* series : run % 2 == 0 ? std::vector<Series*>{&kurvinel, &bare}
-                                           : std::vector<Series*>{&bare, &kurvinel}) {
+        for (std::size_t k = 0; k < series.size(); ++k) {
+            Series& next = series[(k + static_cast<std::size_t>(run)) % series.size()];
             Start start;
-            if (!startOnce(series->program, start)) {
-                std::fprintf(stderr, "%s gave no first paint (is there a display?)\n",
-                             series->name);
+            if (!startOnce(next.program, next.argument, start)) {
+                std::fprintf(stderr, "%s gave no first paint (is there a display?)\n", next.name);
                 return 1;
             }
-            series->paint.push_back(start.firstPaintMs);
-            series->peak.push_back(start.peakMiB);
+            next.paint.push_back(start.firstPaintMs);
+            next.peak.push_back(start.peakMiB);
         }
     }
-    std::printf("%d runs each, alternating; medians\n", runs);
-    for (const Series* series : {&kurvinel, &bare}) {
-        std::printf("%-18s first paint %7.1f ms   peak RSS %6.1f MiB\n", series->name,
-                    median(series->paint), median(series->peak));
+    std::printf("%d runs each, in turn; medians, and kurvinel's ratio to each\n", runs);
+    const double paint = median(series.front().paint);
+    const double peak = median(series.front().peak);
+    for (const Series& one : series) {
+        std::printf("%-20s first paint %7.1f ms (%.2f)   peak RSS %6.1f MiB (%.2f)\n", one.name,
+                    median(one.paint), paint / median(one.paint), median(one.peak),
+                    peak / median(one.peak));
     }
-    std::printf("ratio              first paint %7.2f      peak RSS %6.2f\n",
-                median(kurvinel.paint) / median(bare.paint),
-                median(kurvinel.peak) / median(bare.peak));
     return 0;
 }
