@@ -8,9 +8,10 @@
 
 namespace {
 
-// The cover is a whole number of steps 2^e, about four of them across the
-// range: tight enough that little lies outside it.
-constexpr slong StepsAcrossRange = 4;
+// The cover is a whole number of steps 2^e, each a quarter of the power of
+// two above the range's width, so that from two to six steps cover it:
+// tight enough that little lies outside it.
+constexpr slong QuarterBits = 2;
 // A range of one point still gets a cover this many bits below its size.
 constexpr slong PointCoverBits = 30;
 
@@ -50,7 +51,7 @@ Cover coverOf(const Dyadic& lo, const Dyadic& hi) {
                              ? -PointCoverBits
                              : arf_abs_bound_lt_2exp_si(lo.get()) - PointCoverBits;
     } else {
-        cover.exponent = arf_abs_bound_lt_2exp_si(width.get()) - StepsAcrossRange / 2;
+        cover.exponent = arf_abs_bound_lt_2exp_si(width.get()) - QuarterBits;
     }
     Dyadic scaled;
     arf_mul_2exp_si(scaled.get(), lo.get(), -cover.exponent);

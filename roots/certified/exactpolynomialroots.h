@@ -19,6 +19,9 @@
 class ExactPolynomialRoots {
 public:
     ExactPolynomialRoots(const IntegerPolynomial& polynomial, ulong power);
+    // The narrowing refers to the square-free part held here.
+    ExactPolynomialRoots(const ExactPolynomialRoots&) = delete;
+    ExactPolynomialRoots& operator=(const ExactPolynomialRoots&) = delete;
 
     std::vector<double> rounded(const Fraction& lo, const Fraction& hi,
                                 const DecimalRounding& rounding) const;
