@@ -2,6 +2,7 @@
 
 #include "algebra/input/equationcommit.h"
 #include "algebra/model/algebraicequation.h"
+#include "tests/support/typedliteral.h"
 
 #include <QList>
 #include <QPair>
@@ -17,15 +18,20 @@ constexpr double FreeExp = AlgebraicEquation::FreeTermExponent;
 
 // Commits the raw terms through the input dialog's commit (EquationCommit):
 // the first fixedCount terms as those of the fixed slots, the rest as those
-// of the extra rows.
+// of the extra rows. Each number is typed as its literal's text, and the
+// typed equation goes with the raw terms as OK reads it.
 inline void commitEquation(AlgebraicEquation& equation, const QList<RawTerm>& terms,
                            int fixedCount) {
     std::vector<EquationCommit::RawTerm> fixed;
     std::vector<EquationCommit::RawTerm> extra;
+    PowerSum typedTerms;
     for (qsizetype k = 0; k < terms.size(); ++k) {
-        (k < fixedCount ? fixed : extra).push_back({terms[k].first, terms[k].second});
+        const auto [coefficient, exponent] = terms[k];
+        (k < fixedCount ? fixed : extra).push_back({coefficient, exponent});
+        typedTerms.terms.push_back(
+            {typed(coefficient), exponent == FreeExp ? Fraction() : typed(exponent)});
     }
-    EquationCommit(std::move(fixed), std::move(extra)).writeTo(equation);
+    EquationCommit(std::move(fixed), std::move(extra), std::move(typedTerms)).writeTo(equation);
 }
 
 // The usual shape of a commit: slots A to C, then D's free coefficient.
