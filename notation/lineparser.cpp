@@ -121,11 +121,11 @@ std::vector<ParsedTerm> LineParser::sum(Context context) {
 }
 
 ParsedTerm LineParser::term(Context context, bool negative, int position) {
-    if (endsSum()) {
-        refuse(QStringLiteral("ожидался член уравнения"));
-    }
     if (peek() == Bar) {
         return modulus(context, negative, position);
+    }
+    if (endsSum()) {
+        refuse(QStringLiteral("ожидался член уравнения"));
     }
     ParsedTerm read;
     read.negative = negative;
@@ -333,9 +333,9 @@ QString LineParser::number() {
     try {
         Numbers::strToFloat(text);
     } catch (const InputError&) {
+        const QString written = line_.mid(start - 1, place() - start);
         at_ = start - 1;
-        refuse(QStringLiteral("число %1 не читается")
-                   .arg(quoted(line_.mid(start - 1, place() - start))));
+        refuse(QStringLiteral("число %1 не читается").arg(quoted(written)));
     }
     return text;
 }
