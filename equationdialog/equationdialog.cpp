@@ -160,7 +160,9 @@ void EquationDialog::showEvent(QShowEvent* event) {
     }
     if (first) {
         first->setFocus(Qt::OtherFocusReason);
-        first->selectAll();
+        // A selection made while the window is still being shown does not
+        // last; it is made once the showing is done.
+        QMetaObject::invokeMethod(first, &QLineEdit::selectAll, Qt::QueuedConnection);
     }
 }
 
