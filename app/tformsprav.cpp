@@ -1,5 +1,6 @@
 #include "app/tformsprav.h"
 
+#include "app/kurvinelversion.h"
 #include "notation/linereading.h"
 #include "notation/linewriter.h"
 
@@ -50,8 +51,9 @@ const QString LineEntry = QStringLiteral(
     "принимает и говорит, что не так и в каком знаке. Примеры:</p>");
 
 QString helpText() {
-    QString html = QStringLiteral(
-        "<h2>Kurvinel: справка</h2>"
+    QString html =
+        QStringLiteral("<h2>Kurvinel %1: справка</h2>").arg(QString::fromLatin1(KurvinelVersion));
+    html += QStringLiteral(
         "<p>Программа решает уравнения с одной переменной x. На каждой из двух вкладок своё "
         "координатное поле: вы задаёте уравнение в окне ввода, нажимаете «Решить уравнение», "
         "программа строит график, находит точки его пересечения с осью x и уточняет корни до "

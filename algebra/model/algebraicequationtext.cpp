@@ -2,17 +2,43 @@
 
 #include "notation/linewriter.h"
 #include "platform/numbers.h"
-#include "roots/certified/storedrational.h"
 
-#include <flint/fmpq.h>
-
+#include <cmath>
 #include <limits>
+#include <optional>
 
 namespace {
 
+// The fraction of two whole numbers of the dialog's boxes that a double was
+// typed as: the first continued-fraction convergent whose quotient is the
+// double itself, so the double of 1/3 is 1/3. Nothing for a double that no
+// such fraction gives.
+std::optional<std::pair<long long, long long>> typedFraction(double value) {
+    constexpr long long Largest = std::numeric_limits<int>::max();
+    long long p0 = 0, q0 = 1, p1 = 1, q1 = 0;
+    double rest = value;
+    while (std::isfinite(rest) && std::fabs(rest) < static_cast<double>(Largest)) {
+        const auto whole = static_cast<long long>(std::floor(rest));
+        const long long p = whole * p1 + p0;
+        const long long q = whole * q1 + q0;
+        if (q > Largest || p > Largest || p < -Largest) {
+            return std::nullopt;
+        }
+        if (static_cast<double>(p) / static_cast<double>(q) == value) {
+            return std::make_pair(p, q);
+        }
+        p0 = p1;
+        q0 = q1;
+        p1 = p;
+        q1 = q;
+        rest = 1.0 / (rest - static_cast<double>(whole));
+    }
+    return std::nullopt;
+}
+
 // A stored double as the user typed it: the decimal of the program's format
-// when that reads back to it, otherwise the fraction of two whole numbers it
-// stands for, so that the line reads back to the same double.
+// when that reads back to it, otherwise the fraction it was typed as, so that
+// the line reads back to the same double.
 LinePower coefficientOf(double coefficient) {
     LinePower term;
     const QString decimal = Numbers::floatToStr(coefficient);
@@ -20,21 +46,10 @@ LinePower coefficientOf(double coefficient) {
     if (Numbers::strToFloat(decimal) == coefficient) {
         return term;
     }
-    const Fraction exact = StoredRational::fromDouble(coefficient);
-    const fmpz* numerator = fmpq_numref(exact.get());
-    const fmpz* denominator = fmpq_denref(exact.get());
-    constexpr long Largest = std::numeric_limits<int>::max();
-    if (!fmpz_fits_si(numerator) || !fmpz_fits_si(denominator)) {
-        return term;
-    }
-    const long p = fmpz_get_si(numerator);
-    const long q = fmpz_get_si(denominator);
-    if (p >= -Largest && p <= Largest && q <= Largest) {
-        if (static_cast<double>(p) / static_cast<double>(q) == coefficient) {
-            term.fraction = true;
-            term.numerator = QString::number(p);
-            term.denominator = QString::number(q);
-        }
+    if (const auto fraction = typedFraction(coefficient)) {
+        term.fraction = true;
+        term.numerator = QString::number(fraction->first);
+        term.denominator = QString::number(fraction->second);
     }
     return term;
 }
