@@ -16,7 +16,8 @@
 
 // Random equations of both tabs, committed from their box texts, written in
 // one line as the copy writes them, then read back through the line dialog
-// into the real input dialog and committed with its OK: the same record.
+// into the real input dialog and committed with its OK: the same record, its
+// doubles and its exact rationals alike.
 class TestLineRoundTrip : public QObject {
     Q_OBJECT
 private slots:
@@ -196,6 +197,7 @@ void TestLineRoundTrip::algebraicRecordComesBack() {
     });
     QVERIFY2(session.equation().EquationGiven, qPrintable(line));
     QCOMPARE(compact(session.equation()), compact(typed));
+    QVERIFY2(session.equation().TypedRaw == typed.TypedRaw, qPrintable(line));
     QCOMPARE(AlgebraicEquationText::of(session.equation()), line);
 }
 
@@ -217,6 +219,7 @@ void TestLineRoundTrip::trigRecordComesBack() {
     QVERIFY2(bench.script.unexpected().isEmpty(), qPrintable(line));
     QVERIFY2(bench.equation.EquationReady, qPrintable(line));
     QCOMPARE(fields(bench.equation), fields(typed));
+    QVERIFY2(bench.equation.Typed == typed.Typed, qPrintable(line));
 }
 
 KURVINEL_TEST_MAIN(TestLineRoundTrip)
