@@ -3,6 +3,7 @@
 #include "algebra/forms/tformurav.h"
 #include "algebra/input/equationlayout.h"
 #include "algebra/input/spokennames.h"
+#include "equationdialog/linewidgets.h"
 #include "equationdialog/model/screenwidthlimit.h"
 #include "notation/linerefusal.h"
 #include "platform/screen.h"
@@ -71,13 +72,7 @@ int AlgebraicLineFill::slotD() const {
 }
 
 QLineEdit* AlgebraicLineFill::box(const QString& spokenName) const {
-    // A retired box answers to its object name no more.
-    for (QLineEdit* found : dialog_.findChildren<QLineEdit*>()) {
-        if (found->accessibleName() == spokenName && !found->objectName().isEmpty()) {
-            return found;
-        }
-    }
-    return nullptr;
+    return spokenBox(dialog_, spokenName);
 }
 
 AlgebraicLineFill::Fraction AlgebraicLineFill::fractionAt(int position) const {

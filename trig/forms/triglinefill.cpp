@@ -1,5 +1,6 @@
 #include "trig/forms/triglinefill.h"
 
+#include "equationdialog/linewidgets.h"
 #include "equationdialog/model/screenwidthlimit.h"
 #include "notation/linerefusal.h"
 #include "platform/screen.h"
@@ -68,13 +69,7 @@ MouseGesture rightPress() {
 } // namespace
 
 QLineEdit* TrigLineFill::box(const QString& spokenName) const {
-    // A retired box answers to its object name no more.
-    for (QLineEdit* found : dialog_.findChildren<QLineEdit*>()) {
-        if (found->accessibleName() == spokenName && !found->objectName().isEmpty()) {
-            return found;
-        }
-    }
-    return nullptr;
+    return spokenBox(dialog_, spokenName);
 }
 
 int TrigLineFill::termCount() const {
