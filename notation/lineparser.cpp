@@ -15,17 +15,23 @@ const QChar Caret = QLatin1Char('^');
 const QChar Slash = QLatin1Char('/');
 const QChar Squared = QChar(0x00B2);
 const QChar Cubed = QChar(0x00B3);
+const QChar MinusSign = QChar(0x2212);
+const QChar EnDash = QChar(0x2013);
+const QChar MiddleDot = QChar(0x00B7);
+const QChar DotOperator = QChar(0x22C5);
+const QChar TimesSign = QChar(0x00D7);
+const QChar RussianX = QChar(0x0445);
+const QChar RussianCapitalX = QChar(0x0425);
 
 bool isMinus(QChar c) {
-    return c == QLatin1Char('-') || c == QChar(0x2212) || c == QChar(0x2013);
+    return c == QLatin1Char('-') || c == MinusSign || c == EnDash;
 }
 bool isTimes(QChar c) {
-    return c == QLatin1Char('*') || c == QChar(0x00B7) || c == QChar(0x22C5) || c == QChar(0x00D7);
+    return c == QLatin1Char('*') || c == MiddleDot || c == DotOperator || c == TimesSign;
 }
 // Latin x, and the Russian "х" typed in the Russian layout.
 bool isX(QChar c) {
-    return c == QLatin1Char('x') || c == QLatin1Char('X') || c == QChar(0x0445) ||
-           c == QChar(0x0425);
+    return c == QLatin1Char('x') || c == QLatin1Char('X') || c == RussianX || c == RussianCapitalX;
 }
 bool isDigit(QChar c) {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
