@@ -64,3 +64,12 @@ void reactToHover(GestureLabel* label) {
     QObject::connect(label->gestures(), &GestureFilter::left, label,
                      [label] { label->setTextColor(LineColour); });
 }
+
+QLineEdit* spokenBox(const QWidget& dialog, const QString& spokenName) {
+    for (QLineEdit* found : dialog.findChildren<QLineEdit*>()) {
+        if (found->accessibleName() == spokenName && !found->objectName().isEmpty()) {
+            return found;
+        }
+    }
+    return nullptr;
+}

@@ -1,5 +1,6 @@
 #include "algebra/forms/tformurav.h"
 
+#include "algebra/forms/algebraiclineentry.h"
 #include "algebra/forms/linecontrols.h"
 #include "equationdialog/linewidgets.h"
 #include "platform/widgets/gestureedit.h"
@@ -8,6 +9,7 @@
 #include "platform/widgets/screenplacement.h"
 
 #include <QActionGroup>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -84,6 +86,10 @@ void TFormUrav::createMenus() {
          {"N8", QStringLiteral("Удалить коэффициенты"), &TFormUrav::N8Click},
          {"N9", QStringLiteral("Удалить знаменатели"), &TFormUrav::N9Click},
          {"N7", QStringLiteral("Добавить коэффициент"), &TFormUrav::N7Click}});
+    connect(addMenuBarItem("NLine", QStringLiteral("Ввести строкой..."),
+                           QKeySequence(Qt::CTRL | Qt::Key_L)),
+            &QAction::triggered, this,
+            [this] { AlgebraicLineEntry::run(*this, equation_, runner()); });
 
     // The kinds of EditD's context menu are only ever checked, never read.
     PopupMenu1 = new QMenu(this);

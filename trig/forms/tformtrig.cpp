@@ -5,8 +5,10 @@
 #include "platform/widgets/gesturefilter.h"
 #include "platform/widgets/gesturelabel.h"
 #include "platform/widgets/screenplacement.h"
+#include "trig/forms/triglineentry.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -61,6 +63,9 @@ void TFormTrig::createMenu() {
                            {{"N5", QStringLiteral("Добавить коэффициент"), &TFormTrig::N5Click},
                             {"N6", QStringLiteral("Удалить коэффициенты"), &TFormTrig::N6Click},
                             {"N7", QStringLiteral("Очистить все"), &TFormTrig::N7Click}});
+    connect(addMenuBarItem("NLine", QStringLiteral("Ввести строкой..."),
+                           QKeySequence(Qt::CTRL | Qt::Key_L)),
+            &QAction::triggered, this, [this] { TrigLineEntry::run(*this, equation_, runner()); });
 }
 
 void TFormTrig::createTerm(int term) {
