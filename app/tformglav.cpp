@@ -10,6 +10,8 @@
 #include "platform/widgets/modalrunner.h"
 #include "platform/widgets/screenplacement.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
@@ -153,11 +155,11 @@ void TFormGlav::createAlgebraicPage() {
         designControl<QCheckBox>(page, QStringLiteral("BoxColor"),
                                  QStringLiteral("Случайный цвета графика"), {664, 152, 177, 17});
 
-    connect(ZadUrav, &QPushButton::clicked, this, &TFormGlav::ZadUravClick);
-    connect(ButtonChisl, &QPushButton::clicked, this, &TFormGlav::ButtonChislClick);
-    connect(ButtonKorni, &QPushButton::clicked, this, &TFormGlav::ButtonKorniClick);
-    connect(ButtonColor, &QPushButton::clicked, this, &TFormGlav::ButtonColorClick);
-    connect(BoxColor, &QCheckBox::clicked, this, &TFormGlav::BoxColorClick);
+    actOnClick(*ZadUrav, &TFormGlav::ZadUravClick);
+    actOnClick(*ButtonChisl, &TFormGlav::ButtonChislClick);
+    actOnClick(*ButtonKorni, &TFormGlav::ButtonKorniClick);
+    actOnClick(*ButtonColor, &TFormGlav::ButtonColorClick);
+    actOnClick(*BoxColor, &TFormGlav::BoxColorClick);
 }
 
 void TFormGlav::createTrigPage() {
@@ -181,14 +183,16 @@ void TFormGlav::createTrigPage() {
     Box1 = designControl<QCheckBox>(page, QStringLiteral("Box1"),
                                     QStringLiteral("Случайный цвет графика"), {680, 152, 169, 17});
 
-    connect(ButtonZ, &QPushButton::clicked, this, &TFormGlav::ButtonZClick);
-    connect(PDJXPButton1, &QPushButton::clicked, this, &TFormGlav::PDJXPButton1Click);
-    connect(ButtonKor1, &QPushButton::clicked, this, &TFormGlav::ButtonKor1Click);
-    connect(Butto, &QPushButton::clicked, this, &TFormGlav::ButtoClick);
-    connect(Box1, &QCheckBox::clicked, this, &TFormGlav::Box1Click);
+    actOnClick(*ButtonZ, &TFormGlav::ButtonZClick);
+    actOnClick(*PDJXPButton1, &TFormGlav::PDJXPButton1Click);
+    actOnClick(*ButtonKor1, &TFormGlav::ButtonKor1Click);
+    actOnClick(*Butto, &TFormGlav::ButtoClick);
+    actOnClick(*Box1, &TFormGlav::Box1Click);
     connect(ImageTrig, &ImageView::mouseDown, this, [this](const MouseGesture& gesture) {
         if (actions_.trigFieldMouseDown) {
-            perform([this, gesture] { actions_.trigFieldMouseDown(gesture); });
+            guard_.start([this, gesture] {
+                perform([this, gesture] { actions_.trigFieldMouseDown(gesture); });
+            });
         }
     });
 }
@@ -235,16 +239,16 @@ void TFormGlav::createMenu() {
     QAction* quit = exit->addAction(QStringLiteral("&Выход"));
     quit->setObjectName(QStringLiteral("N8"));
 
-    connect(clearAlgebraic, &QAction::triggered, this, &TFormGlav::N2NewPoleClick);
-    connect(clearTrig, &QAction::triggered, this, &TFormGlav::N3Click);
-    connect(NUndo, &QAction::triggered, this, &TFormGlav::NUndoClick);
+    actOnTrigger(*clearAlgebraic, &TFormGlav::N2NewPoleClick);
+    actOnTrigger(*clearTrig, &TFormGlav::N3Click);
+    actOnTrigger(*NUndo, &TFormGlav::NUndoClick);
     connect(TabbedNotebook1, &QTabWidget::currentChanged, this, &TFormGlav::updateUndo);
-    connect(save, &QAction::triggered, this, &TFormGlav::N4Click);
-    connect(print, &QAction::triggered, this, &TFormGlav::NPrintClick);
-    connect(help, &QAction::triggered, this, &TFormGlav::NHelpClick);
-    connect(algebraicScale, &QAction::triggered, this, &TFormGlav::N6MaschClick);
-    connect(settings, &QAction::triggered, this, &TFormGlav::N6Click);
-    connect(quit, &QAction::triggered, this, &TFormGlav::N8Click);
+    actOnTrigger(*save, &TFormGlav::N4Click);
+    actOnTrigger(*print, &TFormGlav::NPrintClick);
+    actOnTrigger(*help, &TFormGlav::NHelpClick);
+    actOnTrigger(*algebraicScale, &TFormGlav::N6MaschClick);
+    actOnTrigger(*settings, &TFormGlav::N6Click);
+    actOnTrigger(*quit, &TFormGlav::N8Click);
 }
 
 bool TFormGlav::randomAlgebraicColor() const {
@@ -261,10 +265,22 @@ void TFormGlav::refreshFields() {
 }
 
 void TFormGlav::perform(const std::function<void()>& action) {
+    guarded(runner_, action);
+    refreshFields();
+    updateUndo();
+}
+
+void TFormGlav::actOnClick(QAbstractButton& button, Handler handler) {
+    guard_.onClick(button, [this, handler] { perform([this, handler] { (this->*handler)(); }); });
+}
+
+void TFormGlav::actOnTrigger(QAction& item, Handler handler) {
+    guard_.onTrigger(item, [this, handler] { perform([this, handler] { (this->*handler)(); }); });
+}
+
+void TFormGlav::call(const std::function<void()>& action) {
     if (action) {
-        guarded(runner_, action);
-        refreshFields();
-        updateUndo();
+        action();
     }
 }
 
@@ -279,14 +295,13 @@ void TFormGlav::updateUndo() {
 
 void TFormGlav::NUndoClick() {
     if (actions_.undoLastGraph) {
-        const int target = currentTarget();
-        perform([this, target] { actions_.undoLastGraph(target); });
+        actions_.undoLastGraph(currentTarget());
     }
 }
 
 void TFormGlav::openColorFor(int target) {
     if (actions_.openColor) {
-        perform([this, target] { actions_.openColor(target); });
+        actions_.openColor(target);
     }
 }
 
@@ -296,20 +311,20 @@ void TFormGlav::showHintBeforeInput() {
 
 void TFormGlav::ZadUravClick() {
     showHintBeforeInput();
-    perform(actions_.openAlgebraicInput);
+    call(actions_.openAlgebraicInput);
 }
 
 void TFormGlav::ButtonZClick() {
     showHintBeforeInput();
-    perform(actions_.openTrigInput);
+    call(actions_.openTrigInput);
 }
 
 void TFormGlav::ButtonChislClick() {
-    perform(actions_.solveAlgebraic);
+    call(actions_.solveAlgebraic);
 }
 
 void TFormGlav::ButtonKorniClick() {
-    perform(actions_.showAlgebraicRoots);
+    call(actions_.showAlgebraicRoots);
 }
 
 void TFormGlav::ButtonColorClick() {
@@ -329,19 +344,19 @@ void TFormGlav::Box1Click() {
 }
 
 void TFormGlav::ButtonKor1Click() {
-    perform(actions_.showTrigRoots);
+    call(actions_.showTrigRoots);
 }
 
 void TFormGlav::PDJXPButton1Click() {
-    perform(actions_.solveTrig);
+    call(actions_.solveTrig);
 }
 
 void TFormGlav::N2NewPoleClick() {
-    perform(actions_.clearAlgebraic);
+    call(actions_.clearAlgebraic);
 }
 
 void TFormGlav::N3Click() {
-    perform(actions_.clearTrig);
+    call(actions_.clearTrig);
 }
 
 // "Сохранить как...": the algebraic field, whichever tab is in front, as a
@@ -382,11 +397,11 @@ void TFormGlav::N4Click() {
 }
 
 void TFormGlav::N6MaschClick() {
-    perform(actions_.openScale);
+    call(actions_.openScale);
 }
 
 void TFormGlav::N6Click() {
-    perform(actions_.openSettings);
+    call(actions_.openSettings);
 }
 
 void TFormGlav::N8Click() {

@@ -2,6 +2,7 @@
 
 #include "app/fieldreport.h"
 #include "field/coordinatefield.h"
+#include "platform/widgets/actionguard.h"
 #include "platform/widgets/gesture.h"
 
 #include <QMainWindow>
@@ -10,6 +11,7 @@
 #include <utility>
 
 class ImageView;
+class QAbstractButton;
 class ModalRunner;
 class QAction;
 class QCheckBox;
@@ -103,8 +105,14 @@ private:
     void createAlgebraicPage();
     void createTrigPage();
     void createMenu();
+    using Handler = void (TFormGlav::*)();
+    // Every action of the window starts through the guard (guard_), so that
+    // none runs inside another's dialog or solve; a refused one does nothing.
+    void actOnClick(QAbstractButton& button, Handler handler);
+    void actOnTrigger(QAction& item, Handler handler);
     // Runs one action of the window, guarded, and shows the fields afterwards.
     void perform(const std::function<void()>& action);
+    void call(const std::function<void()>& action);
     void showHintBeforeInput();
     // ColorTarget of the tab in front.
     int currentTarget() const;
@@ -118,6 +126,7 @@ private:
     bool choosePrinterInTheDialog(QPrinter& printer);
 
     ModalRunner& runner_;
+    ActionGuard guard_;
     MainWindowActions actions_;
     PrinterChoice printerChoice_;
     CoordinateField algebraicField_;

@@ -3,6 +3,8 @@
 
 #include <QCursor>
 #include <QGuiApplication>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTimer>
 
 #include <chrono>
@@ -25,6 +27,8 @@ private slots:
     void interfaceKeepsRunningWhileTheWorkWaits();
     void busyCursorOnlyWhileWorking();
     void failureOfTheWorkIsThrownHere();
+    void inputDuringTheWorkIsDroppedNotReplayed();
+    void theWindowsSayTheyAreBusyWhileWorking();
 };
 
 void TestBusyWork::runsOffTheInterfaceThreadAndGivesItsResult() {
@@ -68,6 +72,45 @@ void TestBusyWork::failureOfTheWorkIsThrownHere() {
     QVERIFY_THROWS_EXCEPTION(std::runtime_error,
                              BusyWork::run([] { throw std::runtime_error("no value"); }));
     QVERIFY(QGuiApplication::overrideCursor() == nullptr);
+}
+
+// Keys and clicks made while the work runs never arrive, neither then nor
+// once it is done; afterwards input goes through again.
+void TestBusyWork::inputDuringTheWorkIsDroppedNotReplayed() {
+    QWidget window;
+    auto* box = new QLineEdit(&window);
+    auto* button = new QPushButton(QStringLiteral("OK"), &window);
+    button->move(0, 40);
+    int clicks = 0;
+    connect(button, &QPushButton::clicked, [&clicks] { ++clicks; });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    box->setFocus();
+    BusyWork::run([] {},
+                  [box, button] {
+                      QTest::keyClicks(box, QStringLiteral("12"));
+                      QTest::mouseClick(button, Qt::LeftButton);
+                      button->setFocus();
+                      QTest::keyClick(button, Qt::Key_Space);
+                  });
+    QCoreApplication::processEvents();
+    QCOMPARE(box->text(), QString());
+    QCOMPARE(clicks, 0);
+    QTest::keyClicks(box, QStringLiteral("3"));
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(box->text(), QStringLiteral("3"));
+    QCOMPARE(clicks, 1);
+}
+
+void TestBusyWork::theWindowsSayTheyAreBusyWhileWorking() {
+    QWidget shown;
+    shown.setAccessibleDescription(QStringLiteral("Поле"));
+    shown.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&shown));
+    QString during;
+    BusyWork::run([] {}, [&shown, &during] { during = shown.accessibleDescription(); });
+    QCOMPARE(during, QStringLiteral("Идёт вычисление, подождите"));
+    QCOMPARE(shown.accessibleDescription(), QStringLiteral("Поле"));
 }
 
 KURVINEL_TEST_MAIN(TestBusyWork)

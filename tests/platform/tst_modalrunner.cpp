@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <atomic>
+
 namespace {
 
 // A dialog with a box and an OK that reads it; its OK opens a second dialog
@@ -42,6 +44,9 @@ private slots:
     void messageBoxIsRecordedWithItsText();
     void eachScriptNotesOnlyWhatItWasHanded();
     void guardedHandlerShowsTheErrorAndStops();
+    void noDialogOpensWhileWorkRuns();
+    void anOpenDialogDoesNotOpenAgain();
+    void workBeginsOnceTheHoldHasReturned();
 };
 
 void TestModalRunner::responderActsOnTheRealDialog() {
@@ -133,6 +138,51 @@ void TestModalRunner::guardedHandlerShowsTheErrorAndStops() {
     QVERIFY(!reachedTheEnd);
     QVERIFY(script.finished());
     QVERIFY(script.shown().back().text.contains(QStringLiteral("abc")));
+}
+
+void TestModalRunner::noDialogOpensWhileWorkRuns() {
+    ModalRunner runner;
+    DialogScript script(runner);
+    QDialog dialog;
+    dialog.setObjectName(QStringLiteral("Dialog"));
+    int during = QDialog::Accepted;
+    bool working = false;
+    runner.setWorkHold([&] {
+        working = runner.working();
+        during = runner.run(dialog);
+    });
+    QCOMPARE(runner.work([] { return 7; }), 7);
+    QVERIFY(working);
+    QVERIFY(!runner.working());
+    QCOMPARE(during, int(QDialog::Rejected));
+    QVERIFY(script.shown().empty());
+    // Once the work is done, dialogs open again.
+    script.expect(QStringLiteral("Dialog"), [](QDialog& open) { open.accept(); });
+    QCOMPARE(runner.run(dialog), int(QDialog::Accepted));
+}
+
+// A second request for a dialog that is open already shows nothing.
+void TestModalRunner::anOpenDialogDoesNotOpenAgain() {
+    ModalRunner runner;
+    DialogScript script(runner);
+    QDialog dialog;
+    dialog.setObjectName(QStringLiteral("Dialog"));
+    int again = QDialog::Accepted;
+    script.expect(QStringLiteral("Dialog"), [&](QDialog& open) {
+        again = runner.run(dialog);
+        open.accept();
+    });
+    QCOMPARE(runner.run(dialog), int(QDialog::Accepted));
+    QCOMPARE(again, int(QDialog::Rejected));
+    QCOMPARE(script.shownNames(), QStringList{QStringLiteral("Dialog")});
+    QVERIFY(script.unexpected().isEmpty());
+}
+
+void TestModalRunner::workBeginsOnceTheHoldHasReturned() {
+    ModalRunner runner;
+    std::atomic<bool> holdReturned = false;
+    runner.setWorkHold([&holdReturned] { holdReturned = true; });
+    QVERIFY(runner.work([&holdReturned] { return holdReturned.load(); }));
 }
 
 KURVINEL_TEST_MAIN(TestModalRunner)
