@@ -101,8 +101,8 @@ TFormGlav::TFormGlav(ModalRunner& runner, QWidget* parent)
     StatusBar1->setFixedHeight(StatusBarHeight);
     StatusBar1->setSizeGripEnabled(false);
     setStatusBar(StatusBar1);
-    connectPointerReadout(ImageGraf, &MainWindowActions::algebraicPointText);
-    connectPointerReadout(ImageTrig, &MainWindowActions::trigPointText);
+    connectPointerReadout(ImageGraf, FieldTarget::Algebraic);
+    connectPointerReadout(ImageTrig, FieldTarget::Trig);
     pressButtonsWithEnter();
 
     createMenu();
@@ -116,14 +116,14 @@ TFormGlav::~TFormGlav() {
     runner_.setBeforeShowing({});
 }
 
-void TFormGlav::connectPointerReadout(ImageView* view,
-                                      MainWindowActions::PointText MainWindowActions::*text) {
-    connect(view, &ImageView::pointerMoved, this, [this, text](const QPoint& pixel) {
-        if (actions_.*text) {
-            StatusBar1->showMessage((actions_.*text)(pixel));
-        }
-    });
+void TFormGlav::connectPointerReadout(ImageView* view, FieldTarget field) {
+    connect(view, &ImageView::pointerMoved, this,
+            [this, field](const QPoint& pixel) { emit pointerMoved(field, pixel); });
     connect(view, &ImageView::pointerLeft, StatusBar1, &QStatusBar::clearMessage);
+}
+
+void TFormGlav::showPointerText(const QString& text) {
+    StatusBar1->showMessage(text);
 }
 
 void TFormGlav::pressButtonsWithEnter() {
@@ -189,11 +189,8 @@ void TFormGlav::createTrigPage() {
     actOnClick(*Butto, &TFormGlav::ButtoClick);
     actOnClick(*Box1, &TFormGlav::Box1Click);
     connect(ImageTrig, &ImageView::mouseDown, this, [this](const MouseGesture& gesture) {
-        if (actions_.trigFieldMouseDown) {
-            guard_.start([this, gesture] {
-                perform([this, gesture] { actions_.trigFieldMouseDown(gesture); });
-            });
-        }
+        guard_.start(
+            [this, gesture] { perform([this, gesture] { emit trigFieldMouseDown(gesture); }); });
     });
 }
 
@@ -278,31 +275,21 @@ void TFormGlav::actOnTrigger(QAction& item, Handler handler) {
     guard_.onTrigger(item, [this, handler] { perform([this, handler] { (this->*handler)(); }); });
 }
 
-void TFormGlav::call(const std::function<void()>& action) {
-    if (action) {
-        action();
-    }
-}
-
-int TFormGlav::currentTarget() const {
-    return TabbedNotebook1->currentWidget() == ImageTrig->parentWidget() ? TrigTarget
-                                                                         : AlgebraicTarget;
+FieldTarget TFormGlav::currentTarget() const {
+    return TabbedNotebook1->currentWidget() == ImageTrig->parentWidget() ? FieldTarget::Trig
+                                                                         : FieldTarget::Algebraic;
 }
 
 void TFormGlav::updateUndo() {
-    NUndo->setEnabled(actions_.canUndoGraph && actions_.canUndoGraph(currentTarget()));
+    NUndo->setEnabled(undoCheck_ && undoCheck_(currentTarget()));
 }
 
 void TFormGlav::NUndoClick() {
-    if (actions_.undoLastGraph) {
-        actions_.undoLastGraph(currentTarget());
-    }
+    emit undoRequested(currentTarget());
 }
 
-void TFormGlav::openColorFor(int target) {
-    if (actions_.openColor) {
-        actions_.openColor(target);
-    }
+FieldReport TFormGlav::fieldReport(FieldTarget field) const {
+    return fieldReports_ ? fieldReports_(field) : FieldReport{};
 }
 
 void TFormGlav::showHintBeforeInput() {
@@ -311,28 +298,28 @@ void TFormGlav::showHintBeforeInput() {
 
 void TFormGlav::ZadUravClick() {
     showHintBeforeInput();
-    call(actions_.openAlgebraicInput);
+    emit algebraicInputRequested();
 }
 
 void TFormGlav::ButtonZClick() {
     showHintBeforeInput();
-    call(actions_.openTrigInput);
+    emit trigInputRequested();
 }
 
 void TFormGlav::ButtonChislClick() {
-    call(actions_.solveAlgebraic);
+    emit algebraicSolveRequested();
 }
 
 void TFormGlav::ButtonKorniClick() {
-    call(actions_.showAlgebraicRoots);
+    emit algebraicRootsRequested();
 }
 
 void TFormGlav::ButtonColorClick() {
-    openColorFor(AlgebraicTarget);
+    emit colorRequested(FieldTarget::Algebraic);
 }
 
 void TFormGlav::ButtoClick() {
-    openColorFor(TrigTarget);
+    emit colorRequested(FieldTarget::Trig);
 }
 
 void TFormGlav::BoxColorClick() {
@@ -344,19 +331,19 @@ void TFormGlav::Box1Click() {
 }
 
 void TFormGlav::ButtonKor1Click() {
-    call(actions_.showTrigRoots);
+    emit trigRootsRequested();
 }
 
 void TFormGlav::PDJXPButton1Click() {
-    call(actions_.solveTrig);
+    emit trigSolveRequested();
 }
 
 void TFormGlav::N2NewPoleClick() {
-    call(actions_.clearAlgebraic);
+    emit algebraicClearRequested();
 }
 
 void TFormGlav::N3Click() {
-    call(actions_.clearTrig);
+    emit trigClearRequested();
 }
 
 // "Сохранить как...": the algebraic field, whichever tab is in front, as a
@@ -397,11 +384,11 @@ void TFormGlav::N4Click() {
 }
 
 void TFormGlav::N6MaschClick() {
-    call(actions_.openScale);
+    emit scaleRequested();
 }
 
 void TFormGlav::N6Click() {
-    call(actions_.openSettings);
+    emit settingsRequested();
 }
 
 void TFormGlav::N8Click() {
@@ -409,8 +396,8 @@ void TFormGlav::N8Click() {
 }
 
 void TFormGlav::NPrintClick() {
-    const int target = currentTarget();
-    const bool trig = target == TrigTarget;
+    const FieldTarget target = currentTarget();
+    const bool trig = target == FieldTarget::Trig;
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("Kurvinel"));
     const bool chosen =
@@ -418,7 +405,7 @@ void TFormGlav::NPrintClick() {
     if (!chosen) {
         return;
     }
-    const FieldReport report = actions_.fieldReport ? actions_.fieldReport(target) : FieldReport{};
+    const FieldReport report = fieldReport(target);
     const QImage& image = trig ? trigField_.image() : algebraicField_.image();
     if (!FieldPrint::paint(printer, image, report)) {
         runner_.showError(QStringLiteral("Не удалось напечатать поле. Проверьте принтер или, при "

@@ -29,6 +29,7 @@ private slots:
     void failureOfTheWorkIsThrownHere();
     void inputDuringTheWorkIsDroppedNotReplayed();
     void theWindowsSayTheyAreBusyWhileWorking();
+    void failureLeavesTheCursorAndInputAsTheyWere();
 };
 
 void TestBusyWork::runsOffTheInterfaceThreadAndGivesItsResult() {
@@ -111,6 +112,28 @@ void TestBusyWork::theWindowsSayTheyAreBusyWhileWorking() {
     BusyWork::run([] {}, [&shown, &during] { during = shown.accessibleDescription(); });
     QCOMPARE(during, QStringLiteral("Идёт вычисление, подождите"));
     QCOMPARE(shown.accessibleDescription(), QStringLiteral("Поле"));
+}
+
+// Whatever the work throws, the cursor the program showed before is back,
+// the window describes itself as before, and keys and clicks go through.
+void TestBusyWork::failureLeavesTheCursorAndInputAsTheyWere() {
+    QWidget window;
+    window.setAccessibleDescription(QStringLiteral("Поле"));
+    auto* box = new QLineEdit(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    box->setFocus();
+    QGuiApplication::setOverrideCursor(QCursor(Qt::CrossCursor));
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error,
+                             BusyWork::run([] { throw std::runtime_error("no value"); }));
+    const QCursor* after = QGuiApplication::overrideCursor();
+    const Qt::CursorShape shapeAfter = after ? after->shape() : Qt::ArrowCursor;
+    QGuiApplication::restoreOverrideCursor();
+    QCOMPARE(shapeAfter, Qt::CrossCursor);
+    QVERIFY(QGuiApplication::overrideCursor() == nullptr);
+    QCOMPARE(window.accessibleDescription(), QStringLiteral("Поле"));
+    QTest::keyClicks(box, QStringLiteral("7"));
+    QCOMPARE(box->text(), QStringLiteral("7"));
 }
 
 KURVINEL_TEST_MAIN(TestBusyWork)
