@@ -7,7 +7,8 @@ While the main window says it is busy (its accessible description), a screen
 reader presses "Решить уравнение", "Корни уравнения" and "Задать уравнение",
 and the mouse and the keyboard press them too. Once the solve is done no
 dialog opens, and the roots dialog lists each root once: the 100 it holds,
-from the left, each greater than the one before. Run one test per
+from the left, each greater than the one before. Alt + F4 during the solve
+ends the program once the solve is done, with no fault. Run one test per
 process (the AT-SPI library keeps its first bus):
     test_busy_solve.py PROGRAM BusySolveTest.test_NAME
 """
@@ -61,14 +62,18 @@ class BusySolveTest(unittest.TestCase):
         dialog.button("ОК").press()
         self.session.closed(INPUT_DIALOG)
 
-    def test_presses_during_the_solve_do_nothing_then_or_after(self):
+    def start_the_solve(self):
+        """Enters the equation, asks for the solve at 15 places and returns once it runs."""
         self.enter_sine_squared_of_five_x_squared()
-        buttons = [self.main.button(caption) for caption in (SOLVE, ROOTS, EQUATION)]
         self.main.button(SOLVE).press()
         precision = self.session.window(PRECISION_DIALOG)
         precision.find(lambda control: control.is_edit_box(), "the precision box").set_text("15")
         precision.button("OK").press()
         self.session.wait_for("the busy main window", self.busy)
+
+    def test_presses_during_the_solve_do_nothing_then_or_after(self):
+        buttons = [self.main.button(caption) for caption in (SOLVE, ROOTS, EQUATION)]
+        self.start_the_solve()
 
         for button in buttons:
             self.session.send_action(button.accessible)
@@ -96,6 +101,14 @@ class BusySolveTest(unittest.TestCase):
         dialog.button("OK").press()
         self.session.closed(ROOTS_DIALOG)
         self.assertEqual(self.session.window_names(), [MAIN_WINDOW])
+
+    def test_closing_the_window_during_the_solve_ends_the_program_after_it(self):
+        self.start_the_solve()
+        # Alt + F4 as the window manager takes it, for the window that has the focus.
+        self.session.xdotool("windowfocus", "--sync", self.session.find_window(MAIN_WINDOW))
+        self.assertTrue(self.busy(), "the solve was over before the window was closed")
+        self.session.xdotool("key", "alt+F4")
+        self.assertEqual(self.session.wait_for_exit(timeout=60.0), 0)
 
 
 if __name__ == "__main__":
