@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/widgets/busywork.h"
+#include "platform/widgets/delayedclickdrop.h"
 
 #include <QMessageBox>
 #include <QString>
@@ -19,7 +20,8 @@ class QDialog;
 //
 // Work that holds the user back as a dialog does, a solve, runs through the
 // runner too (BusyWork); no dialog opens while it runs, nor a dialog that is
-// open already, whatever asks for it.
+// open already, whatever asks for it. A screen reader's press of a button
+// under a dialog or during busy work does nothing (DelayedClickDrop).
 class ModalRunner {
 public:
     using Responder = std::function<void(QDialog&)>;
@@ -67,4 +69,5 @@ private:
     Responder responder_;
     BusyWork::Hold hold_;
     bool working_ = false;
+    DelayedClickDrop delayedClickDrop_{working_};
 };

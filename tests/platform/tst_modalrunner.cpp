@@ -47,6 +47,7 @@ private slots:
     void noDialogOpensWhileWorkRuns();
     void anOpenDialogDoesNotOpenAgain();
     void workBeginsOnceTheHoldHasReturned();
+    void screenReaderPressesUnderADialogOrDuringWorkDoNothing();
 };
 
 void TestModalRunner::responderActsOnTheRealDialog() {
@@ -183,6 +184,49 @@ void TestModalRunner::workBeginsOnceTheHoldHasReturned() {
     std::atomic<bool> holdReturned = false;
     runner.setWorkHold([&holdReturned] { holdReturned = true; });
     QVERIFY(runner.work([&holdReturned] { return holdReturned.load(); }));
+}
+
+// A screen reader's press ends a moment after it is made (animateClick): by
+// then a dialog over the button's window, busy work or the window hidden
+// drops its click; the dialog on top takes its own presses.
+void TestModalRunner::screenReaderPressesUnderADialogOrDuringWorkDoNothing() {
+    ModalRunner runner;
+    DialogScript script(runner);
+    QWidget window;
+    auto* behind = new QPushButton(QStringLiteral("Решить уравнение"), &window);
+    int behindClicks = 0;
+    connect(behind, &QPushButton::clicked, [&behindClicks] { ++behindClicks; });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QDialog dialog;
+    dialog.setObjectName(QStringLiteral("Dialog"));
+    auto* own = new QPushButton(QStringLiteral("OK"), &dialog);
+    connect(own, &QPushButton::clicked, &dialog, &QDialog::accept);
+    script.expect(QStringLiteral("Dialog"), [behind, own](QDialog& open) {
+        behind->animateClick();
+        QTRY_VERIFY(!behind->isDown());
+        own->animateClick();
+        QTRY_VERIFY(!open.isVisible());
+    });
+    QCOMPARE(runner.run(dialog), int(QDialog::Accepted));
+    QCOMPARE(behindClicks, 0);
+
+    runner.setWorkHold([behind] {
+        behind->animateClick();
+        QTRY_VERIFY(!behind->isDown());
+    });
+    runner.work([] { return 0; });
+    QCOMPARE(behindClicks, 0);
+
+    window.hide();
+    behind->animateClick();
+    QTRY_VERIFY(!behind->isDown());
+    QCOMPARE(behindClicks, 0);
+
+    // Over nothing, shown and idle, the window takes the press.
+    window.show();
+    behind->animateClick();
+    QTRY_COMPARE(behindClicks, 1);
 }
 
 KURVINEL_TEST_MAIN(TestModalRunner)

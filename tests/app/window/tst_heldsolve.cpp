@@ -278,7 +278,7 @@ void TestHeldSolve::twoAccessiblePressesInARowOpenOneDialog_data() {
                                                         << "ButtonZ";
 }
 
-// The second press clicks while the first one's dialog is open: it does nothing.
+// The second press ends while the first one's dialog is open: it does nothing.
 void TestHeldSolve::twoAccessiblePressesInARowOpenOneDialog() {
     QFETCH(QString, first);
     QFETCH(QString, second);
@@ -289,16 +289,12 @@ void TestHeldSolve::twoAccessiblePressesInARowOpenOneDialog() {
 
     HeldBench bench;
     QAbstractButton* secondButton = bench.button(qPrintable(second));
-    bool secondClicked = false;
-    QObject::connect(secondButton, &QAbstractButton::clicked,
-                     [&secondClicked] { secondClicked = true; });
     bench.script.expect(shownAlone.front(),
-                        [&secondClicked](QDialog&) { QTRY_VERIFY(secondClicked); });
-    QAbstractButton* firstButton = bench.button(qPrintable(first));
-    pressAccessibly(*firstButton);
+                        [secondButton](QDialog&) { QTRY_VERIFY(!secondButton->isDown()); });
+    pressAccessibly(*bench.button(qPrintable(first)));
     pressAccessibly(*secondButton);
-    QTRY_VERIFY(!secondButton->isDown());
-    QVERIFY(secondClicked);
+    QVERIFY(secondButton->isDown());
+    QTRY_VERIFY(bench.script.finished());
     QCOMPARE(bench.script.shownNames(), shownAlone);
 }
 
