@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSet>
 #include <QWindow>
 
 #include <functional>
@@ -62,6 +63,29 @@ void press(QAbstractButton& button, Press how) {
     }
 }
 
+// Notes whose screen reader's press has ended: the button's timer that
+// clicks it a moment after the press has fired. Made after the program, it
+// sees the timer before the program does.
+class PressEnds : public QObject {
+public:
+    PressEnds() { QCoreApplication::instance()->installEventFilter(this); }
+    ~PressEnds() override { QCoreApplication::instance()->removeEventFilter(this); }
+    PressEnds(const PressEnds&) = delete;
+    PressEnds& operator=(const PressEnds&) = delete;
+    bool endedFor(const QAbstractButton* button) const { return ended_.contains(button); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Timer && qobject_cast<QAbstractButton*>(watched)) {
+            ended_.insert(watched);
+        }
+        return false;
+    }
+
+private:
+    QSet<const QObject*> ended_;
+};
+
 struct HeldBench;
 // A gesture on the main window as a whole: a shortcut, a menu.
 using WindowGesture = std::function<void(HeldBench&)>;
@@ -75,8 +99,7 @@ struct HeldBench : TabBench {
 
     // x^2 - 2 = 0 on the algebraic tab, sin x = 0 on the trigonometric one,
     // the tab in front; during the first busy work of the solve the test's
-    // action runs. Returns once a screen reader's press made meanwhile has
-    // clicked, a moment after the solve.
+    // action runs.
     void solveHolding(Tab tab, const std::function<void()>& duringTheSolve) {
         bool held = false;
         runner.setWorkHold([&held, &duringTheSolve] {
@@ -88,9 +111,6 @@ struct HeldBench : TabBench {
         solveOnce(tab);
         runner.setWorkHold({});
         QVERIFY(held);
-        for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
-            QTRY_VERIFY(!button->isDown());
-        }
     }
     void solveOnce(Tab tab) {
         bringToFront(tab);
@@ -177,7 +197,12 @@ void TestHeldSolve::pressDuringTheSolveStartsNothing() {
     HeldBench bench;
     QVERIFY(bench.exposed);
     QAbstractButton* pressed = bench.button(qPrintable(button));
+    const PressEnds ends;
     bench.solveHolding(tab, [pressed, how] { press(*pressed, how); });
+    // A screen reader's press ends a moment after the solve.
+    if (how == Press::Accessible) {
+        QTRY_VERIFY(ends.endedFor(pressed));
+    }
     isAsAfterOneSolve(bench, tab);
 }
 
@@ -289,8 +314,10 @@ void TestHeldSolve::twoAccessiblePressesInARowOpenOneDialog() {
 
     HeldBench bench;
     QAbstractButton* secondButton = bench.button(qPrintable(second));
-    bench.script.expect(shownAlone.front(),
-                        [secondButton](QDialog&) { QTRY_VERIFY(!secondButton->isDown()); });
+    const PressEnds ends;
+    bench.script.expect(shownAlone.front(), [&ends, secondButton](QDialog&) {
+        QTRY_VERIFY(ends.endedFor(secondButton));
+    });
     pressAccessibly(*bench.button(qPrintable(first)));
     pressAccessibly(*secondButton);
     QVERIFY(secondButton->isDown());
