@@ -63,8 +63,7 @@ class BusySolveTest(unittest.TestCase):
         self.session.closed(INPUT_DIALOG)
 
     def start_the_solve(self):
-        """Enters the equation, asks for the solve at 15 places and returns once it runs."""
-        self.enter_sine_squared_of_five_x_squared()
+        """Asks for the solve at 15 places and returns once it runs."""
         self.main.button(SOLVE).press()
         precision = self.session.window(PRECISION_DIALOG)
         precision.find(lambda control: control.is_edit_box(), "the precision box").set_text("15")
@@ -72,6 +71,7 @@ class BusySolveTest(unittest.TestCase):
         self.session.wait_for("the busy main window", self.busy)
 
     def test_presses_during_the_solve_do_nothing_then_or_after(self):
+        self.enter_sine_squared_of_five_x_squared()
         buttons = [self.main.button(caption) for caption in (SOLVE, ROOTS, EQUATION)]
         self.start_the_solve()
 
@@ -103,6 +103,7 @@ class BusySolveTest(unittest.TestCase):
         self.assertEqual(self.session.window_names(), [MAIN_WINDOW])
 
     def test_closing_the_window_during_the_solve_ends_the_program_after_it(self):
+        self.enter_sine_squared_of_five_x_squared()
         self.start_the_solve()
         # Alt + F4 as the window manager takes it, for the window that has the focus.
         self.session.xdotool("windowfocus", "--sync", self.session.find_window(MAIN_WINDOW))
