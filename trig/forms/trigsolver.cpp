@@ -21,12 +21,14 @@ void TrigSolver::PDJXPButton1Click() {
         return;
     }
     askPrecision();
-    const TrigSum equation = TrigSolve::drawAndScan(workspace_, field_, scale_);
+    TrigSolve::drawAndScan(workspace_, field_, scale_);
+    // The worker's own copy: the record stays the interface thread's.
+    const TrigSum equation = workspace_.Equation.Typed;
     const int places = settings_.PrecisionDigits;
     const auto found = CertifiedWork::compute(
         runner_, [&equation, places] { return TrigSolve::certifiedRoots(equation, places); });
     const int listed = TrigSolve::listRoots(workspace_, field_, scale_, found);
-    // As solved: the solve rounds fractional exponents in the record.
+    // As drawn: the plot rounds fractional exponents in the record.
     rootsDialog_.setEquationText(TrigEquationText::of(workspace_.Equation));
     showRoots(workspace_.Roots);
     if (listed == 0) {
@@ -67,7 +69,7 @@ void TrigSolver::NUndoClick() {
         return;
     }
     const TrigFieldGraphs::Graph& top = graphs.at(graphs.count());
-    rootsDialog_.setEquationText(TrigEquationText::of(top.Equation));
+    rootsDialog_.setEquationText(top.EquationText);
     showRoots(top.Roots);
 }
 
