@@ -159,7 +159,7 @@ void TFormGlav::createAlgebraicPage() {
     actOnClick(*ButtonChisl, &TFormGlav::ButtonChislClick);
     actOnClick(*ButtonKorni, &TFormGlav::ButtonKorniClick);
     actOnClick(*ButtonColor, &TFormGlav::ButtonColorClick);
-    actOnClick(*BoxColor, &TFormGlav::BoxColorClick);
+    actOnToggle(*BoxColor, &TFormGlav::BoxColorClick);
 }
 
 void TFormGlav::createTrigPage() {
@@ -187,7 +187,7 @@ void TFormGlav::createTrigPage() {
     actOnClick(*PDJXPButton1, &TFormGlav::PDJXPButton1Click);
     actOnClick(*ButtonKor1, &TFormGlav::ButtonKor1Click);
     actOnClick(*Butto, &TFormGlav::ButtoClick);
-    actOnClick(*Box1, &TFormGlav::Box1Click);
+    actOnToggle(*Box1, &TFormGlav::Box1Click);
     connect(ImageTrig, &ImageView::mouseDown, this, [this](const MouseGesture& gesture) {
         guard_.start(
             [this, gesture] { perform([this, gesture] { emit trigFieldMouseDown(gesture); }); });
@@ -273,6 +273,10 @@ void TFormGlav::actOnClick(QAbstractButton& button, Handler handler) {
 
 void TFormGlav::actOnTrigger(QAction& item, Handler handler) {
     guard_.onTrigger(item, [this, handler] { perform([this, handler] { (this->*handler)(); }); });
+}
+
+void TFormGlav::actOnToggle(QAbstractButton& box, Handler handler) {
+    guard_.onToggle(box, [this, handler] { perform([this, handler] { (this->*handler)(); }); });
 }
 
 FieldTarget TFormGlav::currentTarget() const {

@@ -28,7 +28,7 @@ class TFormSprav;
 // ask of the other windows it emits as signals, which Program connects.
 //
 // An action of its own: the control, a handler named after it that emits the
-// action's signal, wired with actOnClick or actOnTrigger (so that it starts
+// action's signal, wired with actOnClick, actOnTrigger or actOnToggle (so that it starts
 // through the action guard), and Program's connect of the signal.
 class TFormGlav : public QMainWindow {
     Q_OBJECT
@@ -115,6 +115,7 @@ private:
     // none runs inside another's dialog or solve; a refused one does nothing.
     void actOnClick(QAbstractButton& button, Handler handler);
     void actOnTrigger(QAction& item, Handler handler);
+    void actOnToggle(QAbstractButton& box, Handler handler);
     // Runs one action of the window, guarded, and shows the fields afterwards.
     void perform(const std::function<void()>& action);
     void showHintBeforeInput();

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QSignalBlocker>
 
 #include <utility>
 
@@ -51,4 +52,15 @@ void ActionGuard::onClick(QAbstractButton& button, std::function<void()> action)
 void ActionGuard::onTrigger(QAction& item, std::function<void()> action) {
     connect(&item, &QAction::triggered, this,
             [this, action = std::move(action)] { start(action); });
+}
+
+void ActionGuard::onToggle(QAbstractButton& box, std::function<void()> action) {
+    QAbstractButton* toggled = &box;
+    connect(&box, &QAbstractButton::toggled, this,
+            [this, toggled, action = std::move(action)](bool checked) {
+                if (!start(action)) {
+                    const QSignalBlocker silent(toggled);
+                    toggled->setChecked(!checked);
+                }
+            });
 }

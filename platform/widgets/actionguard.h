@@ -27,6 +27,10 @@ public:
     void onClick(QAbstractButton& button, std::function<void()> action);
     // The item, chosen from a menu or by its shortcut, starts the action through the guard.
     void onTrigger(QAction& item, std::function<void()> action);
+    // A tick or untick of the check box, however it comes (a screen reader
+    // toggles it without a click), starts the action through the guard; one
+    // made while another action runs is taken back.
+    void onToggle(QAbstractButton& box, std::function<void()> action);
 
 private:
     bool running_ = false;

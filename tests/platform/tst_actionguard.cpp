@@ -2,6 +2,7 @@
 #include "tests/support/testmain.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QPushButton>
 
 #include <stdexcept>
@@ -24,6 +25,7 @@ private slots:
     void aPressMadeDuringAnActionDoesNothingWhenItEnds_data();
     void aPressMadeDuringAnActionDoesNothingWhenItEnds();
     void anActionThatThrowsEndsAllTheSame();
+    void aToggleDuringAnActionIsTakenBack();
 };
 
 void TestActionGuard::aClickOrTriggerStartsItsAction() {
@@ -104,6 +106,25 @@ void TestActionGuard::anActionThatThrowsEndsAllTheSame() {
     bool ran = false;
     QVERIFY(guard.start([&ran] { ran = true; }));
     QVERIFY(ran);
+}
+
+// A check box ticked while an action runs, by a click or a screen reader's
+// toggle, is unticked again and starts nothing; ticked while idle, it starts
+// its action.
+void TestActionGuard::aToggleDuringAnActionIsTakenBack() {
+    ActionGuard guard;
+    QCheckBox box;
+    int ticks = 0;
+    guard.onToggle(box, [&ticks] { ++ticks; });
+    guard.start([&box] {
+        box.click();
+        box.toggle();
+    });
+    QVERIFY(!box.isChecked());
+    QCOMPARE(ticks, 0);
+    box.toggle();
+    QVERIFY(box.isChecked());
+    QCOMPARE(ticks, 1);
 }
 
 KURVINEL_TEST_MAIN(TestActionGuard)

@@ -35,6 +35,7 @@ const PageButton PageButtons[] = {
     {Tab::Algebraic, "ButtonKorni"}, {Tab::Algebraic, "ButtonColor"},
     {Tab::Trig, "ButtonZ"},          {Tab::Trig, "PDJXPButton1"},
     {Tab::Trig, "ButtonKor1"},       {Tab::Trig, "Butto"},
+    {Tab::Algebraic, "BoxColor"},    {Tab::Trig, "Box1"},
 };
 
 // A screen reader's press: the button's own accessible action.
@@ -42,6 +43,13 @@ void pressAccessibly(QAbstractButton& button) {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&button);
     QVERIFY(accessible && accessible->actionInterface());
     accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
+// A screen reader ticks a check box with its toggle action, without a click.
+void toggleAccessibly(QAbstractButton& box) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&box);
+    QVERIFY(accessible && accessible->actionInterface());
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
 }
 
 void press(QAbstractButton& button, Press how) {
@@ -58,7 +66,11 @@ void press(QAbstractButton& button, Press how) {
         QTest::keyClick(&button, Qt::Key_Space);
         break;
     case Press::Accessible:
-        pressAccessibly(button);
+        if (button.isCheckable()) {
+            toggleAccessibly(button);
+        } else {
+            pressAccessibly(button);
+        }
         break;
     }
 }
@@ -144,6 +156,10 @@ void isAsAfterOneSolve(HeldBench& bench, Tab tab) {
     QVERIFY(bench.field(Tab::Algebraic) == once.field(Tab::Algebraic));
     QVERIFY(bench.field(Tab::Trig) == once.field(Tab::Trig));
     QVERIFY(bench.window.isVisible());
+    for (const char* control : {"BoxColor", "Box1", "ButtonColor", "Butto"}) {
+        QCOMPARE(bench.button(control)->isChecked(), once.button(control)->isChecked());
+        QCOMPARE(bench.button(control)->isVisible(), once.button(control)->isVisible());
+    }
     bench.script.clearShown();
     once.script.clearShown();
     QCOMPARE(bench.rootsShown(tab), once.rootsShown(tab));
@@ -200,7 +216,7 @@ void TestHeldSolve::pressDuringTheSolveStartsNothing() {
     const PressEnds ends;
     bench.solveHolding(tab, [pressed, how] { press(*pressed, how); });
     // A screen reader's press ends a moment after the solve.
-    if (how == Press::Accessible) {
+    if (how == Press::Accessible && !pressed->isCheckable()) {
         QTRY_VERIFY(ends.endedFor(pressed));
     }
     isAsAfterOneSolve(bench, tab);
