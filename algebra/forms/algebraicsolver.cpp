@@ -39,7 +39,7 @@ std::vector<double> AlgebraicSolver::certifiedRoots(int places) const {
     // Read in place: nothing changes the equation while the solve runs.
     const AlgebraicEquation& equation = workspace_.Equation;
     const RootRefinement::ViewRange view = RootRefinement::viewRange(scale_);
-    return CertifiedWork::compute([&equation, view, places] {
+    return CertifiedWork::compute(runner_, [&equation, view, places] {
         return RootRefinement::certifiedRoots(equation, view, places);
     });
 }
@@ -78,10 +78,7 @@ void AlgebraicSolver::ButtonChisClick() {
     found = rootsAt(settings_.PrecisionDigits, std::move(found));
     const std::vector<double> roots = RootRefinement::listOrder(
         std::move(found.roots), workspace_.Equation, workspace_.Intervals, found.places);
-    for (const QString& text : RootRefinement::rootTexts(roots)) {
-        formKorni_.AddRoot(text);
-    }
-    formKorni_.FitRootsDialog();
+    showRoots(RootRefinement::rootTexts(roots));
     workspace_.ListedRootCount = static_cast<int>(roots.size());
     RootRefinement::recordRoots(workspace_, roots);
 }
@@ -126,14 +123,19 @@ void AlgebraicSolver::NUndoClick() {
         return;
     }
     const int top = PlotUndo::undoLastGraph(workspace_, field_, scale_, settings_, userScale_);
-    formKorni_.ResetRootsList();
     if (top == 0) {
+        formKorni_.ResetRootsList();
         formKorni_.setEquationText({});
         return;
     }
     const PlotRecord& record = workspace_.History.Records.at(top);
     formKorni_.setEquationText(AlgebraicEquationText::of(record));
-    for (const QString& text : RootRefinement::recordedTexts(record)) {
+    showRoots(RootRefinement::recordedTexts(record));
+}
+
+void AlgebraicSolver::showRoots(const QStringList& texts) {
+    formKorni_.ResetRootsList();
+    for (const QString& text : texts) {
         formKorni_.AddRoot(text);
     }
     formKorni_.FitRootsDialog();
