@@ -1,5 +1,6 @@
 #include "app/program.h"
 #include "app/qttranslations.h"
+#include "platform/widgets/deferredextensionstyle.h"
 #include "platform/widgets/modalrunner.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    QApplication::setStyle(new DeferredExtensionStyle(QApplication::style()));
     // The application puts the C library into the desktop's locale; its number
     // functions keep the point, as Qt advises. The program's own number texts
     // do not depend on it (Numbers).
@@ -15,7 +17,9 @@ int main(int argc, char** argv) {
     installQtTranslations(application);
     // Lets the desktop match the window to the installed entry kurvinel.desktop.
     QGuiApplication::setDesktopFileName(QStringLiteral("kurvinel"));
-    ProgramState state;
+    // Constant-initialised in static storage: of the records' tables only the
+    // pages the start-up touches become resident.
+    static constinit ProgramState state;
     ModalRunner runner;
     Program program(state, runner);
     program.FormGlav().show();

@@ -6,7 +6,9 @@
 // and their medians and ratios printed. Run it where the program would run,
 // e.g. under xvfb-run.
 //
-// Usage: bench_startup [runs]   (default 21)
+// Usage: bench_startup [runs] [other-kurvinel ...]   (default 21 runs)
+// Further programs, e.g. an earlier build of kurvinel, join the turn, so that
+// a change is measured beside the build without it in the same run.
 
 #include <algorithm>
 #include <charconv>
@@ -102,6 +104,9 @@ int main(int argc, char** argv) {
         {"bare Qt 6 window", KURVINEL_BARE_WINDOW, nullptr},
         {"bare, one text line", KURVINEL_BARE_WINDOW, "--text"},
     };
+    for (int other = 2; other < argc; ++other) {
+        series.push_back({argv[other], argv[other], nullptr});
+    }
     for (int run = 0; run < runs; ++run) {
         for (std::size_t k = 0; k < series.size(); ++k) {
             Series& next = series[(k + static_cast<std::size_t>(run)) % series.size()];
