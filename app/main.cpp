@@ -17,9 +17,7 @@ int main(int argc, char** argv) {
     installQtTranslations(application);
     // Lets the desktop match the window to the installed entry kurvinel.desktop.
     QGuiApplication::setDesktopFileName(QStringLiteral("kurvinel"));
-    // Constant-initialised in static storage: of the records' tables only the
-    // pages the start-up touches become resident.
-    static constinit ProgramState state;
+    ProgramState state;
     ModalRunner runner;
     Program program(state, runner);
     program.FormGlav().show();

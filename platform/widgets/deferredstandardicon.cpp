@@ -41,6 +41,10 @@ bool DeferredStandardIcon::isNull() {
     return icon().isNull();
 }
 
+QString DeferredStandardIcon::iconName() {
+    return icon().name();
+}
+
 QString DeferredStandardIcon::key() const {
     return QStringLiteral("DeferredStandardIcon");
 }

@@ -21,6 +21,7 @@ public:
                          qreal scale) override;
     QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override;
     bool isNull() override;
+    QString iconName() override;
     QString key() const override;
     QIconEngine* clone() const override;
 
