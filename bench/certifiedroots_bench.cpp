@@ -108,7 +108,7 @@ void algebraic(benchmark::State& state, const PowerSum& sum) {
     std::size_t roots = 0;
     for (auto _ : state) {
         const std::vector<double> found =
-            CertifiedAlgebraicRoots::solve(sum, -ViewEnd, ViewEnd, Places);
+            CertifiedAlgebraicRoots::solve(sum, -ViewEnd, ViewEnd, Places).roots;
         roots = found.size();
         benchmark::DoNotOptimize(found.data());
     }
@@ -118,7 +118,7 @@ void algebraic(benchmark::State& state, const PowerSum& sum) {
 void trig(benchmark::State& state, const TrigSum& sum) {
     std::size_t roots = 0;
     for (auto _ : state) {
-        const std::vector<CertifiedTrigRoot> found = CertifiedTrigRoots::solve(sum, Places);
+        const std::vector<CertifiedTrigRoot> found = CertifiedTrigRoots::solve(sum, Places).roots;
         roots = found.size();
         benchmark::DoNotOptimize(found.data());
     }

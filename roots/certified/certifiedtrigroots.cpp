@@ -43,13 +43,13 @@ BracketRange reach() {
 
 } // namespace
 
-std::vector<CertifiedTrigRoot> CertifiedTrigRoots::solve(const TrigSum& equation, int places) {
-    std::vector<CertifiedTrigRoot> roots;
+CertifiedTrigRoots::Found CertifiedTrigRoots::solve(const TrigSum& equation, int places) {
+    Found found;
     const bool anyTerm =
         std::any_of(equation.terms.begin(), equation.terms.end(),
                     [](const TrigSum::Term& term) { return term.coefficient != 0.0; });
     if (!anyTerm || !isFinite(equation)) {
-        return roots;
+        return found;
     }
     const TrigSumBallFunction function(equation);
     const BallIsolator isolator(function, WorkBudget);
@@ -60,8 +60,11 @@ std::vector<CertifiedTrigRoot> CertifiedTrigRoots::solve(const TrigSum& equation
     const BracketRounding fullCaption(isolator, bySignificance);
     // One more than the list holds: a root may lie between the binary end
     // and the range's true end.
-    for (BallIsolator::Bracket& bracket :
-         isolator.isolate(range.outerLo(), range.outerHi(), MaxRoots + 1)) {
+    BallIsolator::Isolation isolation =
+        isolator.isolate(range.outerLo(), range.outerHi(), MaxRoots + 1);
+    found.verdict = isolation.verdict;
+    std::vector<CertifiedTrigRoot>& roots = found.roots;
+    for (BallIsolator::Bracket& bracket : isolation.roots) {
         if (static_cast<int>(roots.size()) == MaxRoots) {
             break;
         }
@@ -74,5 +77,5 @@ std::vector<CertifiedTrigRoot> CertifiedTrigRoots::solve(const TrigSum& equation
         root.x = caption.nearestDouble(bracket);
         roots.push_back(root);
     }
-    return roots;
+    return found;
 }

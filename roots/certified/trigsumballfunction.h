@@ -16,7 +16,7 @@ class TrigSumBallFunction : public BallFunction {
 public:
     explicit TrigSumBallFunction(const TrigSum& sum);
 
-    Domain enclose(arb_t value, arb_t slope, const arb_t x, slong precision) const override;
+    Domain taylor(ArbSeries& series, const arb_t x, slong length, slong precision) const override;
     long cost() const override;
     // Around one pole of a term c·tg^p A or c·ctg^p A (p whole, p > 0, not
     // under a modulus), f·den^p = c·num^p + (the rest)·den^p has a value
@@ -32,10 +32,9 @@ private:
         ArbBall coefficient;
         std::size_t power = 0;
     };
-    // The powers of x at one ball, with their slopes.
+    // The powers of x at one ball, as series.
     struct Powers {
-        std::vector<ArbBall> values;
-        std::vector<ArbBall> slopes;
+        std::vector<ArbSeries> series;
         std::vector<Domain> domains;
     };
     struct Term {
@@ -52,11 +51,15 @@ private:
     };
 
     std::size_t powerIndex(const Fraction& exponent);
-    void takePowers(Powers& powers, const arb_t x, bool withSlopes, slong precision) const;
-    Domain argumentOf(arb_t argument, arb_t slope, const Term& term, const Powers& powers,
+    void takePowers(Powers& powers, const arb_t x, slong length, slong precision) const;
+    // A series of length 1 where some points have no value: the enclosure
+    // over those that have one.
+    Domain argumentOf(ArbSeries& argument, const Term& term, const Powers& powers, slong length,
                       slong precision) const;
-    Domain termValue(arb_t value, arb_t slope, const Term& term, const Powers& powers,
-                     slong precision) const;
+    Domain termSeries(ArbSeries& value, const Term& term, const Powers& powers, slong length,
+                      slong precision) const;
+    // The run's sum under its modulus, if any.
+    static void takeModulus(ArbSeries& sum, const Run& run, slong precision);
     bool clearsPole(arb_t cleared, const Term& term, const arb_t rest, const Powers& powers,
                     slong precision) const;
 

@@ -30,10 +30,11 @@ void TrigSolver::PDJXPButton1Click() {
     // As solved: the solve rounds fractional exponents in the record.
     rootsDialog_.setEquationText(TrigEquationText::of(workspace_.Equation));
     if (listed == 0) {
-        messages_.show(Message::Error2);
+        showNoRoots(found.verdict);
         return;
     }
     showRoots(workspace_.Roots);
+    showVerdict(found.verdict);
 }
 
 void TrigSolver::showRoots(const TrigRoots& roots) {
@@ -44,6 +45,12 @@ void TrigSolver::showRoots(const TrigRoots& roots) {
 }
 
 void TrigSolver::ButtonKor1Click() {
+    const TrigRoots& roots = workspace_.Roots;
+    if (roots.Verdict == RootsVerdict::Identity && roots.TrigRootCount == 0) {
+        showNoRoots(roots.Verdict);
+    } else {
+        showVerdict(roots.Verdict);
+    }
     runner_.run(rootsDialog_);
 }
 

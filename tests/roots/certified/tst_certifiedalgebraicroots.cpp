@@ -127,7 +127,7 @@ void TestCertifiedAlgebraicRoots::listsEveryRootOnceWithEveryDigit() {
     QFETCH(double, right);
     QFETCH(int, places);
     QFETCH(QStringList, expected);
-    QCOMPARE(rootTexts(CertifiedAlgebraicRoots::solve(sum, left, right, places)), expected);
+    QCOMPARE(rootTexts(CertifiedAlgebraicRoots::solve(sum, left, right, places).roots), expected);
 }
 
 // Exponents beyond what any working precision follows: the solve still ends,
@@ -142,7 +142,7 @@ void TestCertifiedAlgebraicRoots::endsOnInputsBeyondReason_data() {
 
 void TestCertifiedAlgebraicRoots::endsOnInputsBeyondReason() {
     QFETCH(PowerSum, sum);
-    const std::vector<double> roots = CertifiedAlgebraicRoots::solve(sum, -11.0, 11.0, 15);
+    const std::vector<double> roots = CertifiedAlgebraicRoots::solve(sum, -11.0, 11.0, 15).roots;
     for (std::size_t k = 0; k < roots.size(); ++k) {
         QVERIFY(-11.0 <= roots[k] && roots[k] <= 11.0);
         QVERIFY(k == 0 || roots[k - 1] < roots[k]);

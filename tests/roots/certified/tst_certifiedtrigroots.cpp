@@ -120,9 +120,9 @@ void TestCertifiedTrigRoots::listsEveryRootOnceWithEveryDigit() {
     QFETCH(TrigSum, sum);
     QFETCH(int, places);
     QFETCH(QStringList, expected);
-    QCOMPARE(
-        rootTexts(fieldOf(CertifiedTrigRoots::solve(sum, places), &CertifiedTrigRoot::piMultiple)),
-        expected);
+    QCOMPARE(rootTexts(fieldOf(CertifiedTrigRoots::solve(sum, places).roots,
+                               &CertifiedTrigRoot::piMultiple)),
+             expected);
 }
 
 void TestCertifiedTrigRoots::givesTheRootAndItsMultipleInFull_data() {
@@ -150,7 +150,7 @@ void TestCertifiedTrigRoots::givesTheRootAndItsMultipleInFull() {
     QFETCH(TrigSum, sum);
     QFETCH(QStringList, expectedInFull);
     QFETCH(std::vector<double>, expectedX);
-    const std::vector<CertifiedTrigRoot> roots = CertifiedTrigRoots::solve(sum, 2);
+    const std::vector<CertifiedTrigRoot> roots = CertifiedTrigRoots::solve(sum, 2).roots;
     QCOMPARE(rootTexts(fieldOf(roots, &CertifiedTrigRoot::fullPiMultiple)), expectedInFull);
     QCOMPARE(fieldOf(roots, &CertifiedTrigRoot::x), expectedX);
 }
@@ -170,7 +170,7 @@ void TestCertifiedTrigRoots::endsOnInputsBeyondReason_data() {
 
 void TestCertifiedTrigRoots::endsOnInputsBeyondReason() {
     QFETCH(TrigSum, sum);
-    const std::vector<CertifiedTrigRoot> roots = CertifiedTrigRoots::solve(sum, 15);
+    const std::vector<CertifiedTrigRoot> roots = CertifiedTrigRoots::solve(sum, 15).roots;
     QVERIFY(roots.size() <= CertifiedTrigRoots::MaxRoots);
     for (std::size_t k = 0; k < roots.size(); ++k) {
         QVERIFY(std::abs(roots[k].piMultiple) <= CertifiedTrigRoots::Reach);

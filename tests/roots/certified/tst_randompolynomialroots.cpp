@@ -232,7 +232,7 @@ void TestRandomPolynomialRoots::listsTheKnownRootsAtEveryPrecision() {
                 expected.push_back(ReferenceRounding::rounded(root, places));
             }
             const std::vector<double> found =
-                CertifiedAlgebraicRoots::solve(c.sum, c.left, c.right, places);
+                CertifiedAlgebraicRoots::solve(c.sum, c.left, c.right, places).roots;
             QVERIFY2(found == expected,
                      qPrintable(c.description + QStringLiteral(" at %1 places: ").arg(places) +
                                 rootTexts(found).join("; ") + " instead of " +
