@@ -104,25 +104,28 @@ TrigSum pixelSolveEquation() {
     return sum;
 }
 
+// The counters: how many roots were listed, and whether all were found.
+template <typename Found> void count(benchmark::State& state, const Found& found) {
+    state.counters["roots"] = static_cast<double>(found.roots.size());
+    state.counters["allFound"] = found.verdict == RootsVerdict::AllFound ? 1 : 0;
+}
+
 void algebraic(benchmark::State& state, const PowerSum& sum) {
-    std::size_t roots = 0;
+    CertifiedAlgebraicRoots::Found found;
     for (auto _ : state) {
-        const std::vector<double> found =
-            CertifiedAlgebraicRoots::solve(sum, -ViewEnd, ViewEnd, Places).roots;
-        roots = found.size();
-        benchmark::DoNotOptimize(found.data());
+        found = CertifiedAlgebraicRoots::solve(sum, -ViewEnd, ViewEnd, Places);
+        benchmark::DoNotOptimize(found.roots.data());
     }
-    state.counters["roots"] = static_cast<double>(roots);
+    count(state, found);
 }
 
 void trig(benchmark::State& state, const TrigSum& sum) {
-    std::size_t roots = 0;
+    CertifiedTrigRoots::Found found;
     for (auto _ : state) {
-        const std::vector<CertifiedTrigRoot> found = CertifiedTrigRoots::solve(sum, Places).roots;
-        roots = found.size();
-        benchmark::DoNotOptimize(found.data());
+        found = CertifiedTrigRoots::solve(sum, Places);
+        benchmark::DoNotOptimize(found.roots.data());
     }
-    state.counters["roots"] = static_cast<double>(roots);
+    count(state, found);
 }
 
 void registerAll() {

@@ -11,8 +11,9 @@ public:
     // Where in a ball a function has a real value.
     enum class Domain { Everywhere, Partly, Nowhere };
 
-    // The longest series the isolation asks for.
-    static constexpr slong MaxLength = 6;
+    // The longest series the isolation asks for: up to f^(6), enough for
+    // roots of order 6.
+    static constexpr slong MaxLength = 7;
 
     virtual ~BallFunction() = default;
 

@@ -7,6 +7,8 @@
 namespace {
 
 constexpr slong StartPrecision = 64;
+// Pieces wider than this share of max(1, |x|) are halved without Taylor forms.
+constexpr slong TaylorBits = 8;
 // Sample points of the identity test, and how many of them must have a value.
 constexpr int SamplePoints = 8;
 constexpr int LeastDefinedSamples = 3;
@@ -248,19 +250,24 @@ bool BallIsolator::monotone(const Piece& piece, std::vector<Bracket>& roots) con
     return true;
 }
 
-std::optional<int> BallIsolator::rolleCount(const Piece& piece, const ArbSeries& overPiece,
-                                            slong from) const {
+std::optional<slong> BallIsolator::boundingOrder(const ArbSeries& overPiece, slong from) {
     ArbBall coefficient;
-    slong order = from + 1;
-    for (; order < overPiece.length(); ++order) {
+    for (slong order = from + 1; order < overPiece.length(); ++order) {
         overPiece.coefficient(coefficient.get(), order);
         if (arb_is_finite(coefficient.get()) && !arb_contains_zero(coefficient.get())) {
-            break;
+            return order;
         }
     }
-    if (order >= overPiece.length()) {
+    return std::nullopt;
+}
+
+std::optional<int> BallIsolator::rolleCount(const Piece& piece, const ArbSeries& overPiece,
+                                            slong from) const {
+    const auto bound = boundingOrder(overPiece, from);
+    if (!bound) {
         return std::nullopt;
     }
+    const slong order = *bound;
     const Signs left = signsAt(piece.lo, order + 1);
     const Signs right = signsAt(piece.hi, order + 1);
     if (!left || !right) {
@@ -291,6 +298,10 @@ bool BallIsolator::settlesCluster(const Piece& piece, const ArbSeries& overPiece
             addPoint(piece.hi, roots);
         }
         return true;
+    }
+    // Only a cluster of a few roots: some f^(k) keeps its sign over the piece.
+    if (!boundingOrder(overPiece, 0)) {
+        return false;
     }
     if (*left != *right) {
         roots.push_back({piece.lo, piece.hi, Kind::Crossing, *left});
@@ -344,12 +355,13 @@ bool BallIsolator::settlesPartly(const Piece& piece, const ArbSeries& series, co
     if (function_.rootlessAroundPoles(x, precision)) {
         return true;
     }
+    if (!bounded) {
+        return narrowEnough(piece.lo, piece.hi, PoleBits);
+    }
     if (!narrowEnough(piece.lo, piece.hi, ExhaustedBits)) {
         return false;
     }
-    if (bounded) {
-        addPoint(Dyadic::midpoint(piece.lo, piece.hi), roots);
-    }
+    addPoint(Dyadic::midpoint(piece.lo, piece.hi), roots);
     return true;
 }
 
@@ -375,7 +387,11 @@ bool BallIsolator::settles(const Piece& piece, std::vector<Bracket>& roots) cons
     if (arb_is_finite(coefficient.get()) && !arb_contains_zero(coefficient.get())) {
         return monotone(piece, roots);
     }
-    // Higher order: Taylor forms around the middle and the Rolle count.
+    // Higher order: Taylor forms around the middle and the Rolle count, on
+    // pieces narrow enough for them to tell more than halving does.
+    if (!narrowEnough(piece.lo, piece.hi, TaylorBits)) {
+        return false;
+    }
     ArbSeries overPiece;
     ArbSeries atMiddle;
     ArbBall middle;
@@ -418,16 +434,22 @@ bool BallIsolator::settles(const Piece& piece, std::vector<Bracket>& roots) cons
     return true;
 }
 
-bool BallIsolator::settle(const Piece& stretch, long allowance, std::size_t maxRoots,
-                          std::vector<Bracket>& roots) const {
+void BallIsolator::work(std::vector<Piece>& stack, long allowance, const Limit& limit,
+                        std::vector<Bracket>& roots) const {
     // Pieces are taken from the left, so every root left of the next piece
     // has been found.
-    std::vector<Piece> stack{stretch};
-    while (!stack.empty() && roots.size() < maxRoots) {
-        if (evaluations_ > allowance) {
-            return false;
-        }
+    while (!stack.empty()) {
         const Piece piece = stack.back();
+        const auto leftOfPiece = std::count_if(roots.begin(), roots.end(), [&](const Bracket& r) {
+            return r.lo < piece.lo && !(r.hi < limit.from);
+        });
+        if (static_cast<std::size_t>(leftOfPiece) >= limit.roots) {
+            stack.clear();
+            return;
+        }
+        if (evaluations_ > allowance) {
+            return;
+        }
         stack.pop_back();
         if (!settles(piece, roots)) {
             const Dyadic middle = Dyadic::midpoint(piece.lo, piece.hi);
@@ -435,11 +457,14 @@ bool BallIsolator::settle(const Piece& stretch, long allowance, std::size_t maxR
             stack.push_back({piece.lo, middle});
         }
     }
-    return true;
+}
+
+BallIsolator::Isolation BallIsolator::isolate(const Dyadic& lo, const Dyadic& hi) const {
+    return isolate(lo, hi, {SIZE_MAX, lo});
 }
 
 BallIsolator::Isolation BallIsolator::isolate(const Dyadic& lo, const Dyadic& hi,
-                                              std::size_t maxRoots) const {
+                                              const Limit& limit) const {
     evaluations_ = 0;
     Isolation isolation;
     if (vanishesEverywhere(lo, hi)) {
@@ -449,18 +474,34 @@ BallIsolator::Isolation BallIsolator::isolate(const Dyadic& lo, const Dyadic& hi
     Dyadic step;
     arf_sub(step.get(), hi.get(), lo.get(), ARF_PREC_EXACT, ARF_RND_DOWN);
     arf_mul_2exp_si(step.get(), step.get(), -ShareBits);
-    Piece stretch{lo, lo};
-    for (int k = 0; k < Shares && isolation.roots.size() < maxRoots; ++k) {
-        stretch.lo = stretch.hi;
-        if (k + 1 == Shares) {
-            stretch.hi = hi;
-        } else {
-            arf_add(stretch.hi.get(), stretch.lo.get(), step.get(), ARF_PREC_EXACT, ARF_RND_DOWN);
+    // The stretches' pieces still to settle: a first round with a share of
+    // the budget each, then one more for those left, with what is left.
+    std::vector<std::vector<Piece>> stretches(Shares);
+    Dyadic from = lo;
+    for (int k = 0; k < Shares; ++k) {
+        Piece stretch{from, hi};
+        if (k + 1 < Shares) {
+            arf_add(stretch.hi.get(), from.get(), step.get(), ARF_PREC_EXACT, ARF_RND_DOWN);
         }
-        const long allowance = evaluations_ + (evaluationBudget_ - evaluations_) / (Shares - k);
-        if (!settle(stretch, allowance, maxRoots, isolation.roots)) {
-            isolation.verdict = RootsVerdict::SomeUnsettled;
+        from = stretch.hi;
+        stretches[static_cast<std::size_t>(k)].push_back(stretch);
+    }
+    const auto waitingStretches = [&stretches] {
+        return std::count_if(stretches.begin(), stretches.end(),
+                             [](const std::vector<Piece>& s) { return !s.empty(); });
+    };
+    for (auto waiting = waitingStretches(); waiting > 0 && evaluations_ < evaluationBudget_;
+         waiting = waitingStretches()) {
+        for (std::vector<Piece>& stretch : stretches) {
+            if (!stretch.empty()) {
+                const long allowance =
+                    evaluations_ + (evaluationBudget_ - evaluations_) / waiting--;
+                work(stretch, allowance, limit, isolation.roots);
+            }
         }
+    }
+    if (waitingStretches() > 0) {
+        isolation.verdict = RootsVerdict::SomeUnsettled;
     }
     std::sort(isolation.roots.begin(), isolation.roots.end(),
               [](const Bracket& a, const Bracket& b) { return a.lo < b.lo; });

@@ -33,23 +33,27 @@
 //     resolution; there a bounded enclosure that holds 0 is a root at the
 //     domain's end (f is 0 where its domain ends, as x^0,5 at 0), an
 //     unbounded one is a pole: no root is taken across it.
-//  6. Cluster: P narrower than 2^-PieceBits of its size. A sign change of f
-//     between a and b proves a root of odd order, listed once (roots closer
-//     than that are one root), narrowed by the signs of f at middles; f that
-//     cannot be told from 0 at a or b makes that point the root. Without
-//     either, where f' changes sign it is narrowed to where f' vanishes,
-//     down to the highest precision: f that cannot be told from 0 there is a
-//     touching root (of even order), listed once; f of the ends' sign there,
-//     with f' shown by rule 4 to vanish once, leaves no root; f of the other
-//     sign gives two crossings, one each side.
+//  6. Cluster: P narrower than 2^-PieceBits of its size. f that cannot be
+//     told from 0 at a or b makes that point the root. Otherwise only where
+//     some f^(k) (k < BallFunction::MaxLength) keeps one sign over P, so
+//     that P holds k roots at most, counted with multiplicity: a sign change
+//     of f between a and b proves a root of odd order, listed once (roots
+//     closer than that are one root), narrowed by the signs of f at middles.
+//     Without one, where f' changes sign it is narrowed to where f'
+//     vanishes, down to the highest precision: f that cannot be told from 0
+//     there is a touching root (of even order), listed once; f of the ends'
+//     sign there, with f' shown by rule 4 to vanish once, leaves no root; f
+//     of the other sign gives two crossings, one each side.
 //  7. Exhausted: a defined P narrower than 2^-ExhaustedBits still not
 //     settled holds a touching root when f over it cannot be told from 0.
-// Otherwise P is halved. The range is cut into Shares stretches, each with
-// its share of the work budget (what one leaves goes to the next); a
-// stretch whose share runs out is left unsettled, and the isolation goes on
-// right of it. Before all this, f that cannot be told from 0 even at the
-// highest precision at every sample point with a value is an identity.
-// Each root comes as a bracket that refine() narrows without end.
+// "Cannot be told from 0" means a ball that holds 0 at MaxPrecision and
+// that the rising precision has narrowed (so not the wide ball of sin of
+// 1E300·x, which tells nothing). Otherwise P is halved. The range is cut into Shares stretches,
+// each with its share of the work budget (what one leaves goes to the next); a stretch whose share
+// runs out is left, and the isolation goes on right of it; the stretches left share what is left of
+// the budget in further rounds, and what the budget leaves unsettled is reported. Before all this,
+// f that cannot be told from 0 even at the highest precision at every sample point with a value is
+// an identity. Each root comes as a bracket that refine() narrows without end.
 class BallIsolator {
 public:
     // How a bracket holds its root: f changes sign across it, or it is the
@@ -75,6 +79,8 @@ public:
     static constexpr slong ExhaustedBits = MaxPrecision - 64;
     // Pieces narrower than this share of max(1, |x|) are clusters (rule 6).
     static constexpr slong PieceBits = 40;
+    // Pieces beside a pole narrower than this share are left (rule 5).
+    static constexpr slong PoleBits = 100;
     // The stretches that share the work.
     static constexpr int ShareBits = 5;
     static constexpr int Shares = 1 << ShareBits;
@@ -83,9 +89,16 @@ public:
     // BallFunction::cost.
     BallIsolator(const BallFunction& function, long workBudget);
 
-    // The roots in [lo, hi], left to right; from the left, at least maxRoots
-    // of them when there are as many (the search stops soon after).
-    Isolation isolate(const Dyadic& lo, const Dyadic& hi, std::size_t maxRoots = SIZE_MAX) const;
+    // The roots in [lo, hi], left to right. With a limit, from the left at
+    // least limit.roots of those that reach limit.from or beyond, when there
+    // are as many (the search stops soon after): the range the roots are
+    // listed for may start a little right of lo.
+    struct Limit {
+        std::size_t roots = SIZE_MAX;
+        Dyadic from;
+    };
+    Isolation isolate(const Dyadic& lo, const Dyadic& hi) const;
+    Isolation isolate(const Dyadic& lo, const Dyadic& hi, const Limit& limit) const;
     // Halves the bracket, or makes it a point where its midpoint cannot be
     // told from the root even at the highest working precision. False when
     // the bracket is a point already.
@@ -117,15 +130,18 @@ private:
     // Whether f over x cannot be told from 0 at MaxPrecision, in the same sense.
     bool holdsZero(const arb_t x) const;
     bool vanishesEverywhere(const Dyadic& lo, const Dyadic& hi) const;
-    // Works through one stretch from the left; false when its work ran out
-    // before it was settled.
-    bool settle(const Piece& stretch, long allowance, std::size_t maxRoots,
-                std::vector<Bracket>& roots) const;
+    // Works through a stretch's pieces from the left until its allowance is
+    // spent (the pieces left stay on the stack) or no piece is needed: the
+    // roots left of it make the limit.
+    void work(std::vector<Piece>& stack, long allowance, const Limit& limit,
+              std::vector<Bracket>& roots) const;
     // Settles the piece by the rules above, or tells that it must be halved.
     bool settles(const Piece& piece, std::vector<Bracket>& roots) const;
     bool settlesPartly(const Piece& piece, const ArbSeries& series, const arb_t x, slong precision,
                        std::vector<Bracket>& roots) const;
     bool settlesByTaylor(const Piece& piece, const arb_t x, std::vector<Bracket>& roots) const;
+    // The least k > from whose f^(k) keeps its sign over the piece, if any.
+    static std::optional<slong> boundingOrder(const ArbSeries& overPiece, slong from);
     // Rule 4 for f^(from) on the piece: the roots it counts, if it can.
     std::optional<int> rolleCount(const Piece& piece, const ArbSeries& overPiece, slong from) const;
     // Rule 3; false where a sign at an end cannot be told.

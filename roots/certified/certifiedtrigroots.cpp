@@ -61,7 +61,7 @@ CertifiedTrigRoots::Found CertifiedTrigRoots::solve(const TrigSum& equation, int
     // One more than the list holds: a root may lie between the binary end
     // and the range's true end.
     BallIsolator::Isolation isolation =
-        isolator.isolate(range.outerLo(), range.outerHi(), MaxRoots + 1);
+        isolator.isolate(range.outerLo(), range.outerHi(), {MaxRoots + 1, range.innerLo()});
     found.verdict = isolation.verdict;
     std::vector<CertifiedTrigRoot>& roots = found.roots;
     for (BallIsolator::Bracket& bracket : isolation.roots) {
@@ -72,9 +72,14 @@ CertifiedTrigRoots::Found CertifiedTrigRoots::solve(const TrigSum& equation, int
             continue;
         }
         CertifiedTrigRoot root;
+        root.x = caption.nearestDouble(bracket);
+        if (!roots.empty() && roots.back().x == root.x) {
+            // Roots closer than doubles go: the list cannot tell them apart.
+            found.verdict = RootsVerdict::SomeUnsettled;
+            continue;
+        }
         root.piMultiple = caption.piMultiple(bracket);
         root.fullPiMultiple = fullCaption.piMultiple(bracket);
-        root.x = caption.nearestDouble(bracket);
         roots.push_back(root);
     }
     return found;

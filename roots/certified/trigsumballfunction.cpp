@@ -227,8 +227,9 @@ void TrigSumBallFunction::takeModulus(ArbSeries& sum, const Run& run, slong prec
     }
 }
 
-bool TrigSumBallFunction::clearsPole(arb_t cleared, const Term& term, const arb_t rest,
-                                     const Powers& powers, slong precision) const {
+bool TrigSumBallFunction::clearsPole(arb_t cleared, const Pole& pole, const Powers& powers,
+                                     slong precision) const {
+    const Term& term = *pole.term;
     const bool quotient =
         term.function == TrigSum::Function::Tg || term.function == TrigSum::Function::Ctg;
     const Fraction& power = term.power.exponent();
@@ -249,38 +250,56 @@ bool TrigSumBallFunction::clearsPole(arb_t cleared, const Term& term, const arb_
                  precision);
     arb_pow_fmpz(below.get(), tangent ? cosine.get() : sine.get(), fmpq_numref(power.get()),
                  precision);
-    arb_mul(cleared, above.get(), term.coefficient.get(), precision);
-    arb_addmul(cleared, rest, below.get(), precision);
+    // The pole's run times den^p: c·num^p + (its other terms)·den^p; under a
+    // modulus the whole sum is taken times |den^p|, which is |den|^p.
+    ArbBall run;
+    arb_mul(run.get(), above.get(), term.coefficient.get(), precision);
+    arb_addmul(run.get(), pole.runRest.get(), below.get(), precision);
+    if (pole.run->modulus) {
+        arb_abs(run.get(), run.get());
+        arb_abs(below.get(), below.get());
+        if (pole.run->negative) {
+            arb_neg(run.get(), run.get());
+        }
+    }
+    arb_mul(cleared, pole.rest.get(), below.get(), precision);
+    arb_add(cleared, cleared, run.get(), precision);
     return true;
 }
 
 bool TrigSumBallFunction::rootlessAroundPoles(const arb_t x, slong precision) const {
     Powers powers;
     takePowers(powers, x, 1, precision);
-    const Term* pole = nullptr;
-    ArbBall rest;
-    arb_set_round(rest.get(), freeTerm_.get(), precision);
+    Pole pole;
+    arb_set_round(pole.rest.get(), freeTerm_.get(), precision);
     ArbSeries runSum;
     ArbSeries value;
+    ArbBall termValue;
     for (const Run& run : runs_) {
         arb_poly_zero(runSum.get());
+        bool poleHere = false;
         for (const Term& term : run.terms) {
             const Domain domain = termSeries(value, term, powers, 1, precision);
             if (domain == Domain::Everywhere) {
                 arb_poly_add(runSum.get(), runSum.get(), value.get(), precision);
-            } else if (domain == Domain::Partly && pole == nullptr && !run.modulus) {
-                pole = &term;
+            } else if (domain == Domain::Partly && pole.term == nullptr) {
+                pole.term = &term;
+                pole.run = &run;
+                poleHere = true;
             } else {
                 return false;
             }
         }
+        if (poleHere) {
+            runSum.coefficient(pole.runRest.get(), 0);
+            continue;
+        }
         takeModulus(runSum, run, precision);
-        ArbBall runValue;
-        runSum.coefficient(runValue.get(), 0);
-        arb_add(rest.get(), rest.get(), runValue.get(), precision);
+        runSum.coefficient(termValue.get(), 0);
+        arb_add(pole.rest.get(), pole.rest.get(), termValue.get(), precision);
     }
     ArbBall cleared;
-    return pole != nullptr && clearsPole(cleared.get(), *pole, rest.get(), powers, precision) &&
+    return pole.term != nullptr && clearsPole(cleared.get(), pole, powers, precision) &&
            !arb_contains_zero(cleared.get());
 }
 

@@ -18,10 +18,10 @@ public:
 
     Domain taylor(ArbSeries& series, const arb_t x, slong length, slong precision) const override;
     long cost() const override;
-    // Around one pole of a term c·tg^p A or c·ctg^p A (p whole, p > 0, not
-    // under a modulus), f·den^p = c·num^p + (the rest)·den^p has a value
-    // everywhere and vanishes exactly where f does: when it excludes 0 over
-    // x, so does f.
+    // Around one pole of a term c·tg^p A or c·ctg^p A (p whole, p > 0),
+    // f·den^p = c·num^p + (the rest)·den^p has a value everywhere and
+    // vanishes exactly where f does (under a modulus ±|…|, times |den|^p):
+    // when it excludes 0 over x, so does f.
     bool rootlessAroundPoles(const arb_t x, slong precision) const override;
 
 private:
@@ -60,8 +60,15 @@ private:
                       slong precision) const;
     // The run's sum under its modulus, if any.
     static void takeModulus(ArbSeries& sum, const Run& run, slong precision);
-    bool clearsPole(arb_t cleared, const Term& term, const arb_t rest, const Powers& powers,
-                    slong precision) const;
+    // The one term of the sum without a value somewhere in x, its run, the
+    // sum of the other terms of its run and that of the rest of the sum.
+    struct Pole {
+        const Term* term = nullptr;
+        const Run* run = nullptr;
+        ArbBall runRest;
+        ArbBall rest;
+    };
+    bool clearsPole(arb_t cleared, const Pole& pole, const Powers& powers, slong precision) const;
 
     std::vector<BallPower> powers_;
     std::vector<Run> runs_;
