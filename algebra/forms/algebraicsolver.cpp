@@ -36,7 +36,8 @@ void AlgebraicSolver::showHistoryFull() {
 }
 
 CertifiedAlgebraicRoots::Found AlgebraicSolver::certifiedRoots(int places) const {
-    const AlgebraicEquation equation = workspace_.Equation;
+    // Read in place: nothing changes the equation while the solve runs.
+    const AlgebraicEquation& equation = workspace_.Equation;
     const RootRefinement::ViewRange view = RootRefinement::viewRange(scale_);
     return CertifiedWork::compute([&equation, view, places] {
         return RootRefinement::certifiedRoots(equation, view, places);

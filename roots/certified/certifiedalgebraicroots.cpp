@@ -6,8 +6,9 @@
 #include "roots/certified/bracketrounding.h"
 #include "roots/certified/decimalrounding.h"
 #include "roots/certified/exactpolynomialroots.h"
+#include "roots/certified/integer.h"
+#include "roots/certified/integerpolynomial.h"
 #include "roots/certified/powersumballfunction.h"
-#include "roots/certified/storedrational.h"
 
 #include <flint/fmpz.h>
 #include <flint/fmpz_poly.h>
@@ -21,9 +22,8 @@
 namespace {
 
 // Beyond this degree of the polynomial in t = x^(1/L) the exact isolation,
-// which finds every complex root, costs more than isolating the real ones by
-// balls: x^1,37 − 2x^0,5 + 0,1x − 0,2 is of degree 137 in t = x^(1/100) and
-// takes about 1,5 s exactly, under 1 ms by balls.
+// whose Taylor shifts work on every coefficient of the dense polynomial,
+// costs more than isolating the real roots by balls.
 constexpr slong MaxExactDegree = 64;
 // The work of one isolation by balls, in ball multiplications.
 constexpr long WorkBudget = 10000000;
@@ -46,21 +46,13 @@ struct MergedSum {
     }
 };
 
-bool isFinite(const PowerSum& equation) {
-    return std::isfinite(equation.freeTerm) &&
-           std::all_of(equation.terms.begin(), equation.terms.end(), [](const PowerSum::Term& t) {
-               return std::isfinite(t.coefficient) && std::isfinite(t.exponent);
-           });
-}
-
 MergedSum merge(const PowerSum& equation) {
     MergedSum merged;
-    merged.constant = StoredRational::fromDouble(equation.freeTerm);
+    merged.constant = equation.freeTerm;
     std::map<Fraction, Fraction> byExponent;
     for (const PowerSum::Term& term : equation.terms) {
-        const Fraction exponent = StoredRational::fromDouble(term.exponent);
-        Fraction& sum = exponent.sign() == 0 ? merged.constant : byExponent[exponent];
-        fmpq_add(sum.get(), sum.get(), StoredRational::fromDouble(term.coefficient).get());
+        Fraction& sum = term.exponent.sign() == 0 ? merged.constant : byExponent[term.exponent];
+        fmpq_add(sum.get(), sum.get(), term.coefficient.get());
     }
     for (const auto& [exponent, coefficient] : byExponent) {
         if (coefficient.sign() != 0) {
@@ -75,31 +67,21 @@ MergedSum merge(const PowerSum& equation) {
 // (negative for 1/x) carries no root but x = 0, which has a value only when
 // every exponent is positive.
 struct Polynomial {
-    fmpz_poly_t q;
+    IntegerPolynomial q;
     ulong power = 1;
     bool rootAtZero = false;
-
-    Polynomial() { fmpz_poly_init(q); }
-    ~Polynomial() { fmpz_poly_clear(q); }
-    Polynomial(const Polynomial&) = delete;
-    Polynomial& operator=(const Polynomial&) = delete;
 };
 
 // The common denominator of the exponents, while it stays small.
 std::optional<ulong> exponentDenominator(const MergedSum& sum) {
-    fmpz_t common;
-    fmpz_init_set_ui(common, 1);
-    bool small = true;
+    Integer common(1);
     for (const Term& term : sum.terms) {
-        fmpz_lcm(common, common, fmpq_denref(term.exponent.get()));
-        if (fmpz_cmp_si(common, MaxExactDegree) > 0) {
-            small = false;
-            break;
+        fmpz_lcm(common.get(), common.get(), fmpq_denref(term.exponent.get()));
+        if (fmpz_cmp_si(common.get(), MaxExactDegree) > 0) {
+            return std::nullopt;
         }
     }
-    const ulong result = fmpz_get_ui(common);
-    fmpz_clear(common);
-    return small ? std::optional<ulong>(result) : std::nullopt;
+    return fmpz_get_ui(common.get());
 }
 
 bool asPolynomial(Polynomial& polynomial, const MergedSum& sum) {
@@ -127,26 +109,20 @@ bool asPolynomial(Polynomial& polynomial, const MergedSum& sum) {
     }
     const fmpz* shift = fmpq_numref(lowest->second.get());
     // One common denominator for the coefficients makes them whole.
-    fmpz_t common;
-    fmpz_init_set_ui(common, 1);
+    Integer common(1);
     for (const auto& entry : scaled) {
-        fmpz_lcm(common, common, fmpq_denref(entry.first->get()));
+        fmpz_lcm(common.get(), common.get(), fmpq_denref(entry.first->get()));
     }
-    fmpz_t whole;
-    fmpz_t degree;
-    fmpz_init(whole);
-    fmpz_init(degree);
+    Integer whole;
+    Integer degree;
     for (const auto& [coefficient, exponent] : scaled) {
-        fmpz_divexact(whole, common, fmpq_denref(coefficient->get()));
-        fmpz_mul(whole, whole, fmpq_numref(coefficient->get()));
-        fmpz_sub(degree, fmpq_numref(exponent.get()), shift);
-        fmpz_poly_set_coeff_fmpz(polynomial.q, fmpz_get_si(degree), whole);
+        fmpz_divexact(whole.get(), common.get(), fmpq_denref(coefficient->get()));
+        fmpz_mul(whole.get(), whole.get(), fmpq_numref(coefficient->get()));
+        fmpz_sub(degree.get(), fmpq_numref(exponent.get()), shift);
+        fmpz_poly_set_coeff_fmpz(polynomial.q.get(), fmpz_get_si(degree.get()), whole.get());
     }
     polynomial.power = *denominator;
     polynomial.rootAtZero = fmpz_sgn(shift) > 0;
-    fmpz_clear(whole);
-    fmpz_clear(degree);
-    fmpz_clear(common);
     return true;
 }
 
@@ -194,9 +170,10 @@ CertifiedAlgebraicRoots::Found ballRoots(const MergedSum& sum, const Fraction& l
 
 } // namespace
 
-CertifiedAlgebraicRoots::Found CertifiedAlgebraicRoots::solve(const PowerSum& equation, double left,
-                                                              double right, int places) {
-    if (!isFinite(equation) || !std::isfinite(left) || !std::isfinite(right) || right < left) {
+CertifiedAlgebraicRoots::Found CertifiedAlgebraicRoots::solve(const PowerSum& equation,
+                                                              const Fraction& lo,
+                                                              const Fraction& hi, int places) {
+    if (hi < lo) {
         return {};
     }
     const MergedSum sum = merge(equation);
@@ -204,14 +181,12 @@ CertifiedAlgebraicRoots::Found CertifiedAlgebraicRoots::solve(const PowerSum& eq
         // Terms in x that cancel, and nothing besides them: x − x = 0.
         const bool typedX =
             std::any_of(equation.terms.begin(), equation.terms.end(), [](const PowerSum::Term& t) {
-                return t.coefficient != 0.0 && t.exponent != 0.0;
+                return t.coefficient.sign() != 0 && t.exponent.sign() != 0;
             });
         const bool identity = typedX && sum.constant.sign() == 0;
         return {{}, identity ? RootsVerdict::Identity : RootsVerdict::AllFound};
     }
     const DecimalRounding rounding(places);
-    const Fraction lo = StoredRational::fromDouble(left);
-    const Fraction hi = StoredRational::fromDouble(right);
     Polynomial polynomial;
     if (asPolynomial(polynomial, sum)) {
         return exactRoots(polynomial, lo, hi, rounding);

@@ -16,19 +16,6 @@ namespace {
 constexpr long WorkBudget = 10000000;
 constexpr slong ReachPrecision = BallIsolator::MaxPrecision + 64;
 
-bool isFinite(const TrigSum& equation) {
-    if (!std::isfinite(equation.freeTerm)) {
-        return false;
-    }
-    return std::all_of(equation.terms.begin(), equation.terms.end(), [](const TrigSum::Term& t) {
-        return std::isfinite(t.coefficient) && std::isfinite(t.power) &&
-               std::all_of(
-                   t.argument.begin(), t.argument.end(), [](const TrigSum::ArgumentItem& item) {
-                       return std::isfinite(item.coefficient) && std::isfinite(item.exponent);
-                   });
-    });
-}
-
 // The range -Reach·π … Reach·π.
 BracketRange reach() {
     ArbBall hi;
@@ -47,8 +34,8 @@ CertifiedTrigRoots::Found CertifiedTrigRoots::solve(const TrigSum& equation, int
     Found found;
     const bool anyTerm =
         std::any_of(equation.terms.begin(), equation.terms.end(),
-                    [](const TrigSum::Term& term) { return term.coefficient != 0.0; });
-    if (!anyTerm || !isFinite(equation)) {
+                    [](const TrigSum::Term& term) { return term.coefficient.sign() != 0; });
+    if (!anyTerm) {
         return found;
     }
     const TrigSumBallFunction function(equation);

@@ -22,12 +22,13 @@ void TrigSolver::PDJXPButton1Click() {
     }
     askPrecision();
     rootsDialog_.ResetRootsList();
-    const TrigSum equation = TrigSolve::drawAndScan(workspace_, field_, scale_);
+    TrigSolve::drawAndScan(workspace_, field_, scale_);
+    const TrigSum& equation = workspace_.Equation.Typed;
     const int places = settings_.PrecisionDigits;
     const auto found = CertifiedWork::compute(
         [&equation, places] { return TrigSolve::certifiedRoots(equation, places); });
     const int listed = TrigSolve::listRoots(workspace_, field_, scale_, found);
-    // As solved: the solve rounds fractional exponents in the record.
+    // As drawn: the plot rounds fractional exponents in the record.
     rootsDialog_.setEquationText(TrigEquationText::of(workspace_.Equation));
     if (listed == 0) {
         showNoRoots(found.verdict);
@@ -75,7 +76,7 @@ void TrigSolver::NUndoClick() {
         return;
     }
     const TrigFieldGraphs::Graph& top = graphs.at(graphs.count());
-    rootsDialog_.setEquationText(TrigEquationText::of(top.Equation));
+    rootsDialog_.setEquationText(top.EquationText);
     showRoots(top.Roots);
 }
 

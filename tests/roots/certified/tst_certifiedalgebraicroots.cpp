@@ -1,6 +1,7 @@
 #include "roots/certified/certifiedalgebraicroots.h"
 #include "tests/roots/certified/roottexts.h"
 #include "tests/support/testmain.h"
+#include "tests/support/typedliteral.h"
 
 #include <QStringList>
 
@@ -9,8 +10,8 @@ Q_DECLARE_METATYPE(RootsVerdict)
 
 namespace {
 
-PowerSum equation(std::vector<PowerSum::Term> terms, double freeTerm) {
-    return {std::move(terms), freeTerm};
+PowerSum equation(const std::vector<LiteralTerm>& terms, double freeTerm) {
+    return typedPowerSum(terms, freeTerm);
 }
 
 // x·∏(x² − k²), k = 1..10, expanded exactly: the coefficients of x^21 down to x.
@@ -26,7 +27,7 @@ PowerSum productOfSquares() {
                                    8689315795776.0,
                                    -20407635072000.0,
                                    13168189440000.0};
-    std::vector<PowerSum::Term> terms;
+    std::vector<LiteralTerm> terms;
     double exponent = 21.0;
     for (const double coefficient : coefficients) {
         terms.push_back({coefficient, exponent});
@@ -85,6 +86,20 @@ void TestCertifiedAlgebraicRoots::listsEveryRootOnceWithEveryDigit_data() {
         << productOfSquares() << -10.0 << 10.0 << 3
         << QStringList{"-10", "-9", "-8", "-7", "-6", "-5", "-4", "-3", "-2", "-1", "0",
                        "1",   "2",  "3",  "4",  "5",  "6",  "7",  "8",  "9",  "10"};
+    QTest::newRow("(x − 3)(x − 6)(x + 12) in [−12; 6]: roots on both ends of the view")
+        << equation({{1, 3}, {3, 2}, {-90, 1}}, 216) << -12.0 << 6.0 << 3
+        << QStringList{"-12", "3", "6"};
+    QTest::newRow("x³ − 64x: roots on the halving points of the view")
+        << equation({{1, 3}, {-64, 1}}, 0) << -11.0 << 11.0 << 4 << QStringList{"-8", "0", "8"};
+    QTest::newRow("−x² + 2 at 15 places: a negative leading coefficient")
+        << equation({{-1, 2}}, 2) << -11.0 << 11.0 << 15
+        << QStringList{"-1,4142135623731", "1,4142135623731"};
+    QTest::newRow("x − 1000,5 in [1000; 1001]: a view far from 0")
+        << equation({{1, 1}}, -1000.5) << 1000.0 << 1001.0 << 1 << QStringList{"1000,5"};
+    QTest::newRow("x² − 2 in [1000; 1001]: no root in a view far from its roots")
+        << equation({{1, 2}}, -2) << 1000.0 << 1001.0 << 3 << QStringList{};
+    QTest::newRow("x² − 4 in [2; 2]: a view of one point")
+        << equation({{1, 2}}, -4) << 2.0 << 2.0 << 3 << QStringList{"2"};
     QTest::newRow("(x − 1)²(x + 5) + 1e-9: no near-miss at 1")
         << equation({{1, 3}, {3, 2}, {-9, 1}}, 5.000000001) << -11.0 << 11.0 << 12
         << QStringList{"-5,000000000028"};
@@ -130,7 +145,10 @@ void TestCertifiedAlgebraicRoots::listsEveryRootOnceWithEveryDigit() {
     QFETCH(double, right);
     QFETCH(int, places);
     QFETCH(QStringList, expected);
-    QCOMPARE(rootTexts(CertifiedAlgebraicRoots::solve(sum, left, right, places).roots), expected);
+    QCOMPARE(rootTexts(CertifiedAlgebraicRoots::solve(sum, Fraction::exactly(left),
+                                                      Fraction::exactly(right), places)
+                           .roots),
+             expected);
 }
 
 // Exponents beyond what any working precision follows: the solve still ends,
@@ -145,7 +163,8 @@ void TestCertifiedAlgebraicRoots::endsOnInputsBeyondReason_data() {
 
 void TestCertifiedAlgebraicRoots::endsOnInputsBeyondReason() {
     QFETCH(PowerSum, sum);
-    const std::vector<double> roots = CertifiedAlgebraicRoots::solve(sum, -11.0, 11.0, 15).roots;
+    const std::vector<double> roots =
+        CertifiedAlgebraicRoots::solve(sum, Fraction(-11), Fraction(11), 15).roots;
     for (std::size_t k = 0; k < roots.size(); ++k) {
         QVERIFY(-11.0 <= roots[k] && roots[k] <= 11.0);
         QVERIFY(k == 0 || roots[k - 1] < roots[k]);
