@@ -1,6 +1,7 @@
 #include "roots/certified/ballisolator.h"
 
 #include "roots/certified/arbball.h"
+#include "roots/certified/integer.h"
 
 #include <algorithm>
 
@@ -54,19 +55,15 @@ void setPiece(arb_t x, const Dyadic& lo, const Dyadic& hi) {
     Dyadic half;
     arf_sub(half.get(), hi.get(), lo.get(), ARF_PREC_EXACT, ARF_RND_DOWN);
     arf_mul_2exp_si(half.get(), half.get(), -1);
-    fmpz_t mantissa;
-    fmpz_t exponent;
-    fmpz_init(mantissa);
-    fmpz_init(exponent);
-    arf_get_fmpz_2exp(mantissa, exponent, half.get());
-    if (fmpz_bits(mantissa) <= MAG_BITS && fmpz_fits_si(exponent)) {
+    Integer mantissa;
+    Integer exponent;
+    arf_get_fmpz_2exp(mantissa.get(), exponent.get(), half.get());
+    if (fmpz_bits(mantissa.get()) <= MAG_BITS && fmpz_fits_si(exponent.get())) {
         arf_add(arb_midref(x), lo.get(), half.get(), ARF_PREC_EXACT, ARF_RND_DOWN);
-        mag_set_ui_2exp_si(arb_radref(x), fmpz_get_ui(mantissa), fmpz_get_si(exponent));
+        mag_set_ui_2exp_si(arb_radref(x), fmpz_get_ui(mantissa.get()), fmpz_get_si(exponent.get()));
     } else {
         arb_set_interval_arf(x, lo.get(), hi.get(), BallIsolator::MaxPrecision);
     }
-    fmpz_clear(mantissa);
-    fmpz_clear(exponent);
 }
 
 // Raising the precision from StartPrecision to MaxPrecision narrows a ball

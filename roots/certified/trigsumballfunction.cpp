@@ -1,6 +1,7 @@
 #include "roots/certified/trigsumballfunction.h"
 
 #include "roots/certified/arbball.h"
+#include "roots/certified/integer.h"
 
 #include <algorithm>
 #include <map>
@@ -13,11 +14,9 @@ BallPower::NegativeBase ruleOf(const Fraction& q) {
     if (q.isWhole() || q.sign() <= 0) {
         return BallPower::NegativeBase::NoValue;
     }
-    fmpz_t whole;
-    fmpz_init(whole);
-    fmpz_fdiv_q(whole, fmpq_denref(q.get()), fmpq_numref(q.get()));
-    const bool odd = fmpz_is_odd(whole);
-    fmpz_clear(whole);
+    Integer whole;
+    fmpz_fdiv_q(whole.get(), fmpq_denref(q.get()), fmpq_numref(q.get()));
+    const bool odd = fmpz_is_odd(whole.get());
     return odd ? BallPower::NegativeBase::OddRoot : BallPower::NegativeBase::NoValue;
 }
 
