@@ -39,7 +39,7 @@ CertifiedAlgebraicRoots::Found AlgebraicSolver::certifiedRoots(int places) const
     // Read in place: nothing changes the equation while the solve runs.
     const AlgebraicEquation& equation = workspace_.Equation;
     const RootRefinement::ViewRange view = RootRefinement::viewRange(scale_);
-    return CertifiedWork::compute([&equation, view, places] {
+    return CertifiedWork::compute(runner_, [&equation, view, places] {
         return RootRefinement::certifiedRoots(equation, view, places);
     });
 }
@@ -80,10 +80,7 @@ void AlgebraicSolver::ButtonChisClick() {
     found = rootsAt(settings_.PrecisionDigits, std::move(found));
     const std::vector<double> roots = RootRefinement::listOrder(
         std::move(found.roots), workspace_.Equation, workspace_.Intervals, found.places);
-    for (const QString& text : RootRefinement::rootTexts(roots)) {
-        formKorni_.addRootLabel(text);
-    }
-    formKorni_.fitToScreen();
+    showRoots(RootRefinement::rootTexts(roots));
     workspace_.ListedRootCount = static_cast<int>(roots.size());
     RootRefinement::recordRoots(workspace_, roots, found.verdict);
     showVerdict(found.verdict);
@@ -132,14 +129,19 @@ void AlgebraicSolver::NUndoClick() {
         return;
     }
     const int top = PlotUndo::undoLastGraph(workspace_, field_, scale_, settings_, userScale_);
-    formKorni_.removeRootLabels();
     if (top == 0) {
+        formKorni_.removeRootLabels();
         formKorni_.setEquationText({});
         return;
     }
     const PlotRecord& record = workspace_.History.Records.at(top);
     formKorni_.setEquationText(AlgebraicEquationText::of(record));
-    for (const QString& text : RootRefinement::recordedTexts(record)) {
+    showRoots(RootRefinement::recordedTexts(record));
+}
+
+void AlgebraicSolver::showRoots(const QStringList& texts) {
+    formKorni_.removeRootLabels();
+    for (const QString& text : texts) {
         formKorni_.addRootLabel(text);
     }
     formKorni_.fitToScreen();

@@ -10,6 +10,11 @@ namespace {
 constexpr slong StartPrecision = 64;
 // Pieces wider than this share of max(1, |x|) are halved without Taylor forms.
 constexpr slong TaylorBits = 8;
+// A stretch narrower than this share lies within the last digit shown (15
+// significant digits), so a touching root there is listed with its text.
+constexpr slong TouchBits = 56;
+// Halvings on f' between two looks at f near an extremum.
+constexpr int ExtremumSteps = 8;
 // Sample points of the identity test, and how many of them must have a value.
 constexpr int SamplePoints = 8;
 constexpr int LeastDefinedSamples = 3;
@@ -219,15 +224,19 @@ bool BallIsolator::vanishesEverywhere(const Dyadic& lo, const Dyadic& hi) const 
 }
 
 void BallIsolator::addPoint(const Dyadic& x, std::vector<Bracket>& roots) const {
+    addPoint(x, x, roots);
+}
+
+void BallIsolator::addPoint(const Dyadic& lo, const Dyadic& hi, std::vector<Bracket>& roots) const {
     const bool known = std::any_of(roots.begin(), roots.end(), [&](const Bracket& root) {
         if (root.kind != Kind::Point) {
             return false;
         }
         const Bracket span = exhaustionSpan(root);
-        return !(x < span.lo) && !(span.hi < x);
+        return !(hi < span.lo) && !(span.hi < lo);
     });
     if (!known) {
-        roots.push_back({x, x, Kind::Point, 0});
+        roots.push_back({lo, hi, Kind::Point, 0});
     }
 }
 
@@ -309,25 +318,35 @@ bool BallIsolator::settlesCluster(const Piece& piece, const ArbSeries& overPiece
     if (!slopeLeft || !slopeRight || *slopeLeft == 0 || *slopeLeft == *slopeRight) {
         return false;
     }
-    // Narrowed on f' down to the highest precision: where f' vanishes.
+    // Narrowed on f' to where it vanishes, until f over the bracket there
+    // is told from 0, or cannot be on a stretch narrower than the last shown
+    // digit, or the precision is exhausted.
     Bracket extremum{piece.lo, piece.hi, Kind::Crossing, *slopeLeft};
-    while (!isExhausted(extremum)) {
-        halve(extremum, 1);
-    }
     ArbBall x;
-    setPiece(x.get(), extremum.lo, extremum.hi);
-    if (holdsZero(x.get())) {
-        addPoint(Dyadic::midpoint(extremum.lo, extremum.hi), roots);
-        return true;
-    }
     ArbSeries value;
-    spend(1, MaxPrecision);
-    if (function_.taylor(value, x.get(), 1, MaxPrecision) != BallFunction::Domain::Everywhere) {
-        return false;
-    }
     ArbBall atExtremum;
-    value.coefficient(atExtremum.get(), 0);
-    const int extremumSign = signOf(atExtremum.get());
+    int extremumSign = 0;
+    while (true) {
+        for (int step = 0; step < ExtremumSteps && !isExhausted(extremum); ++step) {
+            halve(extremum, 1);
+        }
+        setPiece(x.get(), extremum.lo, extremum.hi);
+        const bool exhausted = isExhausted(extremum);
+        if ((exhausted || narrowEnough(extremum.lo, extremum.hi, TouchBits)) &&
+            holdsZero(x.get())) {
+            addPoint(extremum.lo, extremum.hi, roots);
+            return true;
+        }
+        spend(1, MaxPrecision);
+        if (function_.taylor(value, x.get(), 1, MaxPrecision) != BallFunction::Domain::Everywhere) {
+            return false;
+        }
+        value.coefficient(atExtremum.get(), 0);
+        extremumSign = signOf(atExtremum.get());
+        if (extremumSign != 0 || exhausted) {
+            break;
+        }
+    }
     if (extremumSign == 0) {
         return false;
     }

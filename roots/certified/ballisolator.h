@@ -40,10 +40,12 @@
 //     of f between a and b proves a root of odd order, listed once (roots
 //     closer than that are one root), narrowed by the signs of f at middles.
 //     Without one, where f' changes sign it is narrowed to where f'
-//     vanishes, down to the highest precision: f that cannot be told from 0
-//     there is a touching root (of even order), listed once; f of the ends'
-//     sign there, with f' shown by rule 4 to vanish once, leaves no root; f
-//     of the other sign gives two crossings, one each side.
+//     vanishes until f over that bracket is told from 0, or cannot be on a
+//     stretch narrower than the last shown digit, or the precision is
+//     exhausted: f that cannot be told from 0 there is a touching root (of
+//     even order), listed once; f of the ends' sign there, with f' shown by
+//     rule 4 to vanish once, leaves no root; f of the other sign gives two
+//     crossings, one each side.
 //  7. Exhausted: a defined P narrower than 2^-ExhaustedBits still not
 //     settled holds a touching root when f over it cannot be told from 0.
 // "Cannot be told from 0" means a ball that holds 0 at MaxPrecision and
@@ -57,7 +59,8 @@
 class BallIsolator {
 public:
     // How a bracket holds its root: f changes sign across it, or it is the
-    // root's point as far as the working precision can tell.
+    // root's point (or a stretch narrower than the last digit shown that
+    // holds it) as far as the working precision can tell.
     enum class Kind { Crossing, Point };
 
     struct Bracket {
@@ -148,7 +151,10 @@ private:
     bool monotone(const Piece& piece, std::vector<Bracket>& roots) const;
     bool settlesCluster(const Piece& piece, const ArbSeries& overPiece,
                         std::vector<Bracket>& roots) const;
+    // A root known as a point, or as a stretch too narrow to be told apart
+    // (its span then holds it), once.
     void addPoint(const Dyadic& x, std::vector<Bracket>& roots) const;
+    void addPoint(const Dyadic& lo, const Dyadic& hi, std::vector<Bracket>& roots) const;
     // Halves a bracket of f^(coefficient) (f or f').
     bool halve(Bracket& bracket, slong coefficient) const;
 

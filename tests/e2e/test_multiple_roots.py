@@ -24,6 +24,9 @@ PRECISION_DIALOG = "Точность"
 ROOTS_DIALOG = "Корни уравнения"
 INPUT_HINT = "Рекомендуем дождаться разъяснений автора или появления справки по программе"
 ROOTS_CAPTION = "Корни заданного уравнения:"
+# The main window's description while a solve runs; presses wait until it is done.
+BUSY = "Идёт вычисление, подождите"
+SOLVE_SECONDS = 60.0
 
 WHOLE_MULTIPLES_OF_PI = ["-3π", "-2π", "-π", "0", "π", "2π", "3π"]
 
@@ -55,6 +58,11 @@ class MultipleRootsTest(unittest.TestCase):
                        "the box for the decimal places").set_text(str(places))
         precision.button("OK").press()
         self.session.closed(PRECISION_DIALOG)
+
+        def done():
+            self.main.accessible.clear_cache()
+            return self.main.accessible.description != BUSY
+        self.session.wait_for("the end of the solve", done, timeout=SOLVE_SECONDS)
 
     def roots(self):
         """The lines of the roots dialog as shown, after its heading."""

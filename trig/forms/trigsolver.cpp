@@ -21,24 +21,25 @@ void TrigSolver::PDJXPButton1Click() {
         return;
     }
     askPrecision();
-    rootsDialog_.ResetRootsList();
     TrigSolve::drawAndScan(workspace_, field_, scale_);
-    const TrigSum& equation = workspace_.Equation.Typed;
+    // The worker's own copy: the record stays the interface thread's.
+    const TrigSum equation = workspace_.Equation.Typed;
     const int places = settings_.PrecisionDigits;
     const auto found = CertifiedWork::compute(
-        [&equation, places] { return TrigSolve::certifiedRoots(equation, places); });
+        runner_, [&equation, places] { return TrigSolve::certifiedRoots(equation, places); });
     const int listed = TrigSolve::listRoots(workspace_, field_, scale_, found);
     // As drawn: the plot rounds fractional exponents in the record.
     rootsDialog_.setEquationText(TrigEquationText::of(workspace_.Equation));
+    showRoots(workspace_.Roots);
     if (listed == 0) {
         showNoRoots(found.verdict);
-        return;
+    } else {
+        showVerdict(found.verdict);
     }
-    showRoots(workspace_.Roots);
-    showVerdict(found.verdict);
 }
 
 void TrigSolver::showRoots(const TrigRoots& roots) {
+    rootsDialog_.ResetRootsList();
     for (int r = 1; r <= roots.TrigRootCount; ++r) {
         rootsDialog_.AddRoot(roots.Root.at(r));
     }
@@ -69,9 +70,9 @@ void TrigSolver::NUndoClick() {
         return;
     }
     TrigFieldUndo::undoLastGraph(workspace_, field_, scale_);
-    rootsDialog_.ResetRootsList();
     const TrigFieldGraphs& graphs = workspace_.FieldGraphs;
     if (graphs.count() == 0) {
+        rootsDialog_.ResetRootsList();
         rootsDialog_.setEquationText({});
         return;
     }

@@ -81,8 +81,8 @@ void TestFieldPrint::printsTheFieldInFrontToPdf() {
     }
     bench.window.findChild<QTabWidget*>()->setCurrentIndex(page);
     bench.printTo(path);
-    const FieldReport report = bench.window.actions().fieldReport(
-        page == 0 ? TFormGlav::AlgebraicTarget : TFormGlav::TrigTarget);
+    const FieldReport report =
+        bench.window.fieldReport(page == 0 ? FieldTarget::Algebraic : FieldTarget::Trig);
     QCOMPARE(report.equation, equation);
     QCOMPARE(report.roots, roots);
 
