@@ -35,7 +35,7 @@ void AlgebraicSolver::showHistoryFull() {
     runner_.showError(historyFullText());
 }
 
-std::vector<double> AlgebraicSolver::certifiedRoots(int places) const {
+CertifiedAlgebraicRoots::Found AlgebraicSolver::certifiedRoots(int places) const {
     // Read in place: nothing changes the equation while the solve runs.
     const AlgebraicEquation& equation = workspace_.Equation;
     const RootRefinement::ViewRange view = RootRefinement::viewRange(scale_);
@@ -48,7 +48,8 @@ AlgebraicSolver::Found AlgebraicSolver::rootsAt(int places, std::optional<Found>
     if (found && found->places == places) {
         return std::move(*found);
     }
-    return Found{places, certifiedRoots(places)};
+    CertifiedAlgebraicRoots::Found solved = certifiedRoots(places);
+    return Found{places, std::move(solved.roots), solved.verdict};
 }
 
 void AlgebraicSolver::ButtonPoisClick() {
@@ -56,17 +57,18 @@ void AlgebraicSolver::ButtonPoisClick() {
     RootSearch::search(workspace_, field_, scale_);
     found_ = rootsAt(settings_.PrecisionDigits, std::nullopt);
     if (found_->roots.empty()) {
-        messages_.show(Message::Error2);
+        showNoRoots(found_->verdict);
     }
 }
 
 void AlgebraicSolver::ButtonChisClick() {
     // How many roots there are does not depend on the places.
     Found found = rootsAt(settings_.PrecisionDigits, std::exchange(found_, std::nullopt));
+    workspace_.ListedVerdict = found.verdict;
     if (found.roots.empty()) {
         workspace_.ListedRootCount = 0;
-        RootRefinement::markNoRoots(workspace_);
-        messages_.show(Message::Error2);
+        RootRefinement::markNoRoots(workspace_, found.verdict);
+        showNoRoots(found.verdict);
         return;
     }
     formKorni_.ResetRootsList();
@@ -80,7 +82,8 @@ void AlgebraicSolver::ButtonChisClick() {
         std::move(found.roots), workspace_.Equation, workspace_.Intervals, found.places);
     showRoots(RootRefinement::rootTexts(roots));
     workspace_.ListedRootCount = static_cast<int>(roots.size());
-    RootRefinement::recordRoots(workspace_, roots);
+    RootRefinement::recordRoots(workspace_, roots, found.verdict);
+    showVerdict(found.verdict);
 }
 
 void AlgebraicSolver::ButtonChislClick() {
@@ -95,10 +98,13 @@ bool AlgebraicSolver::hasRootsToShow() const {
 }
 
 void AlgebraicSolver::ButtonKorniClick() {
+    const RootsVerdict verdict =
+        workspace_.RootsCleared ? RootsVerdict::AllFound : workspace_.ListedVerdict;
     if (hasRootsToShow()) {
+        showVerdict(verdict);
         runner_.run(formKorni_);
     } else {
-        messages_.show(Message::Error2);
+        showNoRoots(verdict);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "roots/certified/certifiedtrigroot.h"
+#include "roots/certified/rootsverdict.h"
 #include "roots/certified/trigsum.h"
 
 #include <vector>
@@ -13,12 +14,18 @@
 // the first MaxRoots roots from the left are given, as many as the roots list
 // holds. Places run from 0 to 15; others are taken as the nearest. An
 // equation whose terms all have coefficient 0, or that holds a number that is
-// not finite, has no roots listed.
+// not finite, has no roots listed. The verdict says whether every root was
+// found or the equation is an identity (see BallIsolator).
 class CertifiedTrigRoots {
 public:
     // The ends of the range, in multiples of π.
     static constexpr double Reach = 3.5;
     static constexpr int MaxRoots = 100;
 
-    static std::vector<CertifiedTrigRoot> solve(const TrigSum& equation, int places);
+    struct Found {
+        std::vector<CertifiedTrigRoot> roots;
+        RootsVerdict verdict = RootsVerdict::AllFound;
+    };
+
+    static Found solve(const TrigSum& equation, int places);
 };
