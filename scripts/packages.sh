@@ -1,7 +1,7 @@
 # Debian packages the project needs, and a helper that installs the missing ones.
 # Sourced by run.sh and test.sh.
 
-KURVINEL_BUILD_PACKAGES=(g++ make cmake qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev libflint-dev libflint-arb-dev fonts-liberation fonts-dejavu-core)
+KURVINEL_BUILD_PACKAGES=(g++ make cmake qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev libflint-dev libflint-arb-dev libcalcium-dev libantic-dev fonts-liberation fonts-dejavu-core)
 KURVINEL_TEST_PACKAGES=(libbenchmark-dev xvfb xauth x11-apps xdotool python3 dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0 desktop-file-utils locales openbox x11-utils)
 
 # Installs every package of the arguments that dpkg does not report as installed:

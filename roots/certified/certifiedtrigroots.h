@@ -1,6 +1,7 @@
 #pragma once
 
 #include "roots/certified/certifiedtrigroot.h"
+#include "roots/certified/fraction.h"
 #include "roots/certified/trigsum.h"
 
 #include <vector>
@@ -21,4 +22,7 @@ public:
     static constexpr int MaxRoots = 100;
 
     static std::vector<CertifiedTrigRoot> solve(const TrigSum& equation, int places);
+    // The same over the closed range fromPi·π … toPi·π (nothing when toPi < fromPi).
+    static std::vector<CertifiedTrigRoot> solve(const TrigSum& equation, int places,
+                                                const Fraction& fromPi, const Fraction& toPi);
 };

@@ -1,0 +1,136 @@
+#include "roots/exact/algebraicexactforms.h"
+
+#include "roots/certified/storedrational.h"
+#include "roots/exact/exactrootcheck.h"
+#include "roots/exact/exacttext.h"
+#include "roots/exact/radicalroots.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Bits of the enclosures that decide where a proven root lies.
+constexpr slong EnclosureBits = 256;
+// The listed roots round to at most this many significant digits.
+constexpr int SignificantDigits = 15;
+// A fraction guessed from a rounding has a denominator of at most this.
+constexpr long MaxGuessDenominator = 1000;
+
+Fraction powerOfTen(int exponent) {
+    Fraction result(1, 1);
+    fmpz_t ten;
+    fmpz_init_set_ui(ten, 10);
+    fmpz_pow_ui(ten, ten, static_cast<ulong>(std::abs(exponent)));
+    if (exponent >= 0) {
+        fmpq_mul_fmpz(result.get(), result.get(), ten);
+    } else {
+        fmpq_div_fmpz(result.get(), result.get(), ten);
+    }
+    fmpz_clear(ten);
+    return result;
+}
+
+// Half a unit of the listed root's last place: of the places asked, or of
+// its fifteenth significant digit where that is coarser.
+Fraction halfUnit(double shown, int places) {
+    int exponent = -places;
+    if (shown != 0.0) {
+        exponent = std::max(exponent, static_cast<int>(std::floor(std::log10(std::fabs(shown)))) -
+                                          (SignificantDigits - 1));
+    }
+    Fraction half = powerOfTen(exponent);
+    fmpq_div_2exp(half.get(), half.get(), 1);
+    return half;
+}
+
+// Whether the ball lies strictly inside (centre − radius, centre + radius).
+bool strictlyWithin(const arb_t ball, const Fraction& centre, const Fraction& radius) {
+    Fraction lo;
+    Fraction hi;
+    fmpq_sub(lo.get(), centre.get(), radius.get());
+    fmpq_add(hi.get(), centre.get(), radius.get());
+    arb_t end;
+    arb_init(end);
+    arb_set_fmpq(end, lo.get(), EnclosureBits);
+    bool inside = arb_gt(ball, end) != 0;
+    arb_set_fmpq(end, hi.get(), EnclosureBits);
+    inside = inside && arb_lt(ball, end) != 0;
+    arb_clear(end);
+    return inside;
+}
+
+bool within(const arb_t ball, const Fraction& lo, const Fraction& hi) {
+    arb_t end;
+    arb_init(end);
+    arb_set_fmpq(end, lo.get(), EnclosureBits);
+    bool inside = arb_ge(ball, end) != 0;
+    arb_set_fmpq(end, hi.get(), EnclosureBits);
+    inside = inside && arb_le(ball, end) != 0;
+    arb_clear(end);
+    return inside;
+}
+
+bool hasFractionalExponent(const PowerSum& equation) {
+    return std::any_of(equation.terms.begin(), equation.terms.end(), [](const PowerSum::Term& t) {
+        return !StoredRational::fromDouble(t.exponent).isWhole();
+    });
+}
+
+// The simplest fraction within the rounding of a listed root.
+std::optional<ExactCandidate> guess(const ExactContext& context, const Fraction& shown,
+                                    const Fraction& half) {
+    Fraction lo;
+    Fraction hi;
+    Fraction simplest;
+    fmpq_sub(lo.get(), shown.get(), half.get());
+    fmpq_add(hi.get(), shown.get(), half.get());
+    fmpq_simplest_between(simplest.get(), lo.get(), hi.get());
+    if (fmpz_cmp_si(fmpq_denref(simplest.get()), MaxGuessDenominator) > 0) {
+        return std::nullopt;
+    }
+    return ExactCandidate{ExactNumber::rational(context, simplest), ExactText::rational(simplest)};
+}
+
+} // namespace
+
+std::vector<std::optional<std::string>> AlgebraicExactForms::of(const PowerSum& equation,
+                                                                const std::vector<double>& listed,
+                                                                int places, double left,
+                                                                double right) {
+    std::vector<std::optional<std::string>> forms(listed.size());
+    if (listed.empty()) {
+        return forms;
+    }
+    const ExactContext context;
+    const Fraction lo = StoredRational::fromDouble(left);
+    const Fraction hi = StoredRational::fromDouble(right);
+    const bool guessing = hasFractionalExponent(equation);
+    const std::vector<ExactCandidate> radicals =
+        guessing ? std::vector<ExactCandidate>() : RadicalRoots::of(equation, context);
+    arb_t enclosure;
+    arb_init(enclosure);
+    for (std::size_t k = 0; k < listed.size(); ++k) {
+        if (std::count(listed.begin(), listed.end(), listed[k]) != 1) {
+            continue;
+        }
+        const Fraction shown = StoredRational::fromDouble(listed[k]);
+        const Fraction half = halfUnit(listed[k], places);
+        std::vector<ExactCandidate> candidates = radicals;
+        if (guessing) {
+            if (auto guessed = guess(context, shown, half)) {
+                candidates.push_back(std::move(*guessed));
+            }
+        }
+        for (const ExactCandidate& candidate : candidates) {
+            if (candidate.value.realEnclosure(enclosure, EnclosureBits) &&
+                strictlyWithin(enclosure, shown, half) && within(enclosure, lo, hi) &&
+                ExactRootCheck::holds(equation, candidate.value)) {
+                forms[k] = candidate.text;
+                break;
+            }
+        }
+    }
+    arb_clear(enclosure);
+    return forms;
+}
