@@ -211,6 +211,8 @@ void TFormGlav::createMenu() {
     save->setObjectName(QStringLiteral("N4"));
     QAction* print = field->addAction(QStringLiteral("Печать..."));
     print->setObjectName(QStringLiteral("NPrint"));
+    QAction* answer = field->addAction(QStringLiteral("Ответ..."));
+    answer->setObjectName(QStringLiteral("NAnswer"));
     print->setShortcut(QKeySequence::Print);
 
     QMenu* scale = MainMenu1->addMenu(QStringLiteral("&Масштаб"));
@@ -241,6 +243,7 @@ void TFormGlav::createMenu() {
     connect(TabbedNotebook1, &QTabWidget::currentChanged, this, &TFormGlav::updateUndo);
     connect(save, &QAction::triggered, this, &TFormGlav::N4Click);
     connect(print, &QAction::triggered, this, &TFormGlav::NPrintClick);
+    connect(answer, &QAction::triggered, this, &TFormGlav::NAnswerClick);
     connect(help, &QAction::triggered, this, &TFormGlav::NHelpClick);
     connect(algebraicScale, &QAction::triggered, this, &TFormGlav::N6MaschClick);
     connect(settings, &QAction::triggered, this, &TFormGlav::N6Click);
@@ -281,6 +284,13 @@ void TFormGlav::NUndoClick() {
     if (actions_.undoLastGraph) {
         const int target = currentTarget();
         perform([this, target] { actions_.undoLastGraph(target); });
+    }
+}
+
+void TFormGlav::NAnswerClick() {
+    if (actions_.showAnswer) {
+        const int target = currentTarget();
+        perform([this, target] { actions_.showAnswer(target); });
     }
 }
 

@@ -45,6 +45,8 @@ struct MainWindowActions {
     // whether that field has a graph to take back.
     std::function<void(int target)> undoLastGraph;
     std::function<bool(int target)> canUndoGraph;
+    // The window "Ответ" for the graph on top of the field of ColorTarget 1 or 2.
+    std::function<void(int target)> showAnswer;
 };
 
 // The main window "Kurvinel v3.2. Pro": the algebraic and the trigonometric
@@ -94,6 +96,8 @@ public:
     void NHelpClick();
     // "Отменить последний график" (Ctrl + Z): the latest graph of the tab in front.
     void NUndoClick();
+    // "Ответ...": the window "Ответ" of the tab in front.
+    void NAnswerClick();
     // Enables "Отменить последний график" while the tab in front has a graph
     // to take back; the window calls it after each of its actions and when
     // the tab changes.

@@ -2,18 +2,44 @@
 
 #include "field/fieldrebuild.h"
 #include "roots/forms/certifiedwork.h"
+#include "roots/forms/tformotvet.h"
 #include "trig/forms/tformkor1.h"
+#include "trig/forms/triganswer.h"
+#include "trig/model/trigequationsum.h"
 #include "trig/model/trigequationtext.h"
 #include "trig/model/trigfieldundo.h"
 #include "trig/model/trigsolve.h"
 
 TrigSolver::TrigSolver(ModalRunner& runner, MessageDialogs& messages, TrigWorkspace& workspace,
                        CoordinateField& field, AxisScale& scale, const ProgramSettings& settings,
-                       TFormkor1& rootsDialog, std::function<bool()> randomColor,
-                       std::function<void()> askPrecision)
+                       TFormkor1& rootsDialog, TFormOtvet& formOtvet,
+                       std::function<bool()> randomColor, std::function<void()> askPrecision)
     : SolverActions(runner, messages, std::move(randomColor), std::move(askPrecision)),
       workspace_(workspace), field_(field), scale_(scale), settings_(settings),
-      rootsDialog_(rootsDialog) {}
+      rootsDialog_(rootsDialog), formOtvet_(formOtvet) {
+    rootsDialog_.setAnswerAction([this] { ButtonOtvetClick(); });
+}
+
+void TrigSolver::ButtonOtvetClick() {
+    const TrigFieldGraphs& graphs = workspace_.FieldGraphs;
+    if (graphs.count() == 0) {
+        messages_.show(Message::Error2);
+        return;
+    }
+    const TrigFieldGraphs::Graph& top = graphs.at(graphs.count());
+    TrigEquation solved = top.Equation;
+    TrigAnswer answer{TrigEquationSum::of(solved),
+                      TrigEquationText::of(top.Equation),
+                      {},
+                      settings_.PrecisionDigits,
+                      top.Equation.ExponentsRounded};
+    for (int r = 1; r <= top.Roots.TrigRootCount; ++r) {
+        answer.roots.push_back(top.Roots.Root.at(r));
+    }
+    formOtvet_.setSheet(CertifiedWork::compute([&answer] { return answer.sheet(); }));
+    runner_.run(formOtvet_);
+    printedAnswer_ = formOtvet_.lines();
+}
 
 void TrigSolver::PDJXPButton1Click() {
     if (refuses(
@@ -22,6 +48,7 @@ void TrigSolver::PDJXPButton1Click() {
     }
     askPrecision();
     rootsDialog_.ResetRootsList();
+    printedAnswer_.clear();
     const TrigSum equation = TrigSolve::drawAndScan(workspace_, field_, scale_);
     const int places = settings_.PrecisionDigits;
     const auto found = CertifiedWork::compute(
@@ -48,6 +75,7 @@ void TrigSolver::ButtonKor1Click() {
 }
 
 void TrigSolver::N3Click() {
+    printedAnswer_.clear();
     FieldRebuild::rebuildTrig(field_, scale_);
     workspace_.FieldGraphs.clear();
 }
@@ -62,6 +90,7 @@ void TrigSolver::NUndoClick() {
     }
     TrigFieldUndo::undoLastGraph(workspace_, field_, scale_);
     rootsDialog_.ResetRootsList();
+    printedAnswer_.clear();
     const TrigFieldGraphs& graphs = workspace_.FieldGraphs;
     if (graphs.count() == 0) {
         rootsDialog_.setEquationText({});

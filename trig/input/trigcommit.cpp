@@ -113,4 +113,5 @@ void TrigCommit::writeTo(TrigEquation& equation) const {
     }
     equation.setFreeTerm(freeTerm_);
     equation.EquationReady = true;
+    equation.ExponentsRounded = false;
 }

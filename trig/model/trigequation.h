@@ -46,6 +46,9 @@ struct TrigEquation {
     OneBasedTable<int, ModulusSlots> ModulusSign;
     OneBasedTable<int, ModulusSlots> ModulusJoined;
     bool EquationReady = false;
+    // A solve of this commit rounded one of its fractional exponents to two
+    // places: the equation drawn and solved is not the one typed.
+    bool ExponentsRounded = false;
 
     int termCount() const { return ExtraTermCount + 2; }
 

@@ -34,7 +34,30 @@ TrigSum::Term termOf(TrigEquation& equation, int term) {
     return sumTerm;
 }
 
+bool changesOnRounding(double exponent) {
+    double rounded = exponent;
+    roundFractionalExponent(rounded);
+    return rounded != exponent;
+}
+
 } // namespace
+
+bool TrigEquationSum::roundingChanges(const TrigEquation& equation) {
+    for (int term = 1; term <= equation.termCount(); ++term) {
+        if (equation.TermCoefficient.at(term) == 0.0) {
+            continue;
+        }
+        if (changesOnRounding(equation.FunctionPower.at(term))) {
+            return true;
+        }
+        for (int item = 1; item <= equation.ArgumentCount.at(term); ++item) {
+            if (changesOnRounding(equation.ArgumentExponent.at(term, item))) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
 
 TrigSum TrigEquationSum::of(TrigEquation& equation) {
     TrigSum sum;

@@ -13,4 +13,8 @@ namespace TrigEquationSum {
 
 TrigSum of(TrigEquation& equation);
 
+// Whether rounding the fractional exponents of the equation's terms to two
+// places changes any of them.
+bool roundingChanges(const TrigEquation& equation);
+
 } // namespace TrigEquationSum

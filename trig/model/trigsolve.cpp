@@ -53,6 +53,9 @@ TrigSum TrigSolve::drawAndScan(TrigWorkspace& workspace, CoordinateField& field,
                                const AxisScale& scale) {
     workspace.PlotHistory.append(workspace.TrigGraphColor);
     workspace.Roots.TrigRootCount = 0;
+    if (TrigEquationSum::roundingChanges(workspace.Equation)) {
+        workspace.Equation.ExponentsRounded = true;
+    }
     TrigPlot::draw(workspace.Equation, field, scale);
     TrigAxisScan::scan(field, scale, workspace.TrigGraphColor, workspace.Brackets);
     return TrigEquationSum::of(workspace.Equation);

@@ -1,0 +1,61 @@
+#include "algebra/forms/algebraicanswer.h"
+
+#include "algebra/model/rootrefinement.h"
+#include "roots/certified/certifiedalgebraicroots.h"
+#include "roots/exact/algebraicexactforms.h"
+#include "roots/exact/segmentend.h"
+#include "roots/forms/certifiedwork.h"
+
+namespace {
+
+// More roots on a segment are not listed.
+constexpr std::size_t MaxSegmentRoots = 100;
+
+std::vector<AnswerRoot> answerRoots(const PowerSum& equation, const std::vector<double>& roots,
+                                    int places, double left, double right) {
+    const auto forms = AlgebraicExactForms::of(equation, roots, places, left, right);
+    std::vector<AnswerRoot> result;
+    for (std::size_t k = 0; k < roots.size(); ++k) {
+        result.push_back({RootRefinement::rootText(roots[k]),
+                          forms[k] ? QString::fromStdString(*forms[k]) : QString()});
+    }
+    return result;
+}
+
+} // namespace
+
+AnswerSheet AlgebraicAnswer::sheet() const {
+    AnswerSheet sheet;
+    sheet.equation = equationText;
+    sheet.roots = answerRoots(equation, roots, places, left, right);
+    sheet.segmentHint = QStringLiteral("Концы отрезка — числа: 1,5 или дробь -7/2.");
+    const AlgebraicAnswer answer = *this;
+    sheet.segment = [answer](const QString& from, const QString& to) {
+        return CertifiedWork::compute([&] { return answer.segment(from, to); });
+    };
+    return sheet;
+}
+
+SegmentAnswer AlgebraicAnswer::segment(const QString& fromText, const QString& toText) const {
+    const auto from = SegmentEnd::read(fromText.toStdString(), false);
+    const auto to = SegmentEnd::read(toText.toStdString(), false);
+    if (!from || !to) {
+        return {{}, QStringLiteral("Концы отрезка — числа, например 1,5 или -7/2.")};
+    }
+    if (*to < *from) {
+        return {{}, QStringLiteral("Начало отрезка больше его конца.")};
+    }
+    const double lo = fmpq_get_d(from->get());
+    const double hi = fmpq_get_d(to->get());
+    std::vector<double> found = CertifiedAlgebraicRoots::solve(equation, lo, hi, places);
+    SegmentAnswer answer;
+    if (found.size() > MaxSegmentRoots) {
+        found.resize(MaxSegmentRoots);
+        answer.message = QStringLiteral("Показаны первые %1 корней.").arg(MaxSegmentRoots);
+    }
+    if (found.empty()) {
+        answer.message = QStringLiteral("На отрезке корней нет.");
+    }
+    answer.roots = answerRoots(equation, found, places, lo, hi);
+    return answer;
+}

@@ -1,0 +1,74 @@
+#include "trig/forms/triganswer.h"
+
+#include "roots/certified/certifiedtrigroots.h"
+#include "roots/exact/exacttext.h"
+#include "roots/exact/segmentend.h"
+#include "roots/exact/trigexactforms.h"
+#include "roots/exact/triggeneralsolution.h"
+#include "roots/forms/certifiedwork.h"
+#include "trig/model/trigrootcaption.h"
+
+namespace {
+
+const QString RoundedWarning =
+    QStringLiteral("Дробные показатели степени округлены до двух знаков: решено уравнение "
+                   "графика, а не введённое, поэтому точных форм нет.");
+
+std::vector<AnswerRoot> answerRoots(const TrigSum& equation,
+                                    const std::vector<CertifiedTrigRoot>& roots, bool exact) {
+    const auto forms = exact ? TrigExactForms::of(equation, roots)
+                             : std::vector<std::optional<Fraction>>(roots.size());
+    std::vector<AnswerRoot> result;
+    for (std::size_t k = 0; k < roots.size(); ++k) {
+        result.push_back(
+            {TrigRootCaption::of(roots[k]),
+             forms[k] ? QString::fromStdString(ExactText::piMultiple(*forms[k])) : QString()});
+    }
+    return result;
+}
+
+} // namespace
+
+AnswerSheet TrigAnswer::sheet() const {
+    AnswerSheet sheet;
+    sheet.equation = equationText;
+    sheet.roots = answerRoots(equation, roots, !exponentsRounded);
+    if (exponentsRounded) {
+        sheet.warning = RoundedWarning;
+    } else {
+        const TrigGeneralSolution general = TrigGeneralSolution::of(equation);
+        for (const std::string& family : general.families) {
+            sheet.families << QString::fromStdString(family);
+        }
+        sheet.noFamilies = QString::fromStdString(general.reason);
+    }
+    sheet.segmentHint = QStringLiteral("Концы отрезка — в долях π: «-7/2» и «-2» задают "
+                                       "отрезок [−7π/2; −2π], «-3,5p» — то же, что -7/2.");
+    const TrigAnswer answer = *this;
+    sheet.segment = [answer](const QString& from, const QString& to) {
+        return CertifiedWork::compute([&] { return answer.segment(from, to); });
+    };
+    return sheet;
+}
+
+SegmentAnswer TrigAnswer::segment(const QString& fromText, const QString& toText) const {
+    const auto from = SegmentEnd::read(fromText.toStdString(), true);
+    const auto to = SegmentEnd::read(toText.toStdString(), true);
+    if (!from || !to) {
+        return {{}, QStringLiteral("Концы отрезка — доли π, например -7/2, -2 или -3,5p.")};
+    }
+    if (*to < *from) {
+        return {{}, QStringLiteral("Начало отрезка больше его конца.")};
+    }
+    const std::vector<CertifiedTrigRoot> found =
+        CertifiedTrigRoots::solve(equation, places, *from, *to);
+    SegmentAnswer answer;
+    if (found.size() == static_cast<std::size_t>(CertifiedTrigRoots::MaxRoots)) {
+        answer.message = QStringLiteral("Показаны первые %1 корней.").arg(found.size());
+    }
+    if (found.empty()) {
+        answer.message = QStringLiteral("На отрезке корней нет.");
+    }
+    answer.roots = answerRoots(equation, found, !exponentsRounded);
+    return answer;
+}
