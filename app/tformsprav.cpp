@@ -1,5 +1,7 @@
 #include "app/tformsprav.h"
 
+#include "app/kurvinelversion.h"
+
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -25,8 +27,9 @@ QString gestureTable(std::initializer_list<std::array<const char*, 3>> rows) {
 }
 
 QString helpText() {
-    QString html = QStringLiteral(
-        "<h2>Kurvinel: справка</h2>"
+    QString html =
+        QStringLiteral("<h2>Kurvinel %1: справка</h2>").arg(QString::fromLatin1(KurvinelVersion));
+    html += QStringLiteral(
         "<p>Программа решает уравнения с одной переменной x. На каждой из двух вкладок своё "
         "координатное поле: вы задаёте уравнение в окне ввода, нажимаете «Решить уравнение», "
         "программа строит график, находит точки его пересечения с осью x и уточняет корни до "

@@ -50,10 +50,6 @@ MessageDialog::MessageDialog(Message message, QWidget* parent)
     setObjectName(QString::fromUtf8(texts.objectName));
     setWindowTitle(QString::fromUtf8(texts.caption));
     setFont(Fonts::mapped(Fonts::MsSansSerif, MessageFontSize));
-    if (message == Message::Error2) {
-        setWindowIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
-    }
-
     QString shown = QString::fromUtf8(texts.text);
     if (*texts.secondLine != '\0') {
         shown += QLatin1Char('\n') + QString::fromUtf8(texts.secondLine);
@@ -71,6 +67,14 @@ MessageDialog::MessageDialog(Message message, QWidget* parent)
     const int buttonTop = Margin + textSize.height() + Margin - LineGap;
     button_->setGeometry((width - ButtonWidth) / 2, buttonTop, ButtonWidth, ButtonHeight);
     setFixedSize(width, buttonTop + ButtonHeight + Margin - LineGap);
+}
+
+void MessageDialog::setVisible(bool visible) {
+    if (visible && kind_ == Message::Error2 && !iconGiven_) {
+        setWindowIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
+        iconGiven_ = true;
+    }
+    QDialog::setVisible(visible);
 }
 
 QString MessageDialog::message() const {

@@ -36,9 +36,13 @@ public:
     Message kind() const { return kind_; }
     QString message() const;
     QPushButton* button() const { return button_; }
+    // Error2 takes the style's information icon as it is first shown: the
+    // icon theme is read then, not at start-up.
+    void setVisible(bool visible) override;
 
 private:
     Message kind_;
+    bool iconGiven_ = false;
     QLabel* text_ = nullptr;
     QPushButton* button_ = nullptr;
 };

@@ -2,7 +2,12 @@
 # Sourced by run.sh and test.sh.
 
 KURVINEL_BUILD_PACKAGES=(g++ make cmake qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev libflint-dev libflint-arb-dev libcalcium-dev libantic-dev fonts-liberation fonts-dejavu-core)
-KURVINEL_TEST_PACKAGES=(libbenchmark-dev xvfb xauth x11-apps xdotool python3 dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0 desktop-file-utils locales openbox x11-utils)
+# What scripts/package.sh needs beside the build: dpkg-shlibdeps and dpkg-buildflags
+# (dpkg-dev), and file, which CPack reads the binaries with.
+KURVINEL_PACKAGE_PACKAGES=(dpkg-dev file)
+# The package's checks also run lintian (which reads manual pages with man-db),
+# appstreamcli and, when not root, dpkg under fakeroot.
+KURVINEL_TEST_PACKAGES=("${KURVINEL_PACKAGE_PACKAGES[@]}" lintian appstream man-db fakeroot libbenchmark-dev libpari-dev xvfb xauth x11-apps xdotool python3 dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0 desktop-file-utils locales openbox x11-utils)
 
 # Installs every package of the arguments that dpkg does not report as installed:
 # as root through apt-get, otherwise through sudo; without either it prints the

@@ -21,8 +21,16 @@ public:
         arb_init(value_);
         arb_set(value_, other.value_);
     }
+    ArbBall(ArbBall&& other) noexcept {
+        arb_init(value_);
+        arb_swap(value_, other.value_);
+    }
     ArbBall& operator=(const ArbBall& other) {
         arb_set(value_, other.value_);
+        return *this;
+    }
+    ArbBall& operator=(ArbBall&& other) noexcept {
+        arb_swap(value_, other.value_);
         return *this;
     }
     ~ArbBall() { arb_clear(value_); }

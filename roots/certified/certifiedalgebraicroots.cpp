@@ -6,6 +6,8 @@
 #include "roots/certified/bracketrounding.h"
 #include "roots/certified/decimalrounding.h"
 #include "roots/certified/exactpolynomialroots.h"
+#include "roots/certified/integer.h"
+#include "roots/certified/integerpolynomial.h"
 #include "roots/certified/powersumballfunction.h"
 #include "roots/certified/storedrational.h"
 
@@ -21,9 +23,8 @@
 namespace {
 
 // Beyond this degree of the polynomial in t = x^(1/L) the exact isolation,
-// which finds every complex root, costs more than isolating the real ones by
-// balls: x^1,37 − 2x^0,5 + 0,1x − 0,2 is of degree 137 in t = x^(1/100) and
-// takes about 1,5 s exactly, under 1 ms by balls.
+// whose Taylor shifts work on every coefficient of the dense polynomial,
+// costs more than isolating the real roots by balls.
 constexpr slong MaxExactDegree = 64;
 // The work of one isolation by balls, in ball multiplications.
 constexpr long WorkBudget = 10000000;
@@ -75,31 +76,21 @@ MergedSum merge(const PowerSum& equation) {
 // (negative for 1/x) carries no root but x = 0, which has a value only when
 // every exponent is positive.
 struct Polynomial {
-    fmpz_poly_t q;
+    IntegerPolynomial q;
     ulong power = 1;
     bool rootAtZero = false;
-
-    Polynomial() { fmpz_poly_init(q); }
-    ~Polynomial() { fmpz_poly_clear(q); }
-    Polynomial(const Polynomial&) = delete;
-    Polynomial& operator=(const Polynomial&) = delete;
 };
 
 // The common denominator of the exponents, while it stays small.
 std::optional<ulong> exponentDenominator(const MergedSum& sum) {
-    fmpz_t common;
-    fmpz_init_set_ui(common, 1);
-    bool small = true;
+    Integer common(1);
     for (const Term& term : sum.terms) {
-        fmpz_lcm(common, common, fmpq_denref(term.exponent.get()));
-        if (fmpz_cmp_si(common, MaxExactDegree) > 0) {
-            small = false;
-            break;
+        fmpz_lcm(common.get(), common.get(), fmpq_denref(term.exponent.get()));
+        if (fmpz_cmp_si(common.get(), MaxExactDegree) > 0) {
+            return std::nullopt;
         }
     }
-    const ulong result = fmpz_get_ui(common);
-    fmpz_clear(common);
-    return small ? std::optional<ulong>(result) : std::nullopt;
+    return fmpz_get_ui(common.get());
 }
 
 bool asPolynomial(Polynomial& polynomial, const MergedSum& sum) {
@@ -127,26 +118,20 @@ bool asPolynomial(Polynomial& polynomial, const MergedSum& sum) {
     }
     const fmpz* shift = fmpq_numref(lowest->second.get());
     // One common denominator for the coefficients makes them whole.
-    fmpz_t common;
-    fmpz_init_set_ui(common, 1);
+    Integer common(1);
     for (const auto& entry : scaled) {
-        fmpz_lcm(common, common, fmpq_denref(entry.first->get()));
+        fmpz_lcm(common.get(), common.get(), fmpq_denref(entry.first->get()));
     }
-    fmpz_t whole;
-    fmpz_t degree;
-    fmpz_init(whole);
-    fmpz_init(degree);
+    Integer whole;
+    Integer degree;
     for (const auto& [coefficient, exponent] : scaled) {
-        fmpz_divexact(whole, common, fmpq_denref(coefficient->get()));
-        fmpz_mul(whole, whole, fmpq_numref(coefficient->get()));
-        fmpz_sub(degree, fmpq_numref(exponent.get()), shift);
-        fmpz_poly_set_coeff_fmpz(polynomial.q, fmpz_get_si(degree), whole);
+        fmpz_divexact(whole.get(), common.get(), fmpq_denref(coefficient->get()));
+        fmpz_mul(whole.get(), whole.get(), fmpq_numref(coefficient->get()));
+        fmpz_sub(degree.get(), fmpq_numref(exponent.get()), shift);
+        fmpz_poly_set_coeff_fmpz(polynomial.q.get(), fmpz_get_si(degree.get()), whole.get());
     }
     polynomial.power = *denominator;
     polynomial.rootAtZero = fmpz_sgn(shift) > 0;
-    fmpz_clear(whole);
-    fmpz_clear(degree);
-    fmpz_clear(common);
     return true;
 }
 

@@ -17,8 +17,16 @@ public:
         arf_init(value_);
         arf_set(value_, other.value_);
     }
+    Dyadic(Dyadic&& other) noexcept {
+        arf_init(value_);
+        arf_swap(value_, other.value_);
+    }
     Dyadic& operator=(const Dyadic& other) {
         arf_set(value_, other.value_);
+        return *this;
+    }
+    Dyadic& operator=(Dyadic&& other) noexcept {
+        arf_swap(value_, other.value_);
         return *this;
     }
     ~Dyadic() { arf_clear(value_); }
@@ -28,6 +36,7 @@ public:
 
     bool operator==(const Dyadic& other) const { return arf_equal(value_, other.value_); }
     bool operator<(const Dyadic& other) const { return arf_cmp(value_, other.value_) < 0; }
+    bool operator<=(const Dyadic& other) const { return arf_cmp(value_, other.value_) <= 0; }
 
     // The point halfway between a and b, exactly.
     static Dyadic midpoint(const Dyadic& a, const Dyadic& b) {

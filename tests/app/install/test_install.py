@@ -1,4 +1,5 @@
-"""cmake --install puts the program, its menu entry and its icon where desktops look.
+"""cmake --install puts the program, its menu entry, its icon, its metadata and its
+manual pages where desktops, software centres and man look.
 
 Usage: test_install.py CMAKE BUILD_DIR DATA_DIR
 Each install goes into a scratch folder through DESTDIR, so nothing outside it is touched.
@@ -19,6 +20,14 @@ del sys.argv[1:4]
 ENTRY = "kurvinel.desktop"
 ICON = "kurvinel.svg"
 SVG_NAMESPACE = "{http://www.w3.org/2000/svg}"
+# What goes beside the program, each relative to the prefix.
+DOCUMENTS = (
+    os.path.join("share", "metainfo", "io.github.kurvinel.kurvinel.metainfo.xml"),
+    os.path.join("share", "man", "man1", "kurvinel.1.gz"),
+    os.path.join("share", "man", "ru", "man1", "kurvinel.1.gz"),
+    os.path.join("share", "doc", "kurvinel", "copyright"),
+    os.path.join("share", "doc", "kurvinel", "changelog.gz"),
+)
 
 
 def validate(entry):
@@ -57,14 +66,14 @@ class InstallTest(unittest.TestCase):
         self.assertEqual(result.returncode, 0, result.stdout)
         return scratch.name
 
-    def test_the_three_files_land_under_any_prefix(self):
+    def test_the_files_land_under_any_prefix(self):
         for prefix in ("/usr", "/usr/local", "/home/ученик/.local"):
             with self.subTest(prefix=prefix):
                 root = os.path.join(self.install(prefix), prefix.lstrip("/"))
                 program = os.path.join("bin", "kurvinel")
                 entry = os.path.join("share", "applications", ENTRY)
                 icon = os.path.join("share", "icons", "hicolor", "scalable", "apps", ICON)
-                self.assertEqual(installed_files(root), {program, entry, icon})
+                self.assertEqual(installed_files(root), {program, entry, icon, *DOCUMENTS})
                 self.assertTrue(os.access(os.path.join(root, program), os.X_OK), "the program runs")
                 with open(os.path.join(root, program), "rb") as binary:
                     self.assertEqual(binary.read(4), b"\x7fELF")

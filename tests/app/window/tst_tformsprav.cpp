@@ -69,6 +69,7 @@ private slots:
     void opensByF1AndByTheMenu();
     void tablesListTheGestures_data();
     void tablesListTheGestures();
+    void headingShowsTheVersion();
 };
 
 void TestTFormSprav::opensByF1AndByTheMenu_data() {
@@ -140,6 +141,17 @@ void TestTFormSprav::tablesListTheGestures() {
                row[2].contains(does);
     });
     QVERIFY2(listed, qPrintable(gesture + QStringLiteral(" ") + where));
+}
+
+// The help's heading names the version the build gives the whole program, the
+// one the package and its metadata carry; the main window's caption keeps its own.
+void TestTFormSprav::headingShowsTheVersion() {
+    Bench bench;
+    QTest::keyClick(&bench.window, Qt::Key_F1);
+    QVERIFY(bench.help());
+    const QString heading = bench.help()->plainText().section(QLatin1Char('\n'), 0, 0);
+    QCOMPARE(heading, QStringLiteral("Kurvinel %1: справка").arg(QStringLiteral(PROJECT_VERSION)));
+    QCOMPARE(bench.window.windowTitle(), QStringLiteral("Kurvinel v3.2. Pro"));
 }
 
 KURVINEL_TEST_MAIN(TestTFormSprav)

@@ -82,6 +82,20 @@ void TestCertifiedAlgebraicRoots::listsEveryRootOnceWithEveryDigit_data() {
         << productOfSquares() << -10.0 << 10.0 << 3
         << QStringList{"-10", "-9", "-8", "-7", "-6", "-5", "-4", "-3", "-2", "-1", "0",
                        "1",   "2",  "3",  "4",  "5",  "6",  "7",  "8",  "9",  "10"};
+    QTest::newRow("(x − 3)(x − 6)(x + 12) in [−12; 6]: roots on both ends of the view")
+        << equation({{1, 3}, {3, 2}, {-90, 1}}, 216) << -12.0 << 6.0 << 3
+        << QStringList{"-12", "3", "6"};
+    QTest::newRow("x³ − 64x: roots on the halving points of the view")
+        << equation({{1, 3}, {-64, 1}}, 0) << -11.0 << 11.0 << 4 << QStringList{"-8", "0", "8"};
+    QTest::newRow("−x² + 2 at 15 places: a negative leading coefficient")
+        << equation({{-1, 2}}, 2) << -11.0 << 11.0 << 15
+        << QStringList{"-1,4142135623731", "1,4142135623731"};
+    QTest::newRow("x − 1000,5 in [1000; 1001]: a view far from 0")
+        << equation({{1, 1}}, -1000.5) << 1000.0 << 1001.0 << 1 << QStringList{"1000,5"};
+    QTest::newRow("x² − 2 in [1000; 1001]: no root in a view far from its roots")
+        << equation({{1, 2}}, -2) << 1000.0 << 1001.0 << 3 << QStringList{};
+    QTest::newRow("x² − 4 in [2; 2]: a view of one point")
+        << equation({{1, 2}}, -4) << 2.0 << 2.0 << 3 << QStringList{"2"};
     QTest::newRow("(x − 1)²(x + 5) + 1e-9: no near-miss at 1")
         << equation({{1, 3}, {3, 2}, {-9, 1}}, 5.000000001) << -11.0 << 11.0 << 12
         << QStringList{"-5,000000000028"};
