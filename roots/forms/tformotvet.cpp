@@ -104,6 +104,7 @@ QLabel* TFormOtvet::addLine(QVBoxLayout& layout, const QString& text, const QStr
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     label->setContextMenuPolicy(Qt::NoContextMenu);
     label->setAccessibleName(SpokenText::of(text));
+    label->setAccessibleDescription(text);
     layout.addWidget(label);
     return label;
 }
