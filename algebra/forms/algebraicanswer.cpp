@@ -3,8 +3,8 @@
 #include "algebra/model/rootrefinement.h"
 #include "roots/certified/certifiedalgebraicroots.h"
 #include "roots/exact/algebraicexactforms.h"
-#include "roots/exact/segmentend.h"
 #include "roots/forms/certifiedwork.h"
+#include "roots/forms/segmentends.h"
 
 namespace {
 
@@ -37,25 +37,16 @@ AnswerSheet AlgebraicAnswer::sheet() const {
 }
 
 SegmentAnswer AlgebraicAnswer::segment(const QString& fromText, const QString& toText) const {
-    const auto from = SegmentEnd::read(fromText.toStdString(), false);
-    const auto to = SegmentEnd::read(toText.toStdString(), false);
-    if (!from || !to) {
-        return {{}, QStringLiteral("Концы отрезка — числа, например 1,5 или -7/2.")};
+    const SegmentEnds ends = SegmentEnds::read(fromText, toText, false);
+    if (!ends.refusal.isEmpty()) {
+        return {{}, ends.refusal};
     }
-    if (*to < *from) {
-        return {{}, QStringLiteral("Начало отрезка больше его конца.")};
-    }
-    const double lo = fmpq_get_d(from->get());
-    const double hi = fmpq_get_d(to->get());
+    const double lo = fmpq_get_d(ends.from.get());
+    const double hi = fmpq_get_d(ends.to.get());
     std::vector<double> found = CertifiedAlgebraicRoots::solve(equation, lo, hi, places);
-    SegmentAnswer answer;
     if (found.size() > MaxSegmentRoots) {
         found.resize(MaxSegmentRoots);
-        answer.message = QStringLiteral("Показаны первые %1 корней.").arg(MaxSegmentRoots);
     }
-    if (found.empty()) {
-        answer.message = QStringLiteral("На отрезке корней нет.");
-    }
-    answer.roots = answerRoots(equation, found, places, lo, hi);
-    return answer;
+    return {answerRoots(equation, found, places, lo, hi),
+            SegmentEnds::listNote(found.size(), MaxSegmentRoots)};
 }

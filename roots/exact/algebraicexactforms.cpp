@@ -44,29 +44,14 @@ Fraction halfUnit(double shown, int places) {
     return half;
 }
 
-// Whether the ball lies strictly inside (centre − radius, centre + radius).
-bool strictlyWithin(const arb_t ball, const Fraction& centre, const Fraction& radius) {
-    Fraction lo;
-    Fraction hi;
-    fmpq_sub(lo.get(), centre.get(), radius.get());
-    fmpq_add(hi.get(), centre.get(), radius.get());
+// Whether the ball lies inside [lo, hi], or strictly inside (lo, hi).
+bool within(const arb_t ball, const Fraction& lo, const Fraction& hi, bool strictly) {
     arb_t end;
     arb_init(end);
     arb_set_fmpq(end, lo.get(), EnclosureBits);
-    bool inside = arb_gt(ball, end) != 0;
+    bool inside = (strictly ? arb_gt(ball, end) : arb_ge(ball, end)) != 0;
     arb_set_fmpq(end, hi.get(), EnclosureBits);
-    inside = inside && arb_lt(ball, end) != 0;
-    arb_clear(end);
-    return inside;
-}
-
-bool within(const arb_t ball, const Fraction& lo, const Fraction& hi) {
-    arb_t end;
-    arb_init(end);
-    arb_set_fmpq(end, lo.get(), EnclosureBits);
-    bool inside = arb_ge(ball, end) != 0;
-    arb_set_fmpq(end, hi.get(), EnclosureBits);
-    inside = inside && arb_le(ball, end) != 0;
+    inside = inside && (strictly ? arb_lt(ball, end) : arb_le(ball, end)) != 0;
     arb_clear(end);
     return inside;
 }
@@ -77,15 +62,21 @@ bool hasFractionalExponent(const PowerSum& equation) {
     });
 }
 
-// The simplest fraction within the rounding of a listed root.
-std::optional<ExactCandidate> guess(const ExactContext& context, const Fraction& shown,
-                                    const Fraction& half) {
+// The numbers that round to a listed root: shown ± half.
+struct Rounding {
     Fraction lo;
     Fraction hi;
+
+    Rounding(const Fraction& shown, const Fraction& half) {
+        fmpq_sub(lo.get(), shown.get(), half.get());
+        fmpq_add(hi.get(), shown.get(), half.get());
+    }
+};
+
+// The simplest fraction within the rounding of a listed root.
+std::optional<ExactCandidate> guess(const ExactContext& context, const Rounding& rounding) {
     Fraction simplest;
-    fmpq_sub(lo.get(), shown.get(), half.get());
-    fmpq_add(hi.get(), shown.get(), half.get());
-    fmpq_simplest_between(simplest.get(), lo.get(), hi.get());
+    fmpq_simplest_between(simplest.get(), rounding.lo.get(), rounding.hi.get());
     if (fmpz_cmp_si(fmpq_denref(simplest.get()), MaxGuessDenominator) > 0) {
         return std::nullopt;
     }
@@ -114,17 +105,17 @@ std::vector<std::optional<std::string>> AlgebraicExactForms::of(const PowerSum& 
         if (std::count(listed.begin(), listed.end(), listed[k]) != 1) {
             continue;
         }
-        const Fraction shown = StoredRational::fromDouble(listed[k]);
-        const Fraction half = halfUnit(listed[k], places);
+        const Rounding rounding(StoredRational::fromDouble(listed[k]), halfUnit(listed[k], places));
         std::vector<ExactCandidate> candidates = radicals;
         if (guessing) {
-            if (auto guessed = guess(context, shown, half)) {
+            if (auto guessed = guess(context, rounding)) {
                 candidates.push_back(std::move(*guessed));
             }
         }
         for (const ExactCandidate& candidate : candidates) {
             if (candidate.value.realEnclosure(enclosure, EnclosureBits) &&
-                strictlyWithin(enclosure, shown, half) && within(enclosure, lo, hi) &&
+                within(enclosure, rounding.lo, rounding.hi, true) &&
+                within(enclosure, lo, hi, false) &&
                 ExactRootCheck::holds(equation, candidate.value)) {
                 forms[k] = candidate.text;
                 break;

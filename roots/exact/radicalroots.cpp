@@ -1,5 +1,7 @@
 #include "roots/exact/radicalroots.h"
 
+#include "roots/certified/integer.h"
+#include "roots/certified/integerpolynomial.h"
 #include "roots/certified/storedrational.h"
 #include "roots/exact/exacttext.h"
 
@@ -17,24 +19,6 @@ namespace {
 constexpr slong MaxDegree = 200;
 // A radicand beyond this many bits is not factored for its powers.
 constexpr mp_bitcnt_t MaxRadicandBits = 256;
-
-// RAII for one FLINT integer.
-struct Integer {
-    fmpz_t value;
-    Integer() { fmpz_init(value); }
-    explicit Integer(const fmpz_t other) { fmpz_init_set(value, other); }
-    ~Integer() { fmpz_clear(value); }
-    Integer(const Integer&) = delete;
-    Integer& operator=(const Integer&) = delete;
-};
-
-struct Poly {
-    fmpz_poly_t value;
-    Poly() { fmpz_poly_init(value); }
-    ~Poly() { fmpz_poly_clear(value); }
-    Poly(const Poly&) = delete;
-    Poly& operator=(const Poly&) = delete;
-};
 
 Fraction ratio(const fmpz_t numerator, const fmpz_t denominator) {
     Fraction result;
@@ -65,59 +49,78 @@ bool asPolynomial(fmpz_poly_t polynomial, const PowerSum& equation) {
         return false;
     }
     Integer common;
-    fmpz_one(common.value);
+    fmpz_one(common.get());
     for (const auto& entry : byExponent) {
-        fmpz_lcm(common.value, common.value, fmpq_denref(entry.second.get()));
+        fmpz_lcm(common.get(), common.get(), fmpq_denref(entry.second.get()));
     }
     Integer coefficient;
     for (const auto& [exponent, value] : byExponent) {
-        fmpz_divexact(coefficient.value, common.value, fmpq_denref(value.get()));
-        fmpz_mul(coefficient.value, coefficient.value, fmpq_numref(value.get()));
-        fmpz_poly_set_coeff_fmpz(polynomial, exponent - shift, coefficient.value);
+        fmpz_divexact(coefficient.get(), common.get(), fmpq_denref(value.get()));
+        fmpz_mul(coefficient.get(), coefficient.get(), fmpq_numref(value.get()));
+        fmpz_poly_set_coeff_fmpz(polynomial, exponent - shift, coefficient.get());
     }
     return true;
+}
+
+// number = outside^degree · inside with inside free of degree-th powers.
+void splitPowers(const fmpz_t number, ulong degree, fmpz_t outside, fmpz_t inside) {
+    fmpz_one(outside);
+    fmpz_one(inside);
+    fmpz_factor_t factors;
+    fmpz_factor_init(factors);
+    fmpz_factor(factors, number);
+    Integer part;
+    for (slong i = 0; i < factors->num; ++i) {
+        fmpz_pow_ui(part.get(), factors->p + i, factors->exp[i] / degree);
+        fmpz_mul(outside, outside, part.get());
+        fmpz_pow_ui(part.get(), factors->p + i, factors->exp[i] % degree);
+        fmpz_mul(inside, inside, part.get());
+    }
+    fmpz_factor_clear(factors);
 }
 
 // (numerator + sign · scale · √radicand) / denominator in lowest terms.
 ExactCandidate quadraticRoot(const ExactContext& context, const fmpz_t numerator,
                              const fmpz_t scale, const fmpz_t radicand, const fmpz_t denominator,
                              int sign) {
-    Integer n(numerator);
-    Integer s(scale);
-    Integer d(denominator);
-    if (fmpz_sgn(d.value) < 0) {
-        fmpz_neg(n.value, n.value);
-        fmpz_neg(d.value, d.value);
+    Integer n;
+    Integer s;
+    Integer d;
+    fmpz_set(n.get(), numerator);
+    fmpz_set(s.get(), scale);
+    fmpz_set(d.get(), denominator);
+    if (fmpz_sgn(d.get()) < 0) {
+        fmpz_neg(n.get(), n.get());
+        fmpz_neg(d.get(), d.get());
         sign = -sign;
     }
     Integer common;
-    fmpz_gcd(common.value, n.value, s.value);
-    fmpz_gcd(common.value, common.value, d.value);
-    fmpz_divexact(n.value, n.value, common.value);
-    fmpz_divexact(s.value, s.value, common.value);
-    fmpz_divexact(d.value, d.value, common.value);
+    fmpz_gcd(common.get(), n.get(), s.get());
+    fmpz_gcd(common.get(), common.get(), d.get());
+    fmpz_divexact(n.get(), n.get(), common.get());
+    fmpz_divexact(s.get(), s.get(), common.get());
+    fmpz_divexact(d.get(), d.get(), common.get());
 
-    Integer one;
-    fmpz_one(one.value);
-    ExactNumber root = ExactNumber::rational(context, ratio(radicand, one.value))
+    const Integer one(1);
+    ExactNumber root = ExactNumber::rational(context, ratio(radicand, one.get()))
                            .squareRoot()
-                           .times(ratio(s.value, d.value))
+                           .times(ratio(s.get(), d.get()))
                            .times(Fraction(sign, 1)) +
-                       ExactNumber::rational(context, ratio(n.value, d.value));
+                       ExactNumber::rational(context, ratio(n.get(), d.get()));
 
-    const std::string radical = (fmpz_is_one(s.value) ? std::string() : ExactText::whole(s.value)) +
+    const std::string radical = (fmpz_is_one(s.get()) ? std::string() : ExactText::whole(s.get())) +
                                 ExactText::rootSign(2) + ExactText::whole(radicand);
     std::string text;
-    if (fmpz_is_zero(n.value)) {
+    if (fmpz_is_zero(n.get())) {
         text = (sign < 0 ? std::string(ExactText::Minus) : std::string()) + radical;
-        if (!fmpz_is_one(d.value)) {
-            text += "/" + ExactText::whole(d.value);
+        if (!fmpz_is_one(d.get())) {
+            text += "/" + ExactText::whole(d.get());
         }
     } else {
-        text = ExactText::whole(n.value) +
+        text = ExactText::whole(n.get()) +
                (sign > 0 ? " + " : std::string(" ") + ExactText::Minus + " ") + radical;
-        if (!fmpz_is_one(d.value)) {
-            text = "(" + text + ")/" + ExactText::whole(d.value);
+        if (!fmpz_is_one(d.get())) {
+            text = "(" + text + ")/" + ExactText::whole(d.get());
         }
     }
     return {std::move(root), std::move(text)};
@@ -128,41 +131,28 @@ void addQuadratic(std::vector<ExactCandidate>& roots, const fmpz_poly_t factor,
     Integer a;
     Integer b;
     Integer c;
-    fmpz_poly_get_coeff_fmpz(a.value, factor, 2);
-    fmpz_poly_get_coeff_fmpz(b.value, factor, 1);
-    fmpz_poly_get_coeff_fmpz(c.value, factor, 0);
+    fmpz_poly_get_coeff_fmpz(a.get(), factor, 2);
+    fmpz_poly_get_coeff_fmpz(b.get(), factor, 1);
+    fmpz_poly_get_coeff_fmpz(c.get(), factor, 0);
     Integer discriminant;
     Integer product;
-    fmpz_mul(discriminant.value, b.value, b.value);
-    fmpz_mul(product.value, a.value, c.value);
-    fmpz_submul_ui(discriminant.value, product.value, 4);
-    if (fmpz_sgn(discriminant.value) <= 0 || fmpz_bits(discriminant.value) > MaxRadicandBits) {
+    fmpz_mul(discriminant.get(), b.get(), b.get());
+    fmpz_mul(product.get(), a.get(), c.get());
+    fmpz_submul_ui(discriminant.get(), product.get(), 4);
+    if (fmpz_sgn(discriminant.get()) <= 0 || fmpz_bits(discriminant.get()) > MaxRadicandBits) {
         return;
     }
     // D = s²·D' with D' free of squares.
     Integer scale;
     Integer radicand;
-    fmpz_one(scale.value);
-    fmpz_one(radicand.value);
-    fmpz_factor_t factors;
-    fmpz_factor_init(factors);
-    fmpz_factor(factors, discriminant.value);
-    for (slong i = 0; i < factors->num; ++i) {
-        Integer part;
-        fmpz_pow_ui(part.value, factors->p + i, factors->exp[i] / 2);
-        fmpz_mul(scale.value, scale.value, part.value);
-        if (factors->exp[i] % 2 != 0) {
-            fmpz_mul(radicand.value, radicand.value, factors->p + i);
-        }
-    }
-    fmpz_factor_clear(factors);
+    splitPowers(discriminant.get(), 2, scale.get(), radicand.get());
     Integer numerator;
     Integer denominator;
-    fmpz_neg(numerator.value, b.value);
-    fmpz_mul_ui(denominator.value, a.value, 2);
+    fmpz_neg(numerator.get(), b.get());
+    fmpz_mul_ui(denominator.get(), a.get(), 2);
     for (const int sign : {-1, 1}) {
-        roots.push_back(quadraticRoot(context, numerator.value, scale.value, radicand.value,
-                                      denominator.value, sign));
+        roots.push_back(quadraticRoot(context, numerator.get(), scale.get(), radicand.get(),
+                                      denominator.get(), sign));
     }
 }
 
@@ -171,45 +161,32 @@ void addBinomial(std::vector<ExactCandidate>& roots, const fmpz_poly_t factor, u
                  const ExactContext& context) {
     Integer a;
     Integer b;
-    fmpz_poly_get_coeff_fmpz(a.value, factor, static_cast<slong>(degree));
-    fmpz_poly_get_coeff_fmpz(b.value, factor, 0);
-    fmpz_neg(b.value, b.value);
-    Fraction r = ratio(b.value, a.value);
+    fmpz_poly_get_coeff_fmpz(a.get(), factor, static_cast<slong>(degree));
+    fmpz_poly_get_coeff_fmpz(b.get(), factor, 0);
+    fmpz_neg(b.get(), b.get());
+    Fraction r = ratio(b.get(), a.get());
     const int rSign = r.sign();
     if (degree % 2 == 0 && rSign < 0) {
         return;
     }
     // |r|^(1/n) = ⁿ√(p·q^(n−1)) / q = k·ⁿ√m / q.
     Integer radicand;
-    fmpz_pow_ui(radicand.value, fmpq_denref(r.get()), degree - 1);
-    fmpz_mul(radicand.value, radicand.value, fmpq_numref(r.get()));
-    fmpz_abs(radicand.value, radicand.value);
-    if (fmpz_bits(radicand.value) > MaxRadicandBits) {
+    fmpz_pow_ui(radicand.get(), fmpq_denref(r.get()), degree - 1);
+    fmpz_mul(radicand.get(), radicand.get(), fmpq_numref(r.get()));
+    fmpz_abs(radicand.get(), radicand.get());
+    if (fmpz_bits(radicand.get()) > MaxRadicandBits) {
         return;
     }
     Integer outside;
     Integer inside;
-    fmpz_one(outside.value);
-    fmpz_one(inside.value);
-    fmpz_factor_t factors;
-    fmpz_factor_init(factors);
-    fmpz_factor(factors, radicand.value);
-    for (slong i = 0; i < factors->num; ++i) {
-        Integer part;
-        fmpz_pow_ui(part.value, factors->p + i, factors->exp[i] / degree);
-        fmpz_mul(outside.value, outside.value, part.value);
-        fmpz_pow_ui(part.value, factors->p + i, factors->exp[i] % degree);
-        fmpz_mul(inside.value, inside.value, part.value);
-    }
-    fmpz_factor_clear(factors);
-    const Fraction scale = ratio(outside.value, fmpq_denref(r.get()));
-    Integer one;
-    fmpz_one(one.value);
-    const ExactNumber magnitude = ExactNumber::rational(context, ratio(inside.value, one.value))
+    splitPowers(radicand.get(), degree, outside.get(), inside.get());
+    const Fraction scale = ratio(outside.get(), fmpq_denref(r.get()));
+    const Integer one(1);
+    const ExactNumber magnitude = ExactNumber::rational(context, ratio(inside.get(), one.get()))
                                       .power(Fraction(1, degree))
                                       .times(scale);
-    std::string text = fmpz_is_one(outside.value) ? std::string() : ExactText::whole(outside.value);
-    text += ExactText::rootSign(degree) + ExactText::whole(inside.value);
+    std::string text = fmpz_is_one(outside.get()) ? std::string() : ExactText::whole(outside.get());
+    text += ExactText::rootSign(degree) + ExactText::whole(inside.get());
     if (!fmpz_is_one(fmpq_denref(r.get()))) {
         text += "/" + ExactText::whole(fmpq_denref(r.get()));
     }
@@ -236,20 +213,20 @@ bool isBinomial(const fmpz_poly_t factor) {
 std::vector<ExactCandidate> RadicalRoots::of(const PowerSum& equation,
                                              const ExactContext& context) {
     std::vector<ExactCandidate> roots;
-    Poly polynomial;
-    if (!asPolynomial(polynomial.value, equation) || fmpz_poly_degree(polynomial.value) < 1) {
+    IntegerPolynomial polynomial;
+    if (!asPolynomial(polynomial.get(), equation) || fmpz_poly_degree(polynomial.get()) < 1) {
         return roots;
     }
     fmpz_poly_factor_t factors;
     fmpz_poly_factor_init(factors);
-    fmpz_poly_factor(factors, polynomial.value);
+    fmpz_poly_factor(factors, polynomial.get());
     for (slong i = 0; i < factors->num; ++i) {
         const fmpz_poly_struct* factor = factors->p + i;
         const slong degree = fmpz_poly_degree(factor);
         if (degree == 1) {
             Integer numerator;
-            fmpz_neg(numerator.value, factor->coeffs);
-            const Fraction root = ratio(numerator.value, factor->coeffs + 1);
+            fmpz_neg(numerator.get(), factor->coeffs);
+            const Fraction root = ratio(numerator.get(), factor->coeffs + 1);
             roots.push_back({ExactNumber::rational(context, root), ExactText::rational(root)});
         } else if (degree == 2) {
             addQuadratic(roots, factor, context);

@@ -2,10 +2,10 @@
 
 #include "roots/certified/certifiedtrigroots.h"
 #include "roots/exact/exacttext.h"
-#include "roots/exact/segmentend.h"
 #include "roots/exact/trigexactforms.h"
 #include "roots/exact/triggeneralsolution.h"
 #include "roots/forms/certifiedwork.h"
+#include "roots/forms/segmentends.h"
 #include "trig/model/trigrootcaption.h"
 
 namespace {
@@ -52,23 +52,12 @@ AnswerSheet TrigAnswer::sheet() const {
 }
 
 SegmentAnswer TrigAnswer::segment(const QString& fromText, const QString& toText) const {
-    const auto from = SegmentEnd::read(fromText.toStdString(), true);
-    const auto to = SegmentEnd::read(toText.toStdString(), true);
-    if (!from || !to) {
-        return {{}, QStringLiteral("Концы отрезка — доли π, например -7/2, -2 или -3,5p.")};
-    }
-    if (*to < *from) {
-        return {{}, QStringLiteral("Начало отрезка больше его конца.")};
+    const SegmentEnds ends = SegmentEnds::read(fromText, toText, true);
+    if (!ends.refusal.isEmpty()) {
+        return {{}, ends.refusal};
     }
     const std::vector<CertifiedTrigRoot> found =
-        CertifiedTrigRoots::solve(equation, places, *from, *to);
-    SegmentAnswer answer;
-    if (found.size() == static_cast<std::size_t>(CertifiedTrigRoots::MaxRoots)) {
-        answer.message = QStringLiteral("Показаны первые %1 корней.").arg(found.size());
-    }
-    if (found.empty()) {
-        answer.message = QStringLiteral("На отрезке корней нет.");
-    }
-    answer.roots = answerRoots(equation, found, !exponentsRounded);
-    return answer;
+        CertifiedTrigRoots::solve(equation, places, ends.from, ends.to);
+    return {answerRoots(equation, found, !exponentsRounded),
+            SegmentEnds::listNote(found.size(), CertifiedTrigRoots::MaxRoots)};
 }
