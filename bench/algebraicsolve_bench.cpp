@@ -6,6 +6,7 @@
 #include "algebra/model/rootrefinement.h"
 #include "algebra/model/rootsearch.h"
 #include "field/fieldrebuild.h"
+#include "tests/algebra/model/equationcommit.h"
 
 #include <benchmark/benchmark.h>
 
@@ -32,23 +33,15 @@ void commitTaylorSine(AlgebraicEquation& equation) {
         factorial *= power * (power == 1 ? 1 : power - 1);
         terms.emplace_back((k % 2 == 0 ? Amplitude : -Amplitude) / factorial, power);
     }
-    int index = 0;
-    auto put = [&](double coefficient, double exponent) {
-        ++index;
-        equation.Coefficients.at(index) = coefficient;
-        equation.Exponents.at(index) = exponent;
-    };
+    QList<RawTerm> committed;
     for (int k = 0; k < FixedSlots; ++k) {
-        put(terms[k].first, terms[k].second);
+        committed.append({terms[k].first, terms[k].second});
     }
-    put(Amplitude * Shift, AlgebraicEquation::FreeTermExponent);
+    committed.append({Amplitude * Shift, FreeExp});
     for (int k = FixedSlots; k < OddPowers; ++k) {
-        put(terms[k].first, terms[k].second);
+        committed.append({terms[k].first, terms[k].second});
     }
-    equation.FixedTermCount = FixedSlots + 1;
-    equation.ExtraTermCount = OddPowers - FixedSlots;
-    equation.EquationGiven = true;
-    equation.FreshEquation = true;
+    commitEquation(equation, committed, FixedSlots + 1);
 }
 
 struct Field {

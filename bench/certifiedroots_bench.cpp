@@ -6,6 +6,7 @@
 
 #include "roots/certified/certifiedalgebraicroots.h"
 #include "roots/certified/certifiedtrigroots.h"
+#include "tests/support/typedliteral.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,57 +16,62 @@
 namespace {
 
 constexpr int Places = 15;
-constexpr double ViewEnd = 11.0;
+constexpr long ViewEnd = 11;
 constexpr int LargestAlgebraicTerms = 19;
 constexpr int LargestTrigTerms = 20;
 constexpr int LargestSubTerms = 50;
 
 using Function = TrigSum::Function;
 
-PowerSum powerSum(std::vector<PowerSum::Term> terms, double freeTerm) {
-    return {std::move(terms), freeTerm};
+// Every number as the user types it: its text in the general format.
+using Literal = LiteralTerm;
+
+PowerSum powerSum(const std::vector<Literal>& terms, double freeTerm) {
+    return typedPowerSum(terms, freeTerm);
+}
+
+TrigSum::Term trigTerm(double c, Function function, double power,
+                       const std::vector<Literal>& argument) {
+    return typedTrigTerm(c, function, power, argument);
+}
+
+TrigSum::Term trigTerm(double c, Function function, double power, double k) {
+    return trigTerm(c, function, power, {{k, 1.0}});
 }
 
 TrigSum trigSum(std::vector<TrigSum::Term> terms, double freeTerm,
                 std::vector<TrigSum::Modulus> moduli = {}) {
-    return {std::move(terms), std::move(moduli), freeTerm};
-}
-
-TrigSum::Term trigTerm(double c, Function function, double power, double k) {
-    return {c, function, power, {{k, 1.0}}};
+    return {std::move(terms), std::move(moduli), typed(freeTerm)};
 }
 
 // 8·(sin x + 0,2) by its Taylor series to x^35: 18 terms in x and the free term.
 PowerSum taylorSine() {
-    PowerSum sum;
+    std::vector<Literal> terms;
     double factorial = 1.0;
     for (int k = 0; k < LargestAlgebraicTerms - 1; ++k) {
         const int power = 2 * k + 1;
         factorial *= power * (power == 1 ? 1 : power - 1);
-        sum.terms.push_back({(k % 2 == 0 ? 8.0 : -8.0) / factorial, static_cast<double>(power)});
+        terms.push_back({(k % 2 == 0 ? 8.0 : -8.0) / factorial, static_cast<double>(power)});
     }
-    sum.freeTerm = 1.6;
-    return sum;
+    return powerSum(terms, 1.6);
 }
 
 // 18 terms with fractional exponents k·0,173 (x >= 0, by balls) and a free term.
 PowerSum fractionalPowers() {
-    PowerSum sum;
+    std::vector<Literal> terms;
     for (int k = 1; k < LargestAlgebraicTerms; ++k) {
-        sum.terms.push_back({(k % 2 == 0 ? 1.0 : -1.0) * (1.0 + k / 10.0), k * 0.173});
+        terms.push_back({(k % 2 == 0 ? 1.0 : -1.0) * (1.0 + k / 10.0), k * 0.173});
     }
-    sum.freeTerm = 0.3;
-    return sum;
+    return powerSum(terms, 0.3);
 }
 
 // 18 terms with whole exponents up to 340, beyond an exact polynomial's reach.
 PowerSum highPowers() {
-    PowerSum sum;
+    std::vector<Literal> terms;
     for (int k = 1; k < LargestAlgebraicTerms; ++k) {
-        sum.terms.push_back({(k % 3 == 0 ? -1.0 : 0.5) / k, 20.0 * k - (k % 2)});
+        terms.push_back({(k % 3 == 0 ? -1.0 : 0.5) / k, 20.0 * k - (k % 2)});
     }
-    sum.freeTerm = -0.1;
-    return sum;
+    return powerSum(terms, -0.1);
 }
 
 // 20 terms of every function kind, each argument 50 sub-terms: the argument
@@ -73,33 +79,29 @@ PowerSum highPowers() {
 // is x (in 50 parts) or a cubic.
 TrigSum largestTrigSum(int cubicDegree) {
     constexpr Function Kinds[] = {Function::Sin, Function::Cos, Function::Tg, Function::Ctg};
-    TrigSum sum;
+    std::vector<TrigSum::Term> terms;
     for (int i = 0; i < LargestTrigTerms; ++i) {
-        TrigSum::Term term;
-        term.coefficient = (i % 2 == 0 ? 1.0 : -0.5) / (1 + i);
-        term.function = Kinds[i % 4];
-        term.power = i % 5 == 4 ? 2.0 : 1.0;
+        std::vector<Literal> argument;
         for (int j = 0; j < LargestSubTerms; ++j) {
             const int exponent = 1 + j % cubicDegree;
-            term.argument.push_back({(0.02 + 0.001 * i) / exponent, static_cast<double>(exponent)});
+            argument.push_back({(0.02 + 0.001 * i) / exponent, static_cast<double>(exponent)});
         }
-        sum.terms.push_back(term);
+        terms.push_back(trigTerm((i % 2 == 0 ? 1.0 : -0.5) / (1 + i), Kinds[i % 4],
+                                 i % 5 == 4 ? 2.0 : 1.0, argument));
     }
-    sum.moduli.push_back({2, 3, true});
-    sum.freeTerm = 0.1;
-    return sum;
+    return trigSum(terms, 0.1, {{2, 3, true}});
 }
 
 // The equation of the pixel solve's benchmark: sin x + 0,3 cos(2x − 0,5)
 //   − |0,2 sin 3x + 0,1 cos(x + 1)| + Σ_{k=5..20} 0,01 sin(kx + 0,001x² + k/10) + 0,1.
 TrigSum pixelSolveEquation() {
-    TrigSum sum = trigSum({trigTerm(1, Function::Sin, 1, 1),
-                           {0.3, Function::Cos, 1, {{2, 1}, {-0.5, 0}}},
-                           trigTerm(0.2, Function::Sin, 1, 3),
-                           {0.1, Function::Cos, 1, {{1, 1}, {1, 0}}}},
-                          0.1, {{2, 3, true}});
+    TrigSum sum = trigSum(
+        {trigTerm(1, Function::Sin, 1, 1), trigTerm(0.3, Function::Cos, 1, {{2, 1}, {-0.5, 0}}),
+         trigTerm(0.2, Function::Sin, 1, 3), trigTerm(0.1, Function::Cos, 1, {{1, 1}, {1, 0}})},
+        0.1, {{2, 3, true}});
     for (int k = 5; k <= LargestTrigTerms; ++k) {
-        sum.terms.push_back({0.01, Function::Sin, 1, {{double(k), 1}, {0.001, 2}, {k / 10.0, 0}}});
+        sum.terms.push_back(
+            trigTerm(0.01, Function::Sin, 1, {{double(k), 1}, {0.001, 2}, {k / 10.0, 0}}));
     }
     return sum;
 }
@@ -108,7 +110,7 @@ void algebraic(benchmark::State& state, const PowerSum& sum) {
     std::size_t roots = 0;
     for (auto _ : state) {
         const std::vector<double> found =
-            CertifiedAlgebraicRoots::solve(sum, -ViewEnd, ViewEnd, Places);
+            CertifiedAlgebraicRoots::solve(sum, Fraction(-ViewEnd), Fraction(ViewEnd), Places);
         roots = found.size();
         benchmark::DoNotOptimize(found.data());
     }

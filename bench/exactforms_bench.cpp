@@ -16,17 +16,27 @@
 namespace {
 
 constexpr int Places = 3;
-constexpr double ViewEnd = 11.0;
+constexpr long ViewEnd = 11;
 
 using Function = TrigSum::Function;
 
-TrigSum::Term trigTerm(double c, Function function, double power = 1, double k = 1) {
-    return {c, function, power, {{k, 1.0}}};
+TrigSum::Term trigTerm(long c, Function function, long power = 1, long k = 1) {
+    return {Fraction(c), function, Fraction(power), {{Fraction(k), Fraction(1)}}};
+}
+
+// Σ c·x^e + free term, whole numbers.
+PowerSum powerSum(std::vector<std::pair<long, long>> terms, long freeTerm) {
+    PowerSum sum;
+    for (const auto& [c, e] : terms) {
+        sum.terms.push_back({Fraction(c), Fraction(e)});
+    }
+    sum.freeTerm = Fraction(freeTerm);
+    return sum;
 }
 
 // 2sin² x − 3sin x + 1 = 0.
 TrigSum exam() {
-    return {{trigTerm(2, Function::Sin, 2), trigTerm(-3, Function::Sin)}, {}, 1};
+    return {{trigTerm(2, Function::Sin, 2), trigTerm(-3, Function::Sin)}, {}, Fraction(1)};
 }
 
 void algebraicForms(benchmark::State& state, PowerSum equation) {
@@ -54,17 +64,19 @@ void generalSolution(benchmark::State& state, TrigSum equation) {
 
 } // namespace
 
-BENCHMARK_CAPTURE(algebraicForms, x2_minus_x_minus_1, PowerSum{{{1, 2}, {-1, 1}}, -1})
+BENCHMARK_CAPTURE(algebraicForms, x2_minus_x_minus_1, powerSum({{1, 2}, {-1, 1}}, -1))
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(algebraicForms, quintic_without_radicals, PowerSum{{{1, 5}, {-1, 1}}, -1})
+BENCHMARK_CAPTURE(algebraicForms, quintic_without_radicals, powerSum({{1, 5}, {-1, 1}}, -1))
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(trigForms, exam, exam())->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(trigForms, sin_14x_equals_half,
-                  TrigSum{{trigTerm(1, Function::Sin, 1, 14)}, {}, -0.5})
+                  TrigSum{{trigTerm(1, Function::Sin, 1, 14)}, {}, Fraction(-1, 2)})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(generalSolution, exam, exam())->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(generalSolution, cos_2x_minus_cos_x,
-                  TrigSum{{trigTerm(1, Function::Cos, 1, 2), trigTerm(-1, Function::Cos)}, {}, 0})
+                  TrigSum{{trigTerm(1, Function::Cos, 1, 2), trigTerm(-1, Function::Cos)},
+                          {},
+                          Fraction()})
     ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -13,7 +13,6 @@
 #include "roots/certified/certifiedalgebraicroots.h"
 #include "roots/certified/integer.h"
 #include "roots/certified/integerpolynomial.h"
-#include "roots/certified/storedrational.h"
 
 #include <pari/pari.h>
 
@@ -29,7 +28,7 @@
 namespace {
 
 constexpr int Places = 15;
-constexpr double ViewEnd = 11.0;
+constexpr long ViewEnd = 11;
 constexpr unsigned Seed = 20240522;
 constexpr int SchoolCount = 199;
 constexpr int MinSchoolDegree = 2;
@@ -54,7 +53,7 @@ long pick(std::mt19937& random, long count) {
 }
 
 // digits · 10^power as typed, if it has at most 15 significant digits.
-bool typed(const fmpz* digits, long power, double& value) {
+bool typed(const fmpz* digits, long power, Fraction& value) {
     char* text = fmpz_get_str(nullptr, 10, digits);
     std::string mantissa(text);
     flint_free(text);
@@ -65,10 +64,8 @@ bool typed(const fmpz* digits, long power, double& value) {
     if (mantissa.size() - (mantissa.front() == '-' ? 1 : 0) > MaxTypedDigits) {
         return false;
     }
-    char exponent[24];
-    const auto written = std::to_chars(std::begin(exponent), std::end(exponent), power);
-    const std::string decimal = mantissa + "e" + std::string(exponent, written.ptr);
-    std::from_chars(decimal.data(), decimal.data() + decimal.size(), value);
+    const bool negative = mantissa.front() == '-';
+    value = Fraction::ofDecimal({negative, mantissa.substr(negative ? 1 : 0), power});
     return true;
 }
 
@@ -79,14 +76,14 @@ bool fromDigits(const IntegerPolynomial& digits, long power, PowerSum& sum) {
         if (fmpz_is_zero(digits.coefficient(k))) {
             continue;
         }
-        double coefficient = 0.0;
+        Fraction coefficient;
         if (!typed(digits.coefficient(k), power, coefficient)) {
             return false;
         }
         if (k == 0) {
             sum.freeTerm = coefficient;
         } else {
-            sum.terms.push_back({coefficient, static_cast<double>(k)});
+            sum.terms.push_back({coefficient, Fraction(k)});
         }
     }
     return true;
@@ -147,20 +144,26 @@ std::vector<PowerSum> schoolFamily(std::mt19937& random) {
     return family;
 }
 
-// 8·(sin x + 0,2) to an odd degree, 8·(cos x − 0,3) to an even one.
+// 8·(sin x + 0,2) to an odd degree, 8·(cos x − 0,3) to an even one, the
+// coefficients ±8 / power! exactly.
 PowerSum taylorPolynomial(int degree) {
-    constexpr double Amplitude = 8.0;
+    constexpr long Amplitude = 8;
     const bool odd = degree % 2 == 1;
     PowerSum sum;
-    sum.freeTerm = odd ? Amplitude * 0.2 : Amplitude * (1.0 - 0.3);
-    double factorial = 1.0;
+    // 8 · 0,2 and 8 · 0,7 in fifths.
+    sum.freeTerm = Fraction(odd ? Amplitude : Amplitude * 7 / 2, 5);
     for (int power = 1; power <= degree; ++power) {
-        factorial *= power;
         if ((power % 2 == 1) != odd) {
             continue;
         }
         const int k = odd ? (power - 1) / 2 : power / 2;
-        sum.terms.push_back({(k % 2 == 0 ? Amplitude : -Amplitude) / factorial, double(power)});
+        Fraction coefficient(k % 2 == 0 ? Amplitude : -Amplitude);
+        fmpz_t factorial;
+        fmpz_init(factorial);
+        fmpz_fac_ui(factorial, static_cast<ulong>(power));
+        fmpq_div_fmpz(coefficient.get(), coefficient.get(), factorial);
+        fmpz_clear(factorial);
+        sum.terms.push_back({coefficient, Fraction(power)});
     }
     return sum;
 }
@@ -176,16 +179,12 @@ std::vector<PowerSum> taylorFamily() {
     return family;
 }
 
-// The same polynomial for PARI, with the rationals that the solve reads from
-// the doubles, kept off PARI's stack.
+// The same polynomial for PARI, with the rationals that the solve reads,
+// kept off PARI's stack.
 GEN pariPolynomial(const PowerSum& sum) {
-    std::string text = "(" + StoredRational::fromDouble(sum.freeTerm).toString() + ")";
+    std::string text = "(" + sum.freeTerm.toString() + ")";
     for (const PowerSum::Term& term : sum.terms) {
-        char power[24];
-        const auto written =
-            std::to_chars(std::begin(power), std::end(power), static_cast<long>(term.exponent));
-        text += "+(" + StoredRational::fromDouble(term.coefficient).toString() + ")*x^" +
-                std::string(power, written.ptr);
+        text += "+(" + term.coefficient.toString() + ")*x^" + term.exponent.toString();
     }
     const pari_sp top = avma;
     GEN polynomial = gclone(gp_read_str(text.c_str()));
@@ -214,12 +213,12 @@ template <typename Solve> double sweep(const std::vector<Polynomial>& family, So
 }
 
 std::vector<double> ours(const Polynomial& polynomial) {
-    return CertifiedAlgebraicRoots::solve(polynomial.sum, -ViewEnd, ViewEnd, Places);
+    return CertifiedAlgebraicRoots::solve(polynomial.sum, Fraction(-ViewEnd), Fraction(ViewEnd),
+                                          Places);
 }
 
 GEN range() {
-    static GEN ends =
-        gclone(mkvec2(stoi(-static_cast<long>(ViewEnd)), stoi(static_cast<long>(ViewEnd))));
+    static GEN ends = gclone(mkvec2(stoi(-ViewEnd), stoi(ViewEnd)));
     return ends;
 }
 

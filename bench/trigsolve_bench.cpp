@@ -3,6 +3,7 @@
 // and of the largest the dialog allows, which should stay within a second.
 
 #include "field/fieldrebuild.h"
+#include "tests/trig/model/trigterms.h"
 #include "trig/model/trigsolve.h"
 
 #include <benchmark/benchmark.h>
@@ -53,6 +54,7 @@ void commit(TrigEquation& equation) {
     }
     equation.setFreeTerm(FreeTerm);
     equation.EquationReady = true;
+    equation.Typed = TrigTerms::typedOf(equation);
 }
 
 struct Field {
@@ -104,6 +106,7 @@ void commitLargest(TrigEquation& equation) {
     }
     equation.setFreeTerm(FreeTerm);
     equation.EquationReady = true;
+    equation.Typed = TrigTerms::typedOf(equation);
 }
 
 void LargestSolve(benchmark::State& state) {
@@ -141,6 +144,7 @@ void commitTypical(TrigEquation& equation, int which) {
         break;
     }
     equation.EquationReady = true;
+    equation.Typed = TrigTerms::typedOf(equation);
 }
 
 void TypicalSolve(benchmark::State& state) {

@@ -170,6 +170,47 @@ double Numbers::strToFloat(const QString& text) {
     throw InputError(notAReal(text));
 }
 
+DecimalNumber Numbers::strToDecimal(const QString& text) {
+    const QChar separator = decimalSeparator();
+    if (!realOf(text, separator)) {
+        throw InputError(notAReal(text));
+    }
+    const std::string ascii = text.toStdString();
+    const std::size_t ePos = ascii.find_first_of("eE");
+    const std::string mantissa = ascii.substr(0, ePos);
+    DecimalNumber number;
+    number.negative = mantissa.front() == '-';
+    std::string digits;
+    long fractionDigits = 0;
+    bool afterSeparator = false;
+    for (const char c : mantissa) {
+        if (c >= '0' && c <= '9') {
+            digits += c;
+            fractionDigits += afterSeparator ? 1 : 0;
+        } else if (c != '+' && c != '-') {
+            afterSeparator = true;
+        }
+    }
+    const std::size_t first = digits.find_first_not_of('0');
+    if (first == std::string::npos) {
+        // Zero, whatever its exponent says.
+        return DecimalNumber{number.negative, "0", 0};
+    }
+    number.digits = digits.substr(first);
+    long exponent = 0;
+    if (ePos != std::string::npos) {
+        const char* begin = ascii.data() + ePos + 1;
+        begin += *begin == '+' ? 1 : 0;
+        // The text's value is a finite double, so its exponent fits.
+        const auto [end, error] = std::from_chars(begin, ascii.data() + ascii.size(), exponent);
+        if (error != std::errc() || end != ascii.data() + ascii.size()) {
+            throw InputError(notAReal(text));
+        }
+    }
+    number.exponent = exponent - fractionDigits;
+    return number;
+}
+
 QString Numbers::floatToStr(double value) {
     if (std::isnan(value)) {
         return QStringLiteral("NAN");
@@ -212,6 +253,9 @@ double Numbers::roundHalfEven(double value) {
 }
 
 double Numbers::roundToPlaces(double value, int places) {
-    const double unit = std::pow(10.0, -places);
-    return roundHalfEven(value / unit) * unit;
+    return roundToUnits(value, places) * std::pow(10.0, -places);
+}
+
+double Numbers::roundToUnits(double value, int places) {
+    return roundHalfEven(value / std::pow(10.0, -places));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/decimalnumber.h"
+
 #include <QString>
 
 #include <stdexcept>
@@ -28,6 +30,8 @@ int strToInt(const QString& text);
 // for a real written with the other separator ("1.5" in Russian) says which
 // separator to use.
 double strToFloat(const QString& text);
+// The same texts as strToFloat, refused alike, read exactly: 0,1 is one tenth.
+DecimalNumber strToDecimal(const QString& text);
 // The general format with up to 15 significant digits: fixed notation from
 // 0.00001 up to 15 digits before the point, otherwise like 1E-6 or 1,5E20.
 QString floatToStr(double value);
@@ -36,6 +40,8 @@ QString floatToStr(double value);
 double roundHalfEven(double value);
 // The nearest multiple of 10^-places, halves to the even multiple.
 double roundToPlaces(double value, int places);
+// How many 10^-places that multiple is: roundToPlaces is it times 10^-places.
+double roundToUnits(double value, int places);
 
 // The decimal separator of the program's locale (QLocale).
 QChar decimalSeparator();

@@ -12,7 +12,7 @@ namespace {
 constexpr std::size_t MaxSegmentRoots = 100;
 
 std::vector<AnswerRoot> answerRoots(const PowerSum& equation, const std::vector<double>& roots,
-                                    int places, double left, double right) {
+                                    int places, const Fraction& left, const Fraction& right) {
     const auto forms = AlgebraicExactForms::of(equation, roots, places, left, right);
     std::vector<AnswerRoot> result;
     for (std::size_t k = 0; k < roots.size(); ++k) {
@@ -41,12 +41,11 @@ SegmentAnswer AlgebraicAnswer::segment(const QString& fromText, const QString& t
     if (!ends.refusal.isEmpty()) {
         return {{}, ends.refusal};
     }
-    const double lo = fmpq_get_d(ends.from.get());
-    const double hi = fmpq_get_d(ends.to.get());
-    std::vector<double> found = CertifiedAlgebraicRoots::solve(equation, lo, hi, places);
+    std::vector<double> found =
+        CertifiedAlgebraicRoots::solve(equation, ends.from, ends.to, places);
     if (found.size() > MaxSegmentRoots) {
         found.resize(MaxSegmentRoots);
     }
-    return {answerRoots(equation, found, places, lo, hi),
+    return {answerRoots(equation, found, places, ends.from, ends.to),
             SegmentEnds::listNote(found.size(), MaxSegmentRoots)};
 }

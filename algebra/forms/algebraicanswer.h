@@ -19,8 +19,8 @@ struct AlgebraicAnswer {
     std::vector<double> roots;
     int places = 0;
     // The range the list covers.
-    double left = 0.0;
-    double right = 0.0;
+    Fraction left;
+    Fraction right;
 
     AnswerSheet sheet() const;
     SegmentAnswer segment(const QString& from, const QString& to) const;

@@ -37,8 +37,10 @@ void AlgebraicSolver::keepListing(std::optional<AlgebraicAnswer> listing) {
 
 AlgebraicAnswer AlgebraicSolver::listingOf(const PlotRecord& record, int k) const {
     AlgebraicAnswer listing;
+    // The record keeps the graph's doubles alone: a form is proven for them.
     for (int term = 1; term <= record.TermCount; ++term) {
-        listing.equation.terms.push_back({record.Coefficients.at(term), record.Exponents.at(term)});
+        listing.equation.terms.push_back({Fraction::exactly(record.Coefficients.at(term)),
+                                          Fraction::exactly(record.Exponents.at(term))});
     }
     listing.equationText = AlgebraicEquationText::of(record);
     if (record.RootCount != PlotRecord::NoRootsMarker) {
@@ -49,8 +51,8 @@ AlgebraicAnswer AlgebraicSolver::listingOf(const PlotRecord& record, int k) cons
     const auto places = recordPlaces_.find(k);
     listing.places = places != recordPlaces_.end() ? places->second : NoPlacesKnown;
     const RootRefinement::ViewRange view = RootRefinement::viewRange(scale_);
-    listing.left = view.left;
-    listing.right = view.right;
+    listing.left = Fraction::exactly(view.left);
+    listing.right = Fraction::exactly(view.right);
     return listing;
 }
 
@@ -81,7 +83,8 @@ void AlgebraicSolver::showHistoryFull() {
 }
 
 std::vector<double> AlgebraicSolver::certifiedRoots(int places) const {
-    const AlgebraicEquation equation = workspace_.Equation;
+    // Read in place: nothing changes the equation while the solve runs.
+    const AlgebraicEquation& equation = workspace_.Equation;
     const RootRefinement::ViewRange view = RootRefinement::viewRange(scale_);
     return CertifiedWork::compute([&equation, view, places] {
         return RootRefinement::certifiedRoots(equation, view, places);
@@ -113,8 +116,8 @@ void AlgebraicSolver::ButtonChisClick() {
                                     AlgebraicEquationText::of(workspace_.Equation),
                                     {},
                                     found.places,
-                                    view.left,
-                                    view.right});
+                                    Fraction::exactly(view.left),
+                                    Fraction::exactly(view.right)});
         workspace_.ListedRootCount = 0;
         RootRefinement::markNoRoots(workspace_);
         messages_.show(Message::Error2);
@@ -140,7 +143,7 @@ void AlgebraicSolver::ButtonChisClick() {
     RootRefinement::recordRoots(workspace_, roots);
     keepListing(AlgebraicAnswer{workspace_.Equation.Typed,
                                 AlgebraicEquationText::of(workspace_.Equation), roots, found.places,
-                                view.left, view.right});
+                                Fraction::exactly(view.left), Fraction::exactly(view.right)});
 }
 
 void AlgebraicSolver::ButtonChislClick() {

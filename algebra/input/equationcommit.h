@@ -2,6 +2,7 @@
 
 #include "algebra/input/termbox.h"
 #include "algebra/input/termtexts.h"
+#include "roots/certified/powersum.h"
 
 #include <array>
 #include <span>
@@ -9,9 +10,10 @@
 
 struct AlgebraicEquation;
 
-// The raw terms that OK turns the dialog into. Reading converts every box
-// before anything is written, so that a text which is no number of its kind,
-// or a zero denominator, leaves AlgebraicEquation exactly as it was.
+// The raw terms that OK turns the dialog into, and beside them the equation
+// exactly as typed, which the certified solve reads. Reading converts every
+// box before anything is written, so that a text which is no number of its
+// kind, or a zero denominator, leaves AlgebraicEquation exactly as it was.
 class EquationCommit {
 public:
     // Slots A, B and C, which carry X and an exponent.
@@ -30,12 +32,20 @@ public:
 
     const std::vector<RawTerm>& fixedTerms() const { return fixed_; }
     const std::vector<RawTerm>& extraTerms() const { return extra_; }
+    // The terms in the order of the raw ones, each number the rational its
+    // text writes (a fraction's numerator over its denominator); a free
+    // coefficient has exponent 0.
+    const PowerSum& typed() const { return typed_; }
 
-    // The terms of the fixed slots first, those of the rows after them; sets
-    // EquationGiven and FreshEquation.
+    // The terms of the fixed slots first, those of the rows after them, and
+    // the typed equation (TypedRaw); sets EquationGiven and FreshEquation.
     void writeTo(AlgebraicEquation& equation) const;
 
 private:
+    // A term as read goes to the raw terms given and to the typed equation.
+    void take(std::vector<RawTerm>& terms, RawTerm raw, PowerSum::Term exact);
+
     std::vector<RawTerm> fixed_;
     std::vector<RawTerm> extra_;
+    PowerSum typed_;
 };

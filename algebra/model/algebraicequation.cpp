@@ -30,7 +30,7 @@ void AlgebraicEquation::Normalize() {
     const int n = rawTermCount();
     if (FreshEquation) {
         FreeTerm = 0.0;
-        keepTyped();
+        Typed = TypedRaw;
     }
     for (int i = 1; i <= n; ++i) {
         for (int j = i + 1; j <= n; ++j) {
@@ -59,16 +59,6 @@ void AlgebraicEquation::Normalize() {
             ++CompactCount;
             CompactCoefficients.at(CompactCount) = Coefficients.at(i);
             CompactExponents.at(CompactCount) = Exponents.at(i);
-        }
-    }
-}
-
-void AlgebraicEquation::keepTyped() {
-    Typed = PowerSum{};
-    for (int i = 1; i <= rawTermCount(); ++i) {
-        if (Coefficients.at(i) != 0) {
-            const double e = Exponents.at(i) == FreeTermExponent ? 0.0 : Exponents.at(i);
-            Typed.terms.push_back({Coefficients.at(i), e});
         }
     }
 }

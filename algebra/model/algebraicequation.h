@@ -22,6 +22,10 @@ struct AlgebraicEquation {
     int ExtraTermCount = 0;
     bool FreshEquation = false;
     bool EquationGiven = false;
+    // Beside the raw terms, the equation exactly as the last OK read it: every
+    // box's text the rational it writes, free coefficients (an exponent of
+    // FreeTermExponent) as exponent 0.
+    PowerSum TypedRaw;
 
     // Normalised part.
     OneBasedTable<double, CoefficientCapacity> CompactCoefficients;
@@ -31,9 +35,8 @@ struct AlgebraicEquation {
     bool IsCurve = false;
     double Slope = 0.0;
 
-    // The terms exactly as the last fresh normalisation found them typed,
-    // before any merging in doubles, free coefficients as exponent 0: the
-    // equation whose roots are listed.
+    // The equation whose roots are listed: TypedRaw as the last fresh
+    // normalisation took it, so that it goes with the compact terms.
     PowerSum Typed;
 
     int rawTermCount() const { return FixedTermCount + ExtraTermCount; }
@@ -41,8 +44,8 @@ struct AlgebraicEquation {
     // Merges terms of equal exponent, folds constant terms into FreeTerm and
     // compacts the rest, rewriting the raw part in place. FreeTerm starts from
     // 0 only for a fresh equation, so normalising the same raw part again
-    // reproduces the same compact terms and free term; a fresh equation's raw
-    // terms are kept in Typed first.
+    // reproduces the same compact terms and free term. A fresh equation's
+    // TypedRaw becomes Typed; the doubles alone are merged.
     void Normalize();
     // f(x): the compact terms in order, a term with a negative exponent adding
     // nothing at x = 0, and the free term last. NaN where a term has no real value.
@@ -59,7 +62,4 @@ struct AlgebraicEquation {
     bool hasNegativeExponent() const;
     // IsCurve and Slope from the compact terms, as the plot sets them.
     void updateShape();
-
-private:
-    void keepTyped();
 };

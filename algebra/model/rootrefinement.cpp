@@ -51,7 +51,9 @@ RootRefinement::ViewRange RootRefinement::viewRange(const AxisScale& scale) {
 
 std::vector<double> RootRefinement::certifiedRoots(const AlgebraicEquation& equation,
                                                    ViewRange view, int places) {
-    return CertifiedAlgebraicRoots::solve(equation.Typed, view.left, view.right, places);
+    // The view's ends are whole numbers, so their doubles are exact.
+    return CertifiedAlgebraicRoots::solve(equation.Typed, Fraction::exactly(view.left),
+                                          Fraction::exactly(view.right), places);
 }
 
 std::vector<double> RootRefinement::listOrder(std::vector<double> roots,

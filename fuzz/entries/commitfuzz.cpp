@@ -66,6 +66,9 @@ void commitAlgebraic(FuzzInput& input, AlgebraicEquation& equation) {
                                std::isfinite(equation.Exponents.at(i)),
                            "a committed term is finite");
     }
+    FuzzCheck::require(equation.TypedRaw.terms.size() ==
+                           static_cast<std::size_t>(equation.rawTermCount()),
+                       "the typed equation holds a term per raw term");
     AlgebraicChecks::normalize(equation);
     AlgebraicChecks::evaluate(equation, input.real());
 }
@@ -126,6 +129,8 @@ void commitTrig(FuzzInput& input, TrigEquation& equation) {
     FuzzCheck::require(equation.termCount() == static_cast<int>(terms.size()) &&
                            equation.EquationReady,
                        "a commit writes every term of the line");
+    FuzzCheck::require(equation.Typed.terms.size() == terms.size(),
+                       "the typed equation holds every term of the line");
     TrigChecks::evaluate(equation, input.real());
 }
 

@@ -78,6 +78,18 @@ void checkTexts(const QString& text) {
         FuzzCheck::require(std::isfinite(*real), "a real read from a text is finite");
         checkShownReadsBack(*real);
     }
+    const auto decimal = attempt([&] { return Numbers::strToDecimal(text); });
+    FuzzCheck::require(decimal.has_value() == real.has_value(),
+                       "a text is read exactly when it is read as a real");
+    if (decimal) {
+        const std::string& digits = decimal->digits;
+        FuzzCheck::require(!digits.empty() &&
+                               std::all_of(digits.begin(), digits.end(),
+                                           [](char c) { return c >= '0' && c <= '9'; }) &&
+                               (digits == "0" || digits.front() != '0'),
+                           "the exact digits are digits without leading zeros");
+        FuzzCheck::require((digits == "0") == (*real == 0), "a text reads as zero both ways");
+    }
 }
 
 // Within half a unit of the last place, and the rounding mode left as it was.

@@ -9,7 +9,6 @@
 #include "roots/certified/integer.h"
 #include "roots/certified/integerpolynomial.h"
 #include "roots/certified/powersumballfunction.h"
-#include "roots/certified/storedrational.h"
 
 #include <flint/fmpz.h>
 #include <flint/fmpz_poly.h>
@@ -47,21 +46,13 @@ struct MergedSum {
     }
 };
 
-bool isFinite(const PowerSum& equation) {
-    return std::isfinite(equation.freeTerm) &&
-           std::all_of(equation.terms.begin(), equation.terms.end(), [](const PowerSum::Term& t) {
-               return std::isfinite(t.coefficient) && std::isfinite(t.exponent);
-           });
-}
-
 MergedSum merge(const PowerSum& equation) {
     MergedSum merged;
-    merged.constant = StoredRational::fromDouble(equation.freeTerm);
+    merged.constant = equation.freeTerm;
     std::map<Fraction, Fraction> byExponent;
     for (const PowerSum::Term& term : equation.terms) {
-        const Fraction exponent = StoredRational::fromDouble(term.exponent);
-        Fraction& sum = exponent.sign() == 0 ? merged.constant : byExponent[exponent];
-        fmpq_add(sum.get(), sum.get(), StoredRational::fromDouble(term.coefficient).get());
+        Fraction& sum = term.exponent.sign() == 0 ? merged.constant : byExponent[term.exponent];
+        fmpq_add(sum.get(), sum.get(), term.coefficient.get());
     }
     for (const auto& [exponent, coefficient] : byExponent) {
         if (coefficient.sign() != 0) {
@@ -177,9 +168,9 @@ std::vector<double> ballRoots(const MergedSum& sum, const Fraction& lo, const Fr
 
 } // namespace
 
-std::vector<double> CertifiedAlgebraicRoots::solve(const PowerSum& equation, double left,
-                                                   double right, int places) {
-    if (!isFinite(equation) || !std::isfinite(left) || !std::isfinite(right) || right < left) {
+std::vector<double> CertifiedAlgebraicRoots::solve(const PowerSum& equation, const Fraction& lo,
+                                                   const Fraction& hi, int places) {
+    if (hi < lo) {
         return {};
     }
     const MergedSum sum = merge(equation);
@@ -187,8 +178,6 @@ std::vector<double> CertifiedAlgebraicRoots::solve(const PowerSum& equation, dou
         return {};
     }
     const DecimalRounding rounding(places);
-    const Fraction lo = StoredRational::fromDouble(left);
-    const Fraction hi = StoredRational::fromDouble(right);
     Polynomial polynomial;
     if (asPolynomial(polynomial, sum)) {
         return exactRoots(polynomial, lo, hi, rounding);

@@ -9,17 +9,15 @@
 // as typed rounded to the asked places (and to 15 significant digits where
 // that is coarser), halves to even, as the double whose text is that
 // rounding. Places run from 0 to 15; others are taken as the nearest.
-// The terms are read as typed: each stored double as the rational the user
-// typed, exponent 0 as a constant, terms of equal exponents added exactly;
-// so are the ends of the range, as the field's labels show them (11·0,1 is
-// 1,1).
+// The terms are exact, exponent 0 a constant, terms of equal exponents added
+// exactly; so are the ends of the range.
 // Whole exponents (negative ones too; x = 0 is then no root) are solved
 // exactly as a polynomial; fractional ones (x >= 0 only) as a polynomial in
 // t = x^(1/L) while that stays small, otherwise by certified ball isolation.
-// An equation without terms in x, one holding a number that is not finite,
-// or a range with right < left has no roots listed.
+// An equation without terms in x, or a range with right < left, has no
+// roots listed.
 class CertifiedAlgebraicRoots {
 public:
-    static std::vector<double> solve(const PowerSum& equation, double left, double right,
-                                     int places);
+    static std::vector<double> solve(const PowerSum& equation, const Fraction& left,
+                                     const Fraction& right, int places);
 };

@@ -16,19 +16,6 @@ namespace {
 constexpr long WorkBudget = 10000000;
 constexpr slong ReachPrecision = BallIsolator::MaxPrecision + 64;
 
-bool isFinite(const TrigSum& equation) {
-    if (!std::isfinite(equation.freeTerm)) {
-        return false;
-    }
-    return std::all_of(equation.terms.begin(), equation.terms.end(), [](const TrigSum::Term& t) {
-        return std::isfinite(t.coefficient) && std::isfinite(t.power) &&
-               std::all_of(
-                   t.argument.begin(), t.argument.end(), [](const TrigSum::ArgumentItem& item) {
-                       return std::isfinite(item.coefficient) && std::isfinite(item.exponent);
-                   });
-    });
-}
-
 // The range fromPi·π … toPi·π.
 BracketRange piRange(const Fraction& fromPi, const Fraction& toPi) {
     ArbBall pi;
@@ -56,8 +43,8 @@ std::vector<CertifiedTrigRoot> CertifiedTrigRoots::solve(const TrigSum& equation
     std::vector<CertifiedTrigRoot> roots;
     const bool anyTerm =
         std::any_of(equation.terms.begin(), equation.terms.end(),
-                    [](const TrigSum::Term& term) { return term.coefficient != 0.0; });
-    if (!anyTerm || !isFinite(equation) || toPi < fromPi) {
+                    [](const TrigSum::Term& term) { return term.coefficient.sign() != 0; });
+    if (!anyTerm || toPi < fromPi) {
         return roots;
     }
     const TrigSumBallFunction function(equation);

@@ -1,17 +1,21 @@
 #pragma once
 
+#include "platform/decimalnumber.h"
+
 #include <flint/fmpq.h>
 
+#include <concepts>
 #include <string>
 
 // An exact rational number (FLINT's fmpq) owned by value.
 class Fraction {
 public:
     Fraction() { fmpq_init(value_); }
-    Fraction(long numerator, unsigned long denominator) {
-        fmpq_init(value_);
-        fmpq_set_si(value_, numerator, denominator);
-    }
+    // A whole number, or numerator / denominator (a denominator of 0 is refused
+    // with std::domain_error).
+    Fraction(long numerator, long denominator = 1);
+    // A double is no typed number: say which rational is meant.
+    template <std::floating_point Real> Fraction(Real) = delete;
     Fraction(const Fraction& other) {
         fmpq_init(value_);
         fmpq_set(value_, other.value_);
@@ -29,6 +33,12 @@ public:
         return *this;
     }
     ~Fraction() { fmpq_clear(value_); }
+
+    // What the text of a real writes, exactly.
+    static Fraction ofDecimal(const DecimalNumber& number);
+    // The exact value of a finite double (binary: the double of 0,1 is not
+    // one tenth); std::domain_error for infinities and NaN.
+    static Fraction exactly(double value);
 
     static Fraction whole(const fmpz_t number) {
         Fraction result;

@@ -1,29 +1,33 @@
 #pragma once
 
+#include "roots/certified/fraction.h"
+
 #include <vector>
 
-// A trigonometric equation, in stored doubles (each read as the rational the
-// user typed):
+// A trigonometric equation, every number exact (the rational its box's text
+// writes, an exponent as the plot draws it):
 //   Σ T_i (alone, or in runs under a signed modulus ±|T_a + … + T_b|) + free term = 0,
 //   T_i = c_i · F_i(A_i(x))^p_i,   A_i(x) = Σ a_ij · x^e_ij (0 without items).
 // A fractional power q (of x in an argument, or of a function's value) of a
 // negative base keeps the base's sign, -|b|^q, when the whole part of 1 / q
 // is odd, and has no value otherwise; x^0 is 1 everywhere. Exponents are
-// taken as given (the solver's two-decimal rounding is the caller's).
+// taken as given (the plot's two-decimal rounding is the caller's).
 struct TrigSum {
     enum class Function { Sin, Cos, Tg, Ctg };
 
     struct ArgumentItem {
-        double coefficient = 0.0;
-        double exponent = 1.0;
+        Fraction coefficient;
+        Fraction exponent{1};
+        bool operator==(const ArgumentItem&) const = default;
     };
 
     // A term with coefficient 0 contributes 0 everywhere and is never evaluated.
     struct Term {
-        double coefficient = 0.0;
+        Fraction coefficient;
         Function function = Function::Sin;
-        double power = 1.0;
+        Fraction power{1};
         std::vector<ArgumentItem> argument;
+        bool operator==(const Term&) const = default;
     };
 
     // The terms first..last (counted from 0, last >= first) under one
@@ -32,9 +36,12 @@ struct TrigSum {
         int first = 0;
         int last = 0;
         bool negative = false;
+        bool operator==(const Modulus&) const = default;
     };
 
     std::vector<Term> terms;
     std::vector<Modulus> moduli;
-    double freeTerm = 0.0;
+    Fraction freeTerm;
+
+    bool operator==(const TrigSum&) const = default;
 };

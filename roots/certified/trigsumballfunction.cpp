@@ -1,7 +1,6 @@
 #include "roots/certified/trigsumballfunction.h"
 
 #include "roots/certified/arbball.h"
-#include "roots/certified/storedrational.h"
 
 #include <algorithm>
 #include <map>
@@ -32,8 +31,7 @@ BallFunction::Domain worse(BallFunction::Domain a, BallFunction::Domain b) {
 
 } // namespace
 
-TrigSumBallFunction::TrigSumBallFunction(const TrigSum& sum)
-    : freeTerm_(StoredRational::fromDouble(sum.freeTerm)) {
+TrigSumBallFunction::TrigSumBallFunction(const TrigSum& sum) : freeTerm_(sum.freeTerm) {
     const int count = static_cast<int>(sum.terms.size());
     for (int index = 0; index < count;) {
         Run run;
@@ -48,17 +46,14 @@ TrigSumBallFunction::TrigSumBallFunction(const TrigSum& sum)
         }
         for (int k = index; k <= last; ++k) {
             const TrigSum::Term& stored = sum.terms[static_cast<std::size_t>(k)];
-            if (stored.coefficient == 0.0) {
+            if (stored.coefficient.sign() == 0) {
                 continue;
             }
-            Term term{ArbBall(StoredRational::fromDouble(stored.coefficient)),
-                      stored.function,
-                      powerOf(StoredRational::fromDouble(stored.power)),
-                      {}};
+            Term term{ArbBall(stored.coefficient), stored.function, powerOf(stored.power), {}};
             std::map<Fraction, Fraction> byExponent;
             for (const TrigSum::ArgumentItem& item : stored.argument) {
-                Fraction& sum = byExponent[StoredRational::fromDouble(item.exponent)];
-                fmpq_add(sum.get(), sum.get(), StoredRational::fromDouble(item.coefficient).get());
+                Fraction& sum = byExponent[item.exponent];
+                fmpq_add(sum.get(), sum.get(), item.coefficient.get());
             }
             for (const auto& [exponent, coefficient] : byExponent) {
                 term.argument.push_back({ArbBall(coefficient), powerIndex(exponent)});

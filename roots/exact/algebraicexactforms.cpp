@@ -1,11 +1,11 @@
 #include "roots/exact/algebraicexactforms.h"
 
-#include "roots/certified/storedrational.h"
 #include "roots/exact/exactrootcheck.h"
 #include "roots/exact/exacttext.h"
 #include "roots/exact/radicalroots.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -57,9 +57,38 @@ bool within(const arb_t ball, const Fraction& lo, const Fraction& hi, bool stric
 }
 
 bool hasFractionalExponent(const PowerSum& equation) {
-    return std::any_of(equation.terms.begin(), equation.terms.end(), [](const PowerSum::Term& t) {
-        return !StoredRational::fromDouble(t.exponent).isWhole();
-    });
+    return std::any_of(equation.terms.begin(), equation.terms.end(),
+                       [](const PowerSum::Term& t) { return !t.exponent.isWhole(); });
+}
+
+// The decimal a listed root's text writes: the shortest that reads back as
+// its double, at most 15 significant digits by the list's rounding.
+Fraction listedValue(double shown) {
+    constexpr std::size_t TextSize = 32;
+    char text[TextSize];
+    const auto written = std::to_chars(text, text + TextSize, shown, std::chars_format::scientific);
+    const std::string_view scientific(text, static_cast<std::size_t>(written.ptr - text));
+    const auto e = scientific.find('e');
+    DecimalNumber number;
+    std::string_view mantissa = scientific.substr(0, e);
+    if (mantissa.front() == '-') {
+        number.negative = true;
+        mantissa.remove_prefix(1);
+    }
+    std::string digits;
+    for (const char c : mantissa) {
+        if (c != '.') {
+            digits += c;
+        }
+    }
+    long exponent = 0;
+    const std::string_view power = scientific.substr(e + 1);
+    std::from_chars(power.data() + (power.front() == '+' ? 1 : 0), power.data() + power.size(),
+                    exponent);
+    const auto fractionDigits = static_cast<long>(mantissa.size() > 1 ? mantissa.size() - 2 : 0);
+    number.digits = digits;
+    number.exponent = exponent - fractionDigits;
+    return Fraction::ofDecimal(number);
 }
 
 // The numbers that round to a listed root: shown ± half.
@@ -87,15 +116,13 @@ std::optional<ExactCandidate> guess(const ExactContext& context, const Rounding&
 
 std::vector<std::optional<std::string>> AlgebraicExactForms::of(const PowerSum& equation,
                                                                 const std::vector<double>& listed,
-                                                                int places, double left,
-                                                                double right) {
+                                                                int places, const Fraction& lo,
+                                                                const Fraction& hi) {
     std::vector<std::optional<std::string>> forms(listed.size());
     if (listed.empty()) {
         return forms;
     }
     const ExactContext context;
-    const Fraction lo = StoredRational::fromDouble(left);
-    const Fraction hi = StoredRational::fromDouble(right);
     const bool guessing = hasFractionalExponent(equation);
     const std::vector<ExactCandidate> radicals =
         guessing ? std::vector<ExactCandidate>() : RadicalRoots::of(equation, context);
@@ -105,7 +132,7 @@ std::vector<std::optional<std::string>> AlgebraicExactForms::of(const PowerSum& 
         if (std::count(listed.begin(), listed.end(), listed[k]) != 1) {
             continue;
         }
-        const Rounding rounding(StoredRational::fromDouble(listed[k]), halfUnit(listed[k], places));
+        const Rounding rounding(listedValue(listed[k]), halfUnit(listed[k], places));
         std::vector<ExactCandidate> candidates = radicals;
         if (guessing) {
             if (auto guessed = guess(context, rounding)) {

@@ -17,6 +17,6 @@ namespace AlgebraicExactForms {
 
 std::vector<std::optional<std::string>> of(const PowerSum& equation,
                                            const std::vector<double>& listed, int places,
-                                           double left, double right);
+                                           const Fraction& left, const Fraction& right);
 
 } // namespace AlgebraicExactForms

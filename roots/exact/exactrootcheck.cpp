@@ -1,7 +1,5 @@
 #include "roots/exact/exactrootcheck.h"
 
-#include "roots/certified/storedrational.h"
-
 #include <flint/fmpz.h>
 
 #include <optional>
@@ -43,17 +41,14 @@ Value power(const ExactNumber& base, const Fraction& exponent, bool negativeKeep
     return std::nullopt;
 }
 
-Fraction typed(double stored) {
-    return StoredRational::fromDouble(stored);
-}
-
 // c · x^e, or nothing without a value.
-Value powerTerm(const ExactNumber& x, double coefficient, double exponent, bool keepsSign) {
-    const Value raised = power(x, typed(exponent), keepsSign);
+Value powerTerm(const ExactNumber& x, const Fraction& coefficient, const Fraction& exponent,
+                bool keepsSign) {
+    const Value raised = power(x, exponent, keepsSign);
     if (!raised) {
         return std::nullopt;
     }
-    return raised->times(typed(coefficient));
+    return raised->times(coefficient);
 }
 
 Value functionOf(TrigSum::Function function, const ExactNumber& argument) {
@@ -83,11 +78,11 @@ Value trigTerm(const TrigSum::Term& term, const ExactNumber& x) {
     if (!function) {
         return std::nullopt;
     }
-    const Value raised = power(*function, typed(term.power), true);
+    const Value raised = power(*function, term.power, true);
     if (!raised) {
         return std::nullopt;
     }
-    return raised->times(typed(term.coefficient));
+    return raised->times(term.coefficient);
 }
 
 // The terms first..last added up, 0 for a term with coefficient 0.
@@ -96,7 +91,7 @@ Value trigTerms(const TrigSum& equation, std::size_t first, std::size_t last,
     ExactNumber sum = x.rationalBeside(Fraction());
     for (std::size_t i = first; i <= last; ++i) {
         const TrigSum::Term& term = equation.terms.at(i);
-        if (term.coefficient == 0.0) {
+        if (term.coefficient.sign() == 0) {
             continue;
         }
         const Value value = trigTerm(term, x);
@@ -115,7 +110,7 @@ bool provenZero(const Value& value) {
 } // namespace
 
 bool ExactRootCheck::holds(const PowerSum& equation, const ExactNumber& x) {
-    ExactNumber sum = x.rationalBeside(typed(equation.freeTerm));
+    ExactNumber sum = x.rationalBeside(equation.freeTerm);
     for (const PowerSum::Term& term : equation.terms) {
         const Value value = powerTerm(x, term.coefficient, term.exponent, false);
         if (!value) {
@@ -127,7 +122,7 @@ bool ExactRootCheck::holds(const PowerSum& equation, const ExactNumber& x) {
 }
 
 bool ExactRootCheck::holds(const TrigSum& equation, const ExactNumber& x) {
-    ExactNumber sum = x.rationalBeside(typed(equation.freeTerm));
+    ExactNumber sum = x.rationalBeside(equation.freeTerm);
     std::size_t next = 0;
     const auto addRun = [&](std::size_t first, std::size_t last, bool modulus,
                             bool negative) -> bool {

@@ -2,7 +2,6 @@
 
 #include "roots/certified/integer.h"
 #include "roots/certified/integerpolynomial.h"
-#include "roots/certified/storedrational.h"
 #include "roots/exact/exacttext.h"
 
 #include <flint/fmpz_factor.h>
@@ -30,15 +29,14 @@ Fraction ratio(const fmpz_t numerator, const fmpz_t denominator) {
 // and at least 0, with whole coefficients; false for a fractional exponent.
 bool asPolynomial(fmpz_poly_t polynomial, const PowerSum& equation) {
     std::map<long, Fraction> byExponent;
-    fmpq_add(byExponent[0].get(), byExponent[0].get(),
-             StoredRational::fromDouble(equation.freeTerm).get());
+    fmpq_add(byExponent[0].get(), byExponent[0].get(), equation.freeTerm.get());
     for (const PowerSum::Term& term : equation.terms) {
-        const Fraction exponent = StoredRational::fromDouble(term.exponent);
+        const Fraction& exponent = term.exponent;
         if (!exponent.isWhole() || !fmpz_fits_si(fmpq_numref(exponent.get()))) {
             return false;
         }
         Fraction& sum = byExponent[fmpz_get_si(fmpq_numref(exponent.get()))];
-        fmpq_add(sum.get(), sum.get(), StoredRational::fromDouble(term.coefficient).get());
+        fmpq_add(sum.get(), sum.get(), term.coefficient.get());
     }
     std::erase_if(byExponent, [](const auto& entry) { return entry.second.sign() == 0; });
     if (byExponent.empty()) {

@@ -1,7 +1,5 @@
 #include "roots/exact/trigperiod.h"
 
-#include "roots/certified/storedrational.h"
-
 #include <flint/fmpz.h>
 
 namespace {
@@ -26,16 +24,14 @@ Fraction leastCommonMultiple(const Fraction& a, const Fraction& b) {
 TrigPeriod TrigPeriod::of(const TrigSum& equation) {
     std::optional<Fraction> period;
     for (const TrigSum::Term& term : equation.terms) {
-        if (term.coefficient == 0.0) {
+        if (term.coefficient.sign() == 0) {
             continue;
         }
         Fraction slope;
         for (const TrigSum::ArgumentItem& item : term.argument) {
-            const Fraction exponent = StoredRational::fromDouble(item.exponent);
-            if (exponent == Fraction(1, 1)) {
-                fmpq_add(slope.get(), slope.get(),
-                         StoredRational::fromDouble(item.coefficient).get());
-            } else if (exponent.sign() != 0) {
+            if (item.exponent == Fraction(1)) {
+                fmpq_add(slope.get(), slope.get(), item.coefficient.get());
+            } else if (item.exponent.sign() != 0) {
                 return {std::nullopt, "Общее решение не записано: аргумент функции не линеен "
                                       "по x, и уравнение не периодично."};
             }

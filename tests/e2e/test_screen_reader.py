@@ -5,7 +5,9 @@ x² − 2 = 0 is entered into the algebraic input dialog and its roots are read
 off the roots dialog, whose lines are named "Корень 1", "Корень 2" and
 describe their roots; sin x = 0 is entered into the trigonometric dialog and
 its roots are read with π written as π; every root of the close pair of
-(x − 1)(x − 1,01)(x + 3) = 0 and of sin² x − 0,0001 = 0 is read. With the real keyboard, Enter
+(x − 1)(x − 1,01)(x + 3) = 0 and of sin² x − 0,0001 = 0 is read, and the double root
+of x² − 0,246913578x + 0,015241578750190521 = 0, whose free term has more digits
+than a double holds. With the real keyboard, Enter
 commits the input dialog and the precision dialog, Space presses a focused
 button and Esc closes the input dialog without clearing it. Run one test per
 process (the AT-SPI library keeps its first bus):
@@ -113,6 +115,15 @@ class ScreenReaderTest(unittest.TestCase):
                     ("Коэффициент C", "-5,02"), ("Свободный коэффициент", "3,03")])
         self.solve(2)
         self.assertEqual(self.roots(), [("Корень 1", "-3"), ("Корень 2", "1"), ("Корень 3", "1,01")])
+
+    def test_double_root_of_a_square_typed_in_seventeen_digits(self):
+        # (x − 0,123456789)² written out; its free term read from the double
+        # would be 12972091/851098906, of which the equation has no root.
+        self.enter([("Коэффициент A", "1"), ("Показатель степени при x члена A", "2"),
+                    ("Коэффициент B", "-0,246913578"),
+                    ("Свободный коэффициент", "0,015241578750190521")])
+        self.solve(9)
+        self.assertEqual(self.roots(), [("Корень 1", "0,123456789")])
 
     def test_every_root_of_sine_squared_near_the_axis(self):
         tab = self.main.find(lambda control: control.role == self.session.atspi.ROLE_PAGE_TAB

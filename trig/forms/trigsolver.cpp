@@ -5,7 +5,6 @@
 #include "roots/forms/tformotvet.h"
 #include "trig/forms/tformkor1.h"
 #include "trig/forms/triganswer.h"
-#include "trig/model/trigequationsum.h"
 #include "trig/model/trigequationtext.h"
 #include "trig/model/trigfieldundo.h"
 #include "trig/model/trigsolve.h"
@@ -27,12 +26,8 @@ void TrigSolver::ButtonOtvetClick() {
         return;
     }
     const TrigFieldGraphs::Graph& top = graphs.at(graphs.count());
-    TrigEquation solved = top.Equation;
-    TrigAnswer answer{TrigEquationSum::of(solved),
-                      TrigEquationText::of(top.Equation),
-                      {},
-                      settings_.PrecisionDigits,
-                      top.Equation.ExponentsRounded};
+    TrigAnswer answer{
+        top.Equation, top.EquationText, {}, settings_.PrecisionDigits, top.ExponentsRounded};
     for (int r = 1; r <= top.Roots.TrigRootCount; ++r) {
         answer.roots.push_back(top.Roots.Root.at(r));
     }
@@ -49,12 +44,13 @@ void TrigSolver::PDJXPButton1Click() {
     askPrecision();
     rootsDialog_.ResetRootsList();
     printedAnswer_.clear();
-    const TrigSum equation = TrigSolve::drawAndScan(workspace_, field_, scale_);
+    TrigSolve::drawAndScan(workspace_, field_, scale_);
+    const TrigSum& equation = workspace_.Equation.Typed;
     const int places = settings_.PrecisionDigits;
     const auto found = CertifiedWork::compute(
         [&equation, places] { return TrigSolve::certifiedRoots(equation, places); });
     const int listed = TrigSolve::listRoots(workspace_, field_, scale_, found);
-    // As solved: the solve rounds fractional exponents in the record.
+    // As drawn: the plot rounds fractional exponents in the record.
     rootsDialog_.setEquationText(TrigEquationText::of(workspace_.Equation));
     if (listed == 0) {
         messages_.show(Message::Error2);
@@ -97,7 +93,7 @@ void TrigSolver::NUndoClick() {
         return;
     }
     const TrigFieldGraphs::Graph& top = graphs.at(graphs.count());
-    rootsDialog_.setEquationText(TrigEquationText::of(top.Equation));
+    rootsDialog_.setEquationText(top.EquationText);
     showRoots(top.Roots);
 }
 

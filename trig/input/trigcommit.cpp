@@ -1,27 +1,31 @@
 #include "trig/input/trigcommit.h"
 
 #include "platform/boxinputerror.h"
-#include "platform/numbers.h"
 #include "trig/input/trigfunctionname.h"
 #include "trig/model/trigequation.h"
+#include "trig/model/trigequationsum.h"
+#include "trig/model/trigpower.h"
 
 namespace {
 
 // The two fixed terms come before the added ones.
 constexpr int FixedTermCount = 2;
 constexpr double EmptyExponent = 1.0;
+constexpr int EmptyFreeTerm = 0;
 // A free coefficient in an argument is a constant: c · x^0.
 constexpr double FreeCoefficientExponent = 0.0;
 
 const QString Plus = QStringLiteral("+");
 const QString Minus = QStringLiteral("-");
 
-double realIn(const QString& text, const TrigBox& box) {
-    return readFrom(box, [&text] { return Numbers::strToFloat(text); });
+TypedNumber realIn(const QString& text, const TrigBox& box) {
+    return readFrom(box, [&text] { return TypedNumber::ofText(text); });
 }
 
-double valueOr(const QString& text, double empty, const TrigBox& box) {
-    return text.isEmpty() ? empty : realIn(text, box);
+// An exponent: the plot takes its double alone and the exact equation the
+// double as drawn.
+double exponentOr(const QString& text, double empty, const TrigBox& box) {
+    return text.isEmpty() ? empty : realIn(text, box).value;
 }
 
 int signCode(const TrigTermTexts& texts) {
@@ -56,12 +60,12 @@ TrigCommit::Term TrigCommit::readTerm(const TrigTermTexts& texts, int number) {
     term.given = true;
     term.coefficient = realIn(texts.coefficient, boxOf(TermPart::Coefficient));
     term.functionExponent =
-        valueOr(texts.functionExponent, EmptyExponent, boxOf(TermPart::FunctionExponent));
+        exponentOr(texts.functionExponent, EmptyExponent, boxOf(TermPart::FunctionExponent));
     term.function = TrigFunctionName::code(texts.function);
     if (!texts.argument.isEmpty()) {
         term.items.emplace_back(
             realIn(texts.argument, boxOf(TermPart::Argument)),
-            valueOr(texts.xExponent, EmptyExponent, boxOf(TermPart::XExponent)));
+            exponentOr(texts.xExponent, EmptyExponent, boxOf(TermPart::XExponent)));
     }
     int position = 0;
     for (const TrigSubTermTexts& subTerm : texts.subTerms) {
@@ -72,13 +76,12 @@ TrigCommit::Term TrigCommit::readTerm(const TrigTermTexts& texts, int number) {
         const auto subTermBox = [number, position](SubTermPart part) {
             return TrigBox{number, TermPart::Argument, position, part};
         };
-        const double coefficient =
-            realIn(subTerm.coefficient, subTermBox(SubTermPart::Coefficient));
+        TypedNumber coefficient = realIn(subTerm.coefficient, subTermBox(SubTermPart::Coefficient));
         const double exponent =
             subTerm.kind == SubTermKind::FreeCoefficient
                 ? FreeCoefficientExponent
-                : valueOr(subTerm.exponent, EmptyExponent, subTermBox(SubTermPart::Exponent));
-        term.items.emplace_back(coefficient, exponent);
+                : exponentOr(subTerm.exponent, EmptyExponent, subTermBox(SubTermPart::Exponent));
+        term.items.emplace_back(std::move(coefficient), exponent);
     }
     return term;
 }
@@ -89,7 +92,8 @@ TrigCommit TrigCommit::read(std::span<const TrigTermTexts> terms, const QString&
     for (const TrigTermTexts& texts : terms) {
         commit.terms_.push_back(readTerm(texts, ++number));
     }
-    commit.freeTerm_ = valueOr(freeTerm, 0.0, TrigBox{});
+    commit.freeTerm_ =
+        freeTerm.isEmpty() ? TypedNumber::whole(EmptyFreeTerm) : realIn(freeTerm, TrigBox{});
     return commit;
 }
 
@@ -104,14 +108,39 @@ void TrigCommit::writeTo(TrigEquation& equation) const {
         if (!term.given) {
             continue;
         }
-        equation.TermCoefficient.at(number) = term.coefficient;
+        equation.TermCoefficient.at(number) = term.coefficient.value;
         equation.FunctionPower.at(number) = term.functionExponent;
         equation.FunctionKind.at(number) = term.function;
         for (const auto& [coefficient, exponent] : term.items) {
-            equation.appendArgumentItem(number, coefficient, exponent);
+            equation.appendArgumentItem(number, coefficient.value, exponent);
         }
     }
-    equation.setFreeTerm(freeTerm_);
+    equation.setFreeTerm(freeTerm_.value);
     equation.EquationReady = true;
     equation.ExponentsRounded = false;
+    equation.Typed = typedSum(equation);
+}
+
+TrigSum TrigCommit::typedSum(const TrigEquation& equation) const {
+    TrigSum sum;
+    int number = 0;
+    for (const Term& term : terms_) {
+        TrigSum::Term& typed = sum.terms.emplace_back();
+        ++number;
+        if (!term.given) {
+            continue;
+        }
+        typed.coefficient = term.coefficient.exact;
+        typed.function = TrigEquationSum::functionOf(term.function);
+        typed.power = drawnExponent(term.functionExponent);
+        // The items the record holds, no more.
+        const auto stored = static_cast<std::size_t>(equation.ArgumentCount.at(number));
+        for (std::size_t item = 0; item < stored; ++item) {
+            const auto& [coefficient, exponent] = term.items.at(item);
+            typed.argument.push_back({coefficient.exact, drawnExponent(exponent)});
+        }
+    }
+    sum.moduli = TrigEquationSum::moduliOf(equation);
+    sum.freeTerm = freeTerm_.exact;
+    return sum;
 }

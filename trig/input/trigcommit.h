@@ -1,5 +1,7 @@
 #pragma once
 
+#include "equationdialog/model/typednumber.h"
+#include "roots/certified/trigsum.h"
 #include "trig/input/trigbox.h"
 #include "trig/input/trigtermtexts.h"
 
@@ -9,9 +11,10 @@
 
 struct TrigEquation;
 
-// What OK turns the trigonometric dialog into. The signs are checked and every
-// box is converted before anything is written, so that a bad sign or a text
-// which is no number leaves TrigEquation exactly as it was.
+// What OK turns the trigonometric dialog into: the record's doubles and beside
+// them the equation exactly, which the certified solve reads. The signs are
+// checked and every box is converted before anything is written, so that a
+// bad sign or a text which is no number leaves TrigEquation exactly as it was.
 class TrigCommit {
 public:
     // The terms (numbered from 1) whose mark's sign box holds anything but
@@ -24,7 +27,8 @@ public:
     static TrigCommit read(std::span<const TrigTermTexts> terms, const QString& freeTerm);
 
     // Writes terms 1..K with K = terms read, the free term after them, the
-    // count of added terms committed, and EquationReady.
+    // count of added terms committed, EquationReady and the exact equation
+    // (TrigEquation::Typed).
     void writeTo(TrigEquation& equation) const;
 
 private:
@@ -32,15 +36,18 @@ private:
         int modulusSign = 0;
         int modulusJoined = 0;
         bool given = false;
-        double coefficient = 0.0;
+        TypedNumber coefficient;
         double functionExponent = 0.0;
         int function = 0;
         // (coefficient, exponent) of every argument item, in order.
-        std::vector<std::pair<double, double>> items;
+        std::vector<std::pair<TypedNumber, double>> items;
     };
 
     static Term readTerm(const TrigTermTexts& texts, int number);
+    // The terms as read, their exponents as the plot draws them, with the
+    // record's modulus runs.
+    TrigSum typedSum(const TrigEquation& equation) const;
 
     std::vector<Term> terms_;
-    double freeTerm_ = 0.0;
+    TypedNumber freeTerm_;
 };

@@ -2,14 +2,16 @@
 
 #include "platform/onebasedgrid.h"
 #include "platform/onebasedtable.h"
+#include "roots/certified/trigsum.h"
 
 // The current trigonometric equation
 //   T_1 + ... + T_K + FreeTerm = 0,  K = ExtraTermCount + 2,
 //   T_i = TermCoefficient_i * F_i(A_i(x)) ^ FunctionPower_i,
 //   A_i = sum of ArgumentCoefficient_ij * x ^ ArgumentExponent_ij,
 // with terms alone or in runs under a modulus. The input dialog's OK writes it,
-// the solver reads it (and rounds fractional exponents in place). All tables
-// are numbered from 1; FreeTerm lives in TermCoefficient slot K + 1.
+// the plot reads it (and rounds fractional exponents in place). All tables
+// are numbered from 1; FreeTerm lives in TermCoefficient slot K + 1. Beside
+// the doubles the OK keeps the equation exactly, which the certified solve reads.
 struct TrigEquation {
     static constexpr int TermSlots = 100;
     static constexpr int PowerSlots = 20;
@@ -49,6 +51,10 @@ struct TrigEquation {
     // A solve of this commit rounded one of its fractional exponents to two
     // places: the equation drawn and solved is not the one typed.
     bool ExponentsRounded = false;
+    // The committed equation exactly: every box's text the rational it
+    // writes, each exponent as the plot draws it (a fractional one rounded to
+    // two places), the modulus marks as runs.
+    TrigSum Typed;
 
     int termCount() const { return ExtraTermCount + 2; }
 

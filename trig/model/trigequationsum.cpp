@@ -2,9 +2,7 @@
 
 #include "trig/model/trigpower.h"
 
-namespace {
-
-TrigSum::Function functionOf(int kind) {
+TrigSum::Function TrigEquationSum::functionOf(int kind) {
     switch (kind) {
     case TrigEquation::Cos:
         return TrigSum::Function::Cos;
@@ -17,22 +15,7 @@ TrigSum::Function functionOf(int kind) {
     }
 }
 
-TrigSum::Term termOf(TrigEquation& equation, int term) {
-    TrigSum::Term sumTerm;
-    sumTerm.coefficient = equation.TermCoefficient.at(term);
-    if (sumTerm.coefficient == 0.0) {
-        return sumTerm;
-    }
-    sumTerm.function = functionOf(equation.FunctionKind.at(term));
-    roundFractionalExponent(equation.FunctionPower.at(term));
-    sumTerm.power = equation.FunctionPower.at(term);
-    for (int item = 1; item <= equation.ArgumentCount.at(term); ++item) {
-        roundFractionalExponent(equation.ArgumentExponent.at(term, item));
-        sumTerm.argument.push_back({equation.ArgumentCoefficient.at(term, item),
-                                    equation.ArgumentExponent.at(term, item)});
-    }
-    return sumTerm;
-}
+namespace {
 
 bool changesOnRounding(double exponent) {
     double rounded = exponent;
@@ -59,15 +42,9 @@ bool TrigEquationSum::roundingChanges(const TrigEquation& equation) {
     return false;
 }
 
-TrigSum TrigEquationSum::of(TrigEquation& equation) {
-    TrigSum sum;
+std::vector<TrigSum::Modulus> TrigEquationSum::moduliOf(const TrigEquation& equation) {
+    std::vector<TrigSum::Modulus> moduli;
     const int terms = equation.termCount();
-    for (int term = 1; term <= terms; ++term) {
-        sum.terms.push_back(termOf(equation, term));
-    }
-    // A term not joined to the one before starts a run over the terms joined
-    // to it; the run stands under a modulus when its last term carries a
-    // mark, and the sign typed before its first term rules it.
     for (int term = 1; term <= terms; ++term) {
         if (equation.isJoined(term)) {
             continue;
@@ -77,10 +54,9 @@ TrigSum TrigEquationSum::of(TrigEquation& equation) {
             ++last;
         }
         if (equation.ModulusSign.at(last) != TrigEquation::NoModulus) {
-            sum.moduli.push_back(
+            moduli.push_back(
                 {term - 1, last - 1, equation.ModulusSign.at(term) == TrigEquation::ModulusMinus});
         }
     }
-    sum.freeTerm = equation.freeTerm();
-    return sum;
+    return moduli;
 }

@@ -1,16 +1,19 @@
 #pragma once
 
 #include "platform/color.h"
-#include "trig/model/trigequation.h"
+#include "roots/certified/trigsum.h"
 #include "trig/model/trigroots.h"
+#include "trig/model/trigtrace.h"
+
+#include <QString>
 
 #include <vector>
 
 // The graphs on the trigonometric field since it was last cleared, in drawing
 // order, numbered from 1, each with what it takes to draw it again and to
-// list its roots again: its colour, the equation as it was solved and its
-// roots, rounded at the places they were listed at. Unlike TrigPlotHistory, whose
-// colours stay refused for the whole run, it forgets a graph taken back, and
+// list its roots again: its colour, the points it drew, its equation in one
+// line as drawn and exactly, and its roots, rounded at the places they were listed at. Unlike
+// TrigPlotHistory, whose colours stay refused for the whole run, it forgets a graph taken back, and
 // "Тригоном.| Очистить" empties it. It holds 100 graphs.
 class TrigFieldGraphs {
 public:
@@ -18,8 +21,13 @@ public:
 
     struct Graph {
         ColorRef Color = 0;
-        TrigEquation Equation;
+        TrigTrace Trace;
+        QString EquationText;
         TrigRoots Roots;
+        // The equation solved, exactly, and whether its solve rounded a
+        // fractional exponent of the one typed: what the window "Ответ" reads.
+        TrigSum Equation;
+        bool ExponentsRounded = false;
     };
 
     int count() const { return static_cast<int>(graphs_.size()); }
@@ -38,6 +46,5 @@ private:
     // Graph 0 maps to SIZE_MAX, so that it is refused like any past the end.
     static std::size_t index(int k) { return static_cast<std::size_t>(k) - 1; }
 
-    // On the heap: every graph carries a whole equation record.
     std::vector<Graph> graphs_;
 };

@@ -16,9 +16,9 @@ void TrigFieldUndo::undoLastGraph(TrigWorkspace& workspace, CoordinateField& fie
     graphs.removeLatest();
     FieldRebuild::rebuildTrig(field, scale);
     for (int k = 1; k <= graphs.count(); ++k) {
-        TrigFieldGraphs::Graph& graph = graphs.at(k);
+        const TrigFieldGraphs::Graph& graph = graphs.at(k);
         field.canvas().setPenColor(graph.Color);
-        TrigPlot::draw(graph.Equation, field, scale);
+        TrigPlot::draw(graph.Trace, field);
     }
     if (graphs.count() == 0) {
         workspace.Roots = TrigRoots{};

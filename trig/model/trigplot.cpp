@@ -26,22 +26,38 @@ int TrigPlot::rowOffset(double y, const AxisScale& scale) {
     return static_cast<int>(std::fmin(std::fmax(offset, -RowReach), RowReach));
 }
 
-void TrigPlot::draw(TrigEquation& equation, CoordinateField& field, const AxisScale& scale) {
-    Canvas& canvas = field.canvas();
+TrigTrace TrigPlot::trace(TrigEquation& equation, const AxisScale& scale) {
     const int reach = scale.TickCountX * scale.TickSpacingX;
-    bool previousDefined = false;
+    TrigTrace trace;
+    trace.firstOffset = -reach;
     for (int offset = -reach; offset <= reach; ++offset) {
         const TrigPoint point = TrigValue(equation, xOfOffset(offset, scale));
-        if (point.PointUndefined) {
+        trace.rows.push_back(point.PointUndefined ? std::nullopt
+                                                  : std::optional(rowOffset(point.Value, scale)));
+    }
+    return trace;
+}
+
+void TrigPlot::draw(const TrigTrace& trace, CoordinateField& field) {
+    Canvas& canvas = field.canvas();
+    bool previousDefined = false;
+    int offset = trace.firstOffset;
+    for (const std::optional<int>& row : trace.rows) {
+        const int column = field.cx() + offset++;
+        if (!row) {
             previousDefined = false;
             continue;
         }
-        const int column = field.cx() + offset;
-        const int row = field.cy() - rowOffset(point.Value, scale);
         if (previousDefined) {
-            canvas.lineTo(column, row);
+            canvas.lineTo(column, field.cy() - *row);
         }
-        canvas.moveTo(column, row);
+        canvas.moveTo(column, field.cy() - *row);
         previousDefined = true;
     }
+}
+
+TrigTrace TrigPlot::draw(TrigEquation& equation, CoordinateField& field, const AxisScale& scale) {
+    TrigTrace points = trace(equation, scale);
+    draw(points, field);
+    return points;
 }

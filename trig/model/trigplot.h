@@ -3,6 +3,7 @@
 #include "field/coordinatefield.h"
 #include "records/axisscale.h"
 #include "trig/model/trigequation.h"
+#include "trig/model/trigtrace.h"
 
 // The graph of the committed trigonometric equation on the trigonometric
 // field, one point per pixel column in the canvas's current pen. An undefined
@@ -18,7 +19,11 @@ double xOfOffset(int offset, const AxisScale& scale);
 // The offset from the origin row, upwards, of the point with value y.
 int rowOffset(double y, const AxisScale& scale);
 
-// Draws the columns from -TickCountX to +TickCountX ticks around the origin.
-void draw(TrigEquation& equation, CoordinateField& field, const AxisScale& scale);
+// The points of the columns from -TickCountX to +TickCountX ticks around the origin.
+TrigTrace trace(TrigEquation& equation, const AxisScale& scale);
+// Draws the points of a trace.
+void draw(const TrigTrace& trace, CoordinateField& field);
+// Draws the equation's graph and returns its trace.
+TrigTrace draw(TrigEquation& equation, CoordinateField& field, const AxisScale& scale);
 
 } // namespace TrigPlot

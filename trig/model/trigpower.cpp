@@ -7,6 +7,7 @@
 namespace {
 
 constexpr int ExponentPlaces = 2;
+constexpr long HundredthsPerUnit = 100;
 // A negative power of a base this close to 0 is too large to draw.
 constexpr double NearZero = 0.01;
 
@@ -20,6 +21,15 @@ void roundFractionalExponent(double& exponent) {
     if (exponent != std::trunc(exponent)) {
         exponent = Numbers::roundToPlaces(exponent, ExponentPlaces);
     }
+}
+
+Fraction drawnExponent(double exponent) {
+    if (exponent == std::trunc(exponent)) {
+        return Fraction::exactly(exponent);
+    }
+    // A fractional double is below 2^52, so its count of hundredths fits.
+    const double hundredths = Numbers::roundToUnits(exponent, ExponentPlaces);
+    return Fraction(static_cast<long>(hundredths), HundredthsPerUnit);
 }
 
 std::optional<double> TrigPower(double base, double& exponent) {

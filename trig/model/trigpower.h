@@ -1,5 +1,7 @@
 #pragma once
 
+#include "roots/certified/fraction.h"
+
 #include <optional>
 
 // The power rule of the trigonometric solver, base ^ exponent, or no value.
@@ -14,3 +16,7 @@ std::optional<double> TrigPower(double base, double& exponent);
 // The rounding of a fractional exponent to two decimal places, halves to
 // even, in place; a whole exponent stays as it is.
 void roundFractionalExponent(double& exponent);
+
+// The exponent exactly as the plot draws it: a fractional one the two-place
+// decimal that roundFractionalExponent makes of it, a whole one itself.
+Fraction drawnExponent(double exponent);

@@ -3,6 +3,7 @@
 #include "roots/certified/certifiedtrigroots.h"
 #include "trig/model/trigaxisscan.h"
 #include "trig/model/trigequationsum.h"
+#include "trig/model/trigequationtext.h"
 #include "trig/model/trigplot.h"
 
 #include <cmath>
@@ -49,16 +50,16 @@ TrigSolveStart TrigSolve::begin(TrigWorkspace& workspace, CoordinateField& field
     return TrigSolveStart::Ready;
 }
 
-TrigSum TrigSolve::drawAndScan(TrigWorkspace& workspace, CoordinateField& field,
-                               const AxisScale& scale) {
+void TrigSolve::drawAndScan(TrigWorkspace& workspace, CoordinateField& field,
+                            const AxisScale& scale) {
     workspace.PlotHistory.append(workspace.TrigGraphColor);
     workspace.Roots.TrigRootCount = 0;
+    // The plot rounds the record's fractional exponents: note it before.
     if (TrigEquationSum::roundingChanges(workspace.Equation)) {
         workspace.Equation.ExponentsRounded = true;
     }
-    TrigPlot::draw(workspace.Equation, field, scale);
+    workspace.LastTrace = TrigPlot::draw(workspace.Equation, field, scale);
     TrigAxisScan::scan(field, scale, workspace.TrigGraphColor, workspace.Brackets);
-    return TrigEquationSum::of(workspace.Equation);
 }
 
 std::vector<CertifiedTrigRoot> TrigSolve::certifiedRoots(const TrigSum& equation, int places) {
@@ -89,12 +90,14 @@ int TrigSolve::listRoots(TrigWorkspace& workspace, const CoordinateField& field,
             list.RunEnd.at(r) ? brackets.RunLast.at(run) : field.cx() + static_cast<int>(offset);
     }
     // As drawn: the plot has rounded its fractional exponents in the record.
-    workspace.FieldGraphs.append({workspace.TrigGraphColor, workspace.Equation, list});
+    workspace.FieldGraphs.append({workspace.TrigGraphColor, workspace.LastTrace,
+                                  TrigEquationText::of(workspace.Equation), list,
+                                  workspace.Equation.Typed, workspace.Equation.ExponentsRounded});
     return list.TrigRootCount;
 }
 
 int TrigSolve::drawAndFindRoots(TrigWorkspace& workspace, CoordinateField& field,
                                 const AxisScale& scale, int places) {
-    const TrigSum equation = drawAndScan(workspace, field, scale);
-    return listRoots(workspace, field, scale, certifiedRoots(equation, places));
+    drawAndScan(workspace, field, scale);
+    return listRoots(workspace, field, scale, certifiedRoots(workspace.Equation.Typed, places));
 }

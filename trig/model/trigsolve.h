@@ -25,16 +25,16 @@ TrigSolveStart begin(TrigWorkspace& workspace, CoordinateField& field,
                      std::optional<ColorRef> randomColor);
 
 // Records the graph, draws it and scans the axis row into the brackets; the
-// roots of the last solve are gone. Returns the equation as the certified
-// solve reads it.
-TrigSum drawAndScan(TrigWorkspace& workspace, CoordinateField& field, const AxisScale& scale);
+// roots of the last solve are gone.
+void drawAndScan(TrigWorkspace& workspace, CoordinateField& field, const AxisScale& scale);
 
-// Every root of the equation in the scanned range, at the places.
+// Every root of the equation in the scanned range, at the places: of the
+// committed equation exactly (TrigEquation::Typed), as drawn.
 std::vector<CertifiedTrigRoot> certifiedRoots(const TrigSum& equation, int places);
 
 // Writes the roots into the workspace with the columns the period tool
-// measures them at, from the runs of the last scan, and keeps the graph among
-// the field's graphs with them; returns TrigRootCount.
+// measures them at, from the runs of the last scan, and keeps the graph drawn
+// among the field's graphs with them; returns TrigRootCount.
 int listRoots(TrigWorkspace& workspace, const CoordinateField& field, const AxisScale& scale,
               const std::vector<CertifiedTrigRoot>& roots);
 

@@ -7,6 +7,7 @@
 #include "trig/model/trigrootbrackets.h"
 #include "trig/model/trigroots.h"
 #include "trig/model/trigtoolstate.h"
+#include "trig/model/trigtrace.h"
 
 // Everything the trigonometric tab keeps for the whole run: the committed
 // equation, the colours of the graphs drawn and the graphs on the field, the
@@ -25,7 +26,9 @@ struct TrigWorkspace {
     // Set by the colour dialog's OK for this field; until then graphs are red.
     bool TrigColorChosen = false;
 
-    // Rewritten by every solve that gets past its colour test.
+    // Rewritten by every solve that gets past its colour test: the points
+    // drawn, what the scan found, the roots listed.
+    TrigTrace LastTrace;
     TrigRootBrackets Brackets;
     TrigRoots Roots;
 

@@ -108,7 +108,9 @@ void TestAlgebraicSolver::answerWritesTheListedRootsExactly() {
     tab.script.expect("FormOtvet", [&](QDialog& dialog) {
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Ответ"));
         lines = static_cast<TFormOtvet&>(dialog).lines();
-        spoken = dialog.findChild<QLabel*>("AnswerRoot2")->accessibleName();
+        if (const auto* label = dialog.findChild<QLabel*>("AnswerRoot2")) {
+            spoken = label->accessibleName();
+        }
         Gesture::click(dialog, "ButtonCopy");
         Gesture::click(dialog, "ButtonOK");
     });

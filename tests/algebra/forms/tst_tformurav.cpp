@@ -493,6 +493,8 @@ void TestTFormUrav::failedCommitLeavesTheEquation() {
     equation().ExtraTermCount = 1;
     equation().EquationGiven = false;
     equation().FreshEquation = false;
+    equation().TypedRaw = PowerSum{{{Fraction(7), Fraction(2)}, {Fraction(9), Fraction(3)}}, {}};
+    equation().Typed = PowerSum{{{Fraction(7, 10), Fraction(1)}}, Fraction(-1)};
     const AlgebraicEquation before = equation();
 
     whileOpen(
@@ -528,6 +530,8 @@ void TestTFormUrav::failedCommitLeavesTheEquation() {
     QCOMPARE(equation().Exponents, before.Exponents);
     QCOMPARE(equation().FixedTermCount, before.FixedTermCount);
     QCOMPARE(equation().ExtraTermCount, before.ExtraTermCount);
+    QVERIFY(equation().TypedRaw == before.TypedRaw);
+    QVERIFY(equation().Typed == before.Typed);
     QCOMPARE(equation().EquationGiven, false);
     QCOMPARE(equation().FreshEquation, false);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "algebra/model/algebraicequation.h"
+#include "tests/support/typedliteral.h"
 
 #include <QList>
 #include <QPair>
@@ -12,12 +13,17 @@ constexpr double FreeExp = AlgebraicEquation::FreeTermExponent;
 
 // Fills the raw part exactly as the input dialog's OK does: the first
 // fixedCount terms from the fixed slots, the rest from the extra rows; the
-// equation is given and fresh.
+// equation is given and fresh. Each number is typed as its literal's text,
+// and the typed equation kept beside the raw part as OK keeps it.
 inline void commitEquation(AlgebraicEquation& equation, const QList<RawTerm>& terms,
                            int fixedCount) {
+    equation.TypedRaw = PowerSum{};
     for (int k = 1; k <= terms.size(); ++k) {
-        equation.Coefficients.at(k) = terms[k - 1].first;
-        equation.Exponents.at(k) = terms[k - 1].second;
+        const auto [coefficient, exponent] = terms[k - 1];
+        equation.Coefficients.at(k) = coefficient;
+        equation.Exponents.at(k) = exponent;
+        equation.TypedRaw.terms.push_back(
+            {typed(coefficient), exponent == FreeExp ? Fraction() : typed(exponent)});
     }
     equation.FixedTermCount = fixedCount;
     equation.ExtraTermCount = static_cast<int>(terms.size()) - fixedCount;

@@ -1,6 +1,7 @@
 #include "roots/certified/certifiedalgebraicroots.h"
 #include "tests/roots/certified/roottexts.h"
 #include "tests/support/testmain.h"
+#include "tests/support/typedliteral.h"
 
 #include <QStringList>
 
@@ -8,8 +9,8 @@ Q_DECLARE_METATYPE(PowerSum)
 
 namespace {
 
-PowerSum equation(std::vector<PowerSum::Term> terms, double freeTerm) {
-    return {std::move(terms), freeTerm};
+PowerSum equation(const std::vector<LiteralTerm>& terms, double freeTerm) {
+    return typedPowerSum(terms, freeTerm);
 }
 
 // x·∏(x² − k²), k = 1..10, expanded exactly: the coefficients of x^21 down to x.
@@ -25,7 +26,7 @@ PowerSum productOfSquares() {
                                    8689315795776.0,
                                    -20407635072000.0,
                                    13168189440000.0};
-    std::vector<PowerSum::Term> terms;
+    std::vector<LiteralTerm> terms;
     double exponent = 21.0;
     for (const double coefficient : coefficients) {
         terms.push_back({coefficient, exponent});
@@ -141,7 +142,9 @@ void TestCertifiedAlgebraicRoots::listsEveryRootOnceWithEveryDigit() {
     QFETCH(double, right);
     QFETCH(int, places);
     QFETCH(QStringList, expected);
-    QCOMPARE(rootTexts(CertifiedAlgebraicRoots::solve(sum, left, right, places)), expected);
+    QCOMPARE(rootTexts(CertifiedAlgebraicRoots::solve(sum, Fraction::exactly(left),
+                                                      Fraction::exactly(right), places)),
+             expected);
 }
 
 // Exponents beyond what any working precision follows: the solve still ends,
@@ -156,7 +159,8 @@ void TestCertifiedAlgebraicRoots::endsOnInputsBeyondReason_data() {
 
 void TestCertifiedAlgebraicRoots::endsOnInputsBeyondReason() {
     QFETCH(PowerSum, sum);
-    const std::vector<double> roots = CertifiedAlgebraicRoots::solve(sum, -11.0, 11.0, 15);
+    const std::vector<double> roots =
+        CertifiedAlgebraicRoots::solve(sum, Fraction(-11), Fraction(11), 15);
     for (std::size_t k = 0; k < roots.size(); ++k) {
         QVERIFY(-11.0 <= roots[k] && roots[k] <= 11.0);
         QVERIFY(k == 0 || roots[k - 1] < roots[k]);

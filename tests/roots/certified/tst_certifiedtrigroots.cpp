@@ -1,6 +1,7 @@
 #include "roots/certified/certifiedtrigroots.h"
 #include "tests/roots/certified/roottexts.h"
 #include "tests/support/testmain.h"
+#include "tests/support/typedliteral.h"
 
 #include <QStringList>
 
@@ -11,15 +12,16 @@ Q_DECLARE_METATYPE(TrigSum)
 namespace {
 
 using Function = TrigSum::Function;
-using Items = std::vector<TrigSum::ArgumentItem>;
 
-TrigSum::Term term(double coefficient, Function function, double power, Items argument) {
-    return {coefficient, function, power, std::move(argument)};
+using Items = std::vector<LiteralTerm>;
+
+TrigSum::Term term(double coefficient, Function function, double power, const Items& argument) {
+    return typedTrigTerm(coefficient, function, power, argument);
 }
 
 TrigSum equation(std::vector<TrigSum::Term> terms, double freeTerm,
                  std::vector<TrigSum::Modulus> moduli = {}) {
-    return {std::move(terms), std::move(moduli), freeTerm};
+    return {std::move(terms), std::move(moduli), typed(freeTerm)};
 }
 
 const Items X = {{1, 1}};

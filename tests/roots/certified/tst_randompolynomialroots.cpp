@@ -7,7 +7,6 @@
 
 #include <QStringList>
 
-#include <charconv>
 #include <random>
 #include <string>
 
@@ -17,7 +16,8 @@ constexpr long Thousand = 1000;
 constexpr int Cases = 200;
 constexpr int MaxDegree = 6;
 constexpr int MaxTypedDigits = 15;
-constexpr double ViewEnd = 11.0;
+// The ends of the view, in thousandths.
+constexpr long ViewEnd = 11 * Thousand;
 
 // How the polynomial P built from the roots is typed: as it is, times x^-1
 // or x^-2 (a term in 1/x), or in √x (exponents k/2, roots r² of r >= 0).
@@ -32,8 +32,8 @@ struct KnownRoot {
 
 struct Case {
     PowerSum sum;
-    double left = -ViewEnd;
-    double right = ViewEnd;
+    long left = -ViewEnd;
+    long right = ViewEnd;
     std::vector<KnownRoot> roots;
     Form form = Form::Plain;
     QString description;
@@ -79,9 +79,9 @@ std::vector<KnownRoot> randomRoots(std::mt19937& random, long reach) {
     return roots;
 }
 
-// The decimal digits · 10^power as the double the user's text gives, if it
-// has at most 15 significant digits.
-std::optional<double> typed(const fmpz_t digits, long power) {
+// The decimal digits · 10^power as the user types them, if in at most 15
+// significant digits.
+std::optional<Fraction> typed(const fmpz_t digits, long power) {
     char* text = fmpz_get_str(nullptr, 10, digits);
     std::string mantissa(text);
     flint_free(text);
@@ -93,10 +93,8 @@ std::optional<double> typed(const fmpz_t digits, long power) {
     if (significant > MaxTypedDigits) {
         return std::nullopt;
     }
-    const std::string decimal = mantissa + "e" + std::to_string(power);
-    double value = 0.0;
-    std::from_chars(decimal.data(), decimal.data() + decimal.size(), value);
-    return value;
+    const bool negative = mantissa.front() == '-';
+    return Fraction::ofDecimal({negative, mantissa.substr(negative ? 1 : 0), power});
 }
 
 // lead · ∏ (x − n / 1000)^m in the case's form, when every coefficient can be
@@ -117,8 +115,7 @@ bool expand(Case& c, long leadThousandths) {
         }
     }
     const long power = -3 * (degree + 1);
-    const double shift = c.form == Form::OverX ? -1.0 : c.form == Form::OverXSquared ? -2.0 : 0.0;
-    const double stretch = c.form == Form::InRoot ? 0.5 : 1.0;
+    const long shift = c.form == Form::OverX ? 1 : c.form == Form::OverXSquared ? 2 : 0;
     bool typeable = true;
     c.sum = PowerSum();
     for (slong k = 0; k <= fmpz_poly_degree(product) && typeable; ++k) {
@@ -131,11 +128,12 @@ bool expand(Case& c, long leadThousandths) {
         if (!typeable) {
             break;
         }
-        const double exponent = static_cast<double>(k) * stretch + shift;
-        if (exponent == 0.0) {
+        // k/2 − shift in halves.
+        const long halves = c.form == Form::InRoot ? k : 2 * (k - shift);
+        if (halves == 0) {
             c.sum.freeTerm = *coefficient;
         } else {
-            c.sum.terms.push_back({*coefficient, exponent});
+            c.sum.terms.push_back({*coefficient, Fraction(halves, 2)});
         }
     }
     fmpz_poly_clear(product);
@@ -146,10 +144,11 @@ bool expand(Case& c, long leadThousandths) {
 QString describe(const Case& c) {
     QStringList terms;
     for (const PowerSum::Term& term : c.sum.terms) {
-        terms << QString::number(term.coefficient, 'g', 17) + "x^" + QString::number(term.exponent);
+        terms << QString::fromStdString(term.coefficient.toString() + "x^" +
+                                        term.exponent.toString());
     }
-    terms << QString::number(c.sum.freeTerm, 'g', 17);
-    return terms.join(" + ") + QStringLiteral(" in [%1, %2]").arg(c.left).arg(c.right);
+    terms << QString::fromStdString(c.sum.freeTerm.toString());
+    return terms.join(" + ") + QStringLiteral(" in [%1, %2] thousandths").arg(c.left).arg(c.right);
 }
 
 Case randomCase(std::mt19937& random) {
@@ -164,8 +163,8 @@ Case randomCase(std::mt19937& random) {
         }
         // Now and then a root on an end of the view.
         if (pick(random, 4) == 0 && c.form != Form::InRoot) {
-            c.right = static_cast<double>(c.roots.back().thousandths) / Thousand;
-            c.left = -c.right - 1.0;
+            c.right = c.roots.back().thousandths;
+            c.left = -c.right - Thousand;
             if (c.left > c.right) {
                 std::swap(c.left, c.right);
             }
@@ -195,8 +194,8 @@ std::vector<std::pair<long, long>> expectedRoots(const Case& c) {
     }
     std::vector<std::pair<long, long>> inView;
     for (const auto& [numerator, denominator] : roots) {
-        const double x = static_cast<double>(numerator) / static_cast<double>(denominator);
-        if (c.left <= x && x <= c.right) {
+        if (c.left * denominator <= numerator * Thousand &&
+            numerator * Thousand <= c.right * denominator) {
             inView.emplace_back(numerator, denominator);
         }
     }
@@ -231,8 +230,8 @@ void TestRandomPolynomialRoots::listsTheKnownRootsAtEveryPrecision() {
                 fmpq_set_si(root, numerator, static_cast<ulong>(denominator));
                 expected.push_back(ReferenceRounding::rounded(root, places));
             }
-            const std::vector<double> found =
-                CertifiedAlgebraicRoots::solve(c.sum, c.left, c.right, places);
+            const std::vector<double> found = CertifiedAlgebraicRoots::solve(
+                c.sum, Fraction(c.left, Thousand), Fraction(c.right, Thousand), places);
             QVERIFY2(found == expected,
                      qPrintable(c.description + QStringLiteral(" at %1 places: ").arg(places) +
                                 rootTexts(found).join("; ") + " instead of " +

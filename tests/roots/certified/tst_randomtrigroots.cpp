@@ -2,6 +2,7 @@
 #include "tests/roots/certified/referencerounding.h"
 #include "tests/roots/certified/roottexts.h"
 #include "tests/support/testmain.h"
+#include "tests/support/typedliteral.h"
 
 #include <QStringList>
 
@@ -32,71 +33,77 @@ struct Multiple {
 struct Family {
     const char* name;
     // The equation for the coefficient c and the argument's factor k.
-    std::function<TrigSum(double c, double k)> equation;
+    std::function<TrigSum(double c, const Fraction& k)> equation;
     // In sixths.
     long period;
     std::vector<long> offsets;
 };
 
-TrigSum::Term term(double c, Function function, double power, double k) {
-    return {c, function, power, {{k, 1.0}}};
+TrigSum::Term term(double c, Function function, double power, const Fraction& k) {
+    return {typed(c), function, typed(power), {{k, Fraction(1)}}};
+}
+
+Fraction times(long n, const Fraction& k) {
+    Fraction result;
+    fmpq_mul_si(result.get(), k.get(), n);
+    return result;
 }
 
 TrigSum sum(std::vector<TrigSum::Term> terms, double freeTerm,
             std::vector<TrigSum::Modulus> moduli = {}) {
-    return {std::move(terms), std::move(moduli), freeTerm};
+    return {std::move(terms), std::move(moduli), typed(freeTerm)};
 }
 
 const std::vector<Family>& families() {
     static const std::vector<Family> all = {
         {"c sin kx",
-         [](double c, double k) { return sum({term(c, Function::Sin, 1, k)}, 0); },
+         [](double c, const Fraction& k) { return sum({term(c, Function::Sin, 1, k)}, 0); },
          6,
          {0}},
         {"c sin² kx (touching)",
-         [](double c, double k) { return sum({term(c, Function::Sin, 2, k)}, 0); },
+         [](double c, const Fraction& k) { return sum({term(c, Function::Sin, 2, k)}, 0); },
          6,
          {0}},
         {"c sin³ kx",
-         [](double c, double k) { return sum({term(c, Function::Sin, 3, k)}, 0); },
+         [](double c, const Fraction& k) { return sum({term(c, Function::Sin, 3, k)}, 0); },
          6,
          {0}},
         {"c cos kx",
-         [](double c, double k) { return sum({term(c, Function::Cos, 1, k)}, 0); },
+         [](double c, const Fraction& k) { return sum({term(c, Function::Cos, 1, k)}, 0); },
          6,
          {3}},
         {"c tg kx",
-         [](double c, double k) { return sum({term(c, Function::Tg, 1, k)}, 0); },
+         [](double c, const Fraction& k) { return sum({term(c, Function::Tg, 1, k)}, 0); },
          6,
          {0}},
         {"c tg³ kx",
-         [](double c, double k) { return sum({term(c, Function::Tg, 3, k)}, 0); },
+         [](double c, const Fraction& k) { return sum({term(c, Function::Tg, 3, k)}, 0); },
          6,
          {0}},
         {"c ctg kx",
-         [](double c, double k) { return sum({term(c, Function::Ctg, 1, k)}, 0); },
+         [](double c, const Fraction& k) { return sum({term(c, Function::Ctg, 1, k)}, 0); },
          6,
          {3}},
         {"c sin² kx − c/4",
-         [](double c, double k) { return sum({term(c, Function::Sin, 2, k)}, -c / 4); },
+         [](double c, const Fraction& k) { return sum({term(c, Function::Sin, 2, k)}, -c / 4); },
          6,
          {1, 5}},
         {"c |sin kx| − c/2",
-         [](double c, double k) {
+         [](double c, const Fraction& k) {
              return sum({term(c, Function::Sin, 1, k)}, -c / 2, {{0, 0, false}});
          },
          6,
          {1, 5}},
         {"c sin kx + c sin 2kx",
-         [](double c, double k) {
-             return sum({term(c, Function::Sin, 1, k), term(c, Function::Sin, 1, 2 * k)}, 0);
+         [](double c, const Fraction& k) {
+             return sum({term(c, Function::Sin, 1, k), term(c, Function::Sin, 1, times(2, k))}, 0);
          },
          // sin kx (1 + 2 cos kx): kx = nπ or ±2π/3 + 2nπ.
          12,
          {0, 4, 6, 8}},
         {"c sin kx + c sin 3kx (touching at cos kx = 0)",
-         [](double c, double k) {
-             return sum({term(c, Function::Sin, 1, k), term(c, Function::Sin, 1, 3 * k)}, 0);
+         [](double c, const Fraction& k) {
+             return sum({term(c, Function::Sin, 1, k), term(c, Function::Sin, 1, times(3, k))}, 0);
          },
          6,
          {0, 3}},
@@ -147,7 +154,7 @@ void TestRandomTrigRoots::listsTheKnownRootsWithEveryDigit() {
         const Family& family = families()[random() % families().size()];
         const auto [p, q] = Factors[random() % std::size(Factors)];
         const double c = Coefficients[random() % std::size(Coefficients)];
-        const TrigSum equation = family.equation(c, static_cast<double>(p) / q);
+        const TrigSum equation = family.equation(c, Fraction(p, q));
         const std::vector<Multiple> roots = knownRoots(family, p, q);
         for (int round = 0; round < PlacesPerCase; ++round) {
             const int places = static_cast<int>(random() % 16);

@@ -2,30 +2,32 @@
 
 #include "roots/certified/powersum.h"
 #include "roots/certified/trigsum.h"
+#include "tests/support/typedliteral.h"
 
 #include <QMetaType>
 
 #include <vector>
 
-// Textbook equations of both tabs, written as the records keep them.
+// Textbook equations of both tabs, every number typed as its literal reads.
 namespace Equations {
 
 using Function = TrigSum::Function;
-using Items = std::vector<TrigSum::ArgumentItem>;
+using Items = std::vector<LiteralTerm>;
 
 inline const Items X = {{1, 1}};
 
-inline PowerSum power(std::vector<PowerSum::Term> terms, double freeTerm) {
-    return {std::move(terms), freeTerm};
+inline PowerSum power(const std::vector<LiteralTerm>& terms, double freeTerm) {
+    return typedPowerSum(terms, freeTerm);
 }
 
 inline TrigSum::Term term(double coefficient, Function function, double power = 1,
-                          Items argument = X) {
-    return {coefficient, function, power, std::move(argument)};
+                          const Items& argument = X) {
+    return typedTrigTerm(coefficient, function, power, argument);
 }
 
-inline TrigSum trig(std::vector<TrigSum::Term> terms, double freeTerm) {
-    return {std::move(terms), {}, freeTerm};
+inline TrigSum trig(std::vector<TrigSum::Term> terms, double freeTerm,
+                    std::vector<TrigSum::Modulus> moduli = {}) {
+    return {std::move(terms), std::move(moduli), typed(freeTerm)};
 }
 
 // 2sin² x − 3sin x + 1 = 0.

@@ -36,9 +36,10 @@ QStringList piTexts(const std::vector<std::optional<Fraction>>& forms) {
 }
 
 QStringList algebraicForms(const PowerSum& equation, int places, double left, double right) {
-    const std::vector<double> listed =
-        CertifiedAlgebraicRoots::solve(equation, left, right, places);
-    return texts(AlgebraicExactForms::of(equation, listed, places, left, right));
+    const Fraction lo = typed(left);
+    const Fraction hi = typed(right);
+    const std::vector<double> listed = CertifiedAlgebraicRoots::solve(equation, lo, hi, places);
+    return texts(AlgebraicExactForms::of(equation, listed, places, lo, hi));
 }
 
 QStringList trigForms(const TrigSum& equation, const Fraction& from, const Fraction& to) {
@@ -131,7 +132,7 @@ void TestExactForms::writesTrigRootsAsFractionsOfPi_data() {
         << QStringList{"−10π/3", "−8π/3", "−2π", "−4π/3", "−2π/3", "0",
                        "2π/3",   "4π/3",  "2π",  "8π/3",  "10π/3"};
     QTest::newRow("|sin x| = 1/2 under a modulus")
-        << TrigSum{{term(1, Function::Sin)}, {{0, 0, false}}, -0.5}
+        << trig({term(1, Function::Sin)}, -0.5, {{0, 0, false}})
         << QStringList{"−19π/6", "−17π/6", "−13π/6", "−11π/6", "−7π/6", "−5π/6", "−π/6",
                        "π/6",    "5π/6",   "7π/6",   "11π/6",  "13π/6", "17π/6", "19π/6"};
     QTest::newRow("ctg x = 1") << trig({term(1, Function::Ctg)}, -1)

@@ -1,7 +1,6 @@
 #include "roots/certified/ballisolator.h"
 #include "roots/certified/certifiedtrigroots.h"
 #include "roots/certified/powersumballfunction.h"
-#include "roots/certified/storedrational.h"
 #include "roots/certified/trigsumballfunction.h"
 #include "roots/exact/exactrootcheck.h"
 #include "roots/exact/radicalroots.h"
@@ -92,10 +91,9 @@ bool agreesWithABracket(const ExactNumber& number,
 PowerSumBallFunction ballFunction(const PowerSum& equation) {
     std::vector<std::pair<Fraction, Fraction>> terms;
     for (const PowerSum::Term& term : equation.terms) {
-        terms.emplace_back(StoredRational::fromDouble(term.coefficient),
-                           StoredRational::fromDouble(term.exponent));
+        terms.emplace_back(term.coefficient, term.exponent);
     }
-    return PowerSumBallFunction(terms, StoredRational::fromDouble(equation.freeTerm));
+    return PowerSumBallFunction(terms, equation.freeTerm);
 }
 
 // (a·x + b)(c·x² + d·x + e) multiplied out, small whole coefficients.

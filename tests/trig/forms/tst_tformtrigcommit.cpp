@@ -100,6 +100,7 @@ void TestTFormTrigCommit::badSignsBlockTheCommit() {
         }
     });
     const QList<double> before = snapshot(bench.equation);
+    const TrigSum typedBefore = bench.equation.Typed;
     QStringList messages{MessageBox};
     if (twoBad) {
         messages << MessageBox;
@@ -131,6 +132,7 @@ void TestTFormTrigCommit::badSignsBlockTheCommit() {
     QCOMPARE(bench.messagesShown(), messages);
     QCOMPARE(bench.script.shown().back().text, BadSign);
     QCOMPARE(snapshot(bench.equation), before);
+    QVERIFY(bench.equation.Typed == typedBefore);
     QCOMPARE(bench.equation.EquationReady, committedBefore);
 }
 
@@ -156,6 +158,7 @@ void TestTFormTrigCommit::textThatIsNoNumberChangesNothing() {
         }
     });
     const QList<double> before = snapshot(bench.equation);
+    const TrigSum typedBefore = bench.equation.Typed;
     const double freeTerm = bench.equation.freeTerm();
     bench.script.clearShown();
     bench.open(
@@ -177,6 +180,7 @@ void TestTFormTrigCommit::textThatIsNoNumberChangesNothing() {
     QVERIFY(bench.script.unexpected().isEmpty());
     QCOMPARE(bench.messagesShown(), QStringList{MessageBox});
     QCOMPARE(snapshot(bench.equation), before);
+    QVERIFY(bench.equation.Typed == typedBefore);
     QCOMPARE(bench.equation.freeTerm(), freeTerm);
 }
 

@@ -140,7 +140,9 @@ void TestTrigSolver::answerGivesTheExamAnswer() {
         Gesture::type(dialog, "EditDo", "-2");
         QTest::keyClick(dialog.findChild<QLineEdit*>("EditDo"), Qt::Key_Return);
         segment = labelTexts(dialog, "SegmentRoot");
-        spoken = dialog.findChild<QLabel*>("SegmentRoot2")->accessibleName();
+        if (const auto* label = dialog.findChild<QLabel*>("SegmentRoot2")) {
+            spoken = label->accessibleName();
+        }
         Gesture::click(dialog, "ButtonOK");
     });
     tab.solver.ButtonKor1Click();
@@ -181,7 +183,9 @@ void TestTrigSolver::answerAfterRoundingGivesNoExactForm() {
     QString warning;
     tab.script.expect("FormOtvet", [&](QDialog& dialog) {
         roots = labelTexts(dialog, "AnswerRoot");
-        warning = dialog.findChild<QLabel*>("LabelWarning")->text();
+        if (const auto* label = dialog.findChild<QLabel*>("LabelWarning")) {
+            warning = label->text();
+        }
         Gesture::click(dialog, "ButtonOK");
     });
     tab.solver.ButtonOtvetClick();

@@ -1,5 +1,8 @@
 #include "platform/boxinputerror.h"
 #include "platform/numbers.h"
+#include "roots/certified/certifiedtrigroots.h"
+#include "tests/roots/certified/roottexts.h"
+#include "tests/support/exactsums.h"
 #include "tests/support/testmain.h"
 #include "tests/trig/model/trigterms.h"
 #include "trig/input/trigcommit.h"
@@ -44,6 +47,8 @@ private slots:
     void committedCountAndFreeTermFollowTheTerms();
     void textThatIsNoNumberIsRefused_data();
     void textThatIsNoNumberIsRefused();
+    void typedEquationIsTheTextsExactly();
+    void certifiedSolveReadsTheTextsNotTheDoubles();
 };
 
 void TestTrigCommit::functionCodeIgnoresAcceleratorMarks_data() {
@@ -276,6 +281,55 @@ void TestTrigCommit::textThatIsNoNumberIsRefused() {
     } catch (const BoxInputError<TrigBox>& error) {
         QCOMPARE(error.box(), named);
     }
+}
+
+// Beside the doubles the commit keeps every number as the rational its text
+// writes, each exponent as the plot draws it: a fractional one rounded to
+// two places (0,333 is 33/100, 1,237 is 31/25), a whole one as its double
+// (2,0000000000000001 is 2); the marks as runs under a modulus.
+void TestTrigCommit::typedEquationIsTheTextsExactly() {
+    std::vector<TrigTermTexts> terms = fixedPair();
+    TrigTermTexts& first = terms.front();
+    first.coefficient = QStringLiteral("0,1");
+    first.functionExponent = QStringLiteral("0,333");
+    first.argument = QStringLiteral("3");
+    first.xExponent = QStringLiteral("1,237");
+    first.subTerms = {{SubTermKind::FreeCoefficient, QStringLiteral("0,5"), QString()}};
+    first.mark = MarkState::Present;
+    first.sign = QStringLiteral("-");
+    terms.at(1).coefficient = QStringLiteral("-2");
+    terms.at(1).functionExponent = QStringLiteral("2,0000000000000001");
+    terms.at(1).argument = QStringLiteral("1E-5");
+    terms.push_back(term(QString(), QStringLiteral("tg")));
+    terms.back().mark = MarkState::Present;
+    terms.push_back(term(QStringLiteral("7"), QStringLiteral("ctg")));
+    terms.back().mark = MarkState::Joined;
+
+    TrigEquation equation;
+    TrigCommit::read(terms, QStringLiteral("-0,99999999999999999")).writeTo(equation);
+    QCOMPARE(ExactSums::textOf(equation.Typed),
+             QStringLiteral("1/10 sin^33/100(3x^31/25 + 1/2x^0) + -2 cos^2(1/100000x^1) + "
+                            "0 sin^1() + 7 ctg^1() + "
+                            "-99999999999999999/100000000000000000 [0..0, -] [2..3]"));
+    // The record keeps what was typed until the plot rounds it.
+    QCOMPARE(equation.FunctionPower.at(1), 0.333);
+}
+
+// cos x − 0,99999999999999999 = 0 has two roots beside each of −2π, 0 and
+// 2π, 1,4235250868E-9·π away (acos by mpmath at 60 digits); the double of
+// the free term is −1, of which they would be three touching roots.
+void TestTrigCommit::certifiedSolveReadsTheTextsNotTheDoubles() {
+    std::vector<TrigTermTexts> terms = fixedPair();
+    terms.front() = term(QStringLiteral("1"), QStringLiteral("cos"));
+    terms.front().argument = QStringLiteral("1");
+    TrigEquation equation;
+    TrigCommit::read(terms, QStringLiteral("-0,99999999999999999")).writeTo(equation);
+    std::vector<double> multiples;
+    for (const CertifiedTrigRoot& root : CertifiedTrigRoots::solve(equation.Typed, 12)) {
+        multiples.push_back(root.piMultiple);
+    }
+    QCOMPARE(rootTexts(multiples), (QStringList{"-2,000000001424", "-1,999999998576", "-1,424E-9",
+                                                "1,424E-9", "1,999999998576", "2,000000001424"}));
 }
 
 KURVINEL_TEST_MAIN(TestTrigCommit)

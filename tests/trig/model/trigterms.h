@@ -1,6 +1,9 @@
 #pragma once
 
+#include "tests/support/typedliteral.h"
 #include "trig/model/trigequation.h"
+#include "trig/model/trigequationsum.h"
+#include "trig/model/trigpower.h"
 
 #include <QList>
 #include <QPointF>
@@ -37,6 +40,28 @@ inline Term marked(Term term, int sign, bool joined = false) {
     return term;
 }
 
+// The exact equation a commit keeps beside the record, each number typed as
+// its literal's text, each exponent as the plot draws it.
+inline TrigSum typedOf(const TrigEquation& equation) {
+    TrigSum sum;
+    for (int t = 1; t <= equation.termCount(); ++t) {
+        TrigSum::Term& term = sum.terms.emplace_back();
+        if (equation.TermCoefficient.at(t) == 0.0) {
+            continue;
+        }
+        term.coefficient = typed(equation.TermCoefficient.at(t));
+        term.function = TrigEquationSum::functionOf(equation.FunctionKind.at(t));
+        term.power = drawnExponent(equation.FunctionPower.at(t));
+        for (int item = 1; item <= equation.ArgumentCount.at(t); ++item) {
+            term.argument.push_back({typed(equation.ArgumentCoefficient.at(t, item)),
+                                     drawnExponent(equation.ArgumentExponent.at(t, item))});
+        }
+    }
+    sum.moduli = TrigEquationSum::moduliOf(equation);
+    sum.freeTerm = typed(equation.freeTerm());
+    return sum;
+}
+
 // Commits the terms (at least two: the dialog's fixed slots) and the free term.
 inline void write(TrigEquation& equation, const Terms& terms, double freeTerm) {
     equation.ExtraTermCount = static_cast<int>(terms.size()) - 2;
@@ -54,6 +79,7 @@ inline void write(TrigEquation& equation, const Terms& terms, double freeTerm) {
     }
     equation.setFreeTerm(freeTerm);
     equation.EquationReady = true;
+    equation.Typed = typedOf(equation);
 }
 
 inline std::unique_ptr<TrigEquation> equationOf(const Terms& terms, double freeTerm = 0.0) {

@@ -1,8 +1,8 @@
 #include "tests/support/fieldfixture.h"
 #include "tests/support/testmain.h"
 #include "tests/trig/model/trigterms.h"
-#include "trig/model/trigequationtext.h"
 #include "trig/model/trigfieldundo.h"
+#include "trig/model/trigplot.h"
 #include "trig/model/trigrootcaption.h"
 #include "trig/model/trigsolve.h"
 
@@ -72,8 +72,10 @@ void TestTrigFieldUndo::aSolveKeepsItsGraphAsSolved() {
     QCOMPARE(tab.graphs().count(), 1);
     const TrigFieldGraphs::Graph& graph = tab.graphs().at(1);
     QCOMPARE(graph.Color, First);
-    QCOMPARE(graph.Equation.FunctionPower.at(1), 1.24);
-    QCOMPARE(TrigEquationText::of(graph.Equation), TrigEquationText::of(tab.workspace->Equation));
+    // Its points are those of the equation as drawn, the power rounded in the record.
+    QCOMPARE(tab.workspace->Equation.FunctionPower.at(1), 1.24);
+    const auto drawn = equationOf({Term{.power = 1.24}, Empty}, HalfBelow);
+    QCOMPARE(graph.Trace, TrigPlot::trace(*drawn, tab.field.scale));
     QCOMPARE(rootsOf(graph.Roots), rootsOf(tab.workspace->Roots));
     QCOMPARE(graph.Roots.Column.at(found), tab.workspace->Roots.Column.at(found));
 }

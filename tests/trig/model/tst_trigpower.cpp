@@ -12,6 +12,8 @@ private slots:
     void power();
     void storedExponent_data();
     void storedExponent();
+    void drawnExponentIsTheRoundingExactly_data();
+    void drawnExponentIsTheRoundingExactly();
 };
 
 namespace {}
@@ -97,6 +99,27 @@ void TestTrigPower::storedExponent() {
     // The stored value is final: evaluating again keeps it.
     TrigPower(base, exponent);
     QCOMPARE(exponent, stored);
+}
+
+// The exact equation's exponent is the one drawn: the two-place decimal the
+// rounding makes (as p/q), a whole exponent as it is.
+void TestTrigPower::drawnExponentIsTheRoundingExactly_data() {
+    QTest::addColumn<double>("exponent");
+    QTest::addColumn<QString>("drawn");
+    QTest::newRow("0,333") << 0.333 << "33/100";
+    QTest::newRow("1,237") << 1.237 << "31/25";
+    QTest::newRow("-0,125, halves to even") << -0.125 << "-3/25";
+    QTest::newRow("1,999 rounds to a whole 2") << 1.999 << "2";
+    QTest::newRow("0,004 rounds to 0") << 0.004 << "0";
+    QTest::newRow("0,5 stays") << 0.5 << "1/2";
+    QTest::newRow("whole -3") << -3.0 << "-3";
+    QTest::newRow("whole 1E20") << 1e20 << "100000000000000000000";
+}
+
+void TestTrigPower::drawnExponentIsTheRoundingExactly() {
+    QFETCH(double, exponent);
+    QFETCH(QString, drawn);
+    QCOMPARE(QString::fromStdString(drawnExponent(exponent).toString()), drawn);
 }
 
 KURVINEL_TEST_MAIN(TestTrigPower)
