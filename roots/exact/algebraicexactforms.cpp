@@ -32,12 +32,17 @@ Fraction powerOfTen(int exponent) {
 }
 
 // Half a unit of the listed root's last place: of the places asked, or of
-// its fifteenth significant digit where that is coarser.
+// its fifteenth significant digit where that is coarser. A listed power of
+// ten may be a root just below it rounded up: its finer unit is taken.
 Fraction halfUnit(double shown, int places) {
     int exponent = -places;
     if (shown != 0.0) {
-        exponent = std::max(exponent, static_cast<int>(std::floor(std::log10(std::fabs(shown)))) -
-                                          (SignificantDigits - 1));
+        const double magnitude = std::fabs(shown);
+        int decade = static_cast<int>(std::floor(std::log10(magnitude)));
+        if (std::pow(10.0, decade) == magnitude) {
+            --decade;
+        }
+        exponent = std::max(exponent, decade - (SignificantDigits - 1));
     }
     Fraction half = powerOfTen(exponent);
     fmpq_div_2exp(half.get(), half.get(), 1);
