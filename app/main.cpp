@@ -1,5 +1,6 @@
 #include "app/program.h"
 #include "app/qttranslations.h"
+#include "platform/widgets/latinmnemonics.h"
 #include "platform/widgets/modalrunner.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     // do not depend on it (Numbers).
     std::setlocale(LC_NUMERIC, "C");
     installQtTranslations(application);
+    LatinMnemonics::install(application);
     // Lets the desktop match the window to the installed entry kurvinel.desktop.
     QGuiApplication::setDesktopFileName(QStringLiteral("kurvinel"));
     ProgramState state;

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShowEvent>
 
 namespace {
 
@@ -39,6 +40,14 @@ EquationDialog::EquationDialog(const Design& design, ModalRunner& runner, Messag
 
 QMenu* EquationDialog::addMainMenu(const QString& caption) {
     return MainMenu1->addMenu(caption);
+}
+
+QAction* EquationDialog::addMenuBarItem(const char* name, const QString& caption,
+                                        const QKeySequence& shortcut) {
+    QAction* action = MainMenu1->addAction(caption);
+    action->setObjectName(latin(name));
+    action->setShortcut(shortcut);
+    return action;
 }
 
 QAction* EquationDialog::addItem(QMenu& menu, const char* name, const QString& caption) {
@@ -106,6 +115,10 @@ void EquationDialog::placeCentred(int shift, int lowered) {
 }
 
 void EquationDialog::orderTabs(std::vector<std::vector<QWidget*>> lines) {
+    lineBoxes_.clear();
+    if (!lines.empty()) {
+        lineBoxes_.assign(lines.front().begin(), lines.front().end());
+    }
     orderTabChain(std::move(lines),
                   {ButtonKoef, addButton_, countBox_, Ochist, ButtonOK, cancelButton_});
 }
@@ -132,6 +145,25 @@ void EquationDialog::closeAddPanel() {
     countBox_->hide();
     countCaption_->hide();
     addButton_->hide();
+}
+
+// The first box is the leftmost one shown: A's coefficient, or its numerator
+// while A's fraction stands in its place; on the trigonometric line term 1's coefficient.
+void EquationDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    QLineEdit* first = nullptr;
+    for (const QPointer<QWidget>& box : lineBoxes_) {
+        auto* edit = qobject_cast<QLineEdit*>(box.data());
+        if (edit && !edit->isHidden() && (!first || edit->x() < first->x())) {
+            first = edit;
+        }
+    }
+    if (first) {
+        first->setFocus(Qt::OtherFocusReason);
+        // A selection made while the window is still being shown does not
+        // last; it is made once the showing is done.
+        QMetaObject::invokeMethod(first, &QLineEdit::selectAll, Qt::QueuedConnection);
+    }
 }
 
 void EquationDialog::finish(DialogCode result) {

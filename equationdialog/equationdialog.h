@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 
 #include <vector>
@@ -13,6 +14,7 @@ class GestureLabel;
 class MessageDialogs;
 class ModalRunner;
 class QCheckBox;
+class QKeySequence;
 class QLineEdit;
 class QMenu;
 class QMenuBar;
@@ -57,6 +59,8 @@ protected:
 
     // The dialog's menu in the menu bar, and a named item of a menu.
     QMenu* addMainMenu(const QString& caption);
+    // An item standing in the menu bar itself, with its shortcut.
+    QAction* addMenuBarItem(const char* name, const QString& caption, const QKeySequence& shortcut);
     static QAction* addItem(QMenu& menu, const char* name, const QString& caption);
     // Creates the shared controls of the client area, after the equation line.
     void createDialogControls();
@@ -75,6 +79,8 @@ protected:
     // "Очищать графы при закрытии окна" is ticked, and the dialog closes.
     void finish(DialogCode result);
     virtual void clearBoxes() = 0;
+    // Every opening puts the focus in the line's first box, its text selected.
+    void showEvent(QShowEvent* event) override;
 
     ModalRunner& runner() { return runner_; }
     MessageDialogs& messages() { return messages_; }
@@ -99,6 +105,9 @@ private:
     MessageDialogs& messages_;
     DialogWidener widener_;
     std::vector<CentredControl> centred_;
+    // The boxes of the equation line, as the Tab chain last took them; a box
+    // retired since is gone from here once destroyed.
+    std::vector<QPointer<QWidget>> lineBoxes_;
 
     QMenuBar* MainMenu1 = nullptr;
     QWidget* clientArea_ = nullptr;

@@ -63,3 +63,12 @@ void reactToHover(GestureLabel* label) {
     QObject::connect(label, &GestureLabel::left, label,
                      [label] { label->setTextColor(LineColour); });
 }
+
+QLineEdit* spokenBox(const QWidget& dialog, const QString& spokenName) {
+    for (QLineEdit* found : dialog.findChildren<QLineEdit*>()) {
+        if (found->accessibleName() == spokenName && !found->objectName().isEmpty()) {
+            return found;
+        }
+    }
+    return nullptr;
+}

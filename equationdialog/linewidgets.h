@@ -49,6 +49,10 @@ void showNow(std::initializer_list<QWidget*> controls);
 void retire(QWidget* control);
 void retire(std::initializer_list<QWidget*> controls);
 
+// The box of the dialog that a screen reader calls by this name; null when
+// there is none. A retired box, which answers to its name no more, is passed over.
+QLineEdit* spokenBox(const QWidget& dialog, const QString& spokenName);
+
 // Empties the boxes given; missing ones (null) are passed over.
 void clearBoxes(std::initializer_list<QLineEdit*> boxes);
 

@@ -390,8 +390,44 @@ def commit_seeds():
         trig_ok([trig_texts(coefficient="x"), trig_texts()])))
 
 
+# --- line: the whole input is the line typed into a line dialog.
+LINE_TEXTS = {
+    "empty": "",
+    "copy-algebraic": "x^2 − 2 = 0",
+    "copy-fraction": "1/3x^2 − 2/7 = 0",
+    "copy-exponent-form": "1E−6·x^2 + x^(−1) = 0",
+    "copy-trig": "2cos(4x) + 1 = 0",
+    "copy-modulus": "−|2cos^2(x + 1)| + 1 = 0",
+    "copy-run-under-modulus": "|sin(x) + tg^(−1)(x^2)| − 0,5 = 0",
+    "typed-square": "x^2 = 2",
+    "typed-superscripts": "2x³ − x² + 1,5 = x",
+    "typed-point": "0.5x - 1.5",
+    "typed-star": "3 * x ^ -2 + 2·x^0,5",
+    "typed-sin": "sin x = 0,5",
+    "typed-power-after": "sin(x)^2 + cos 2x",
+    "typed-tan-cot": "tan x + cot(2x − 1)",
+    "typed-free-first": "sin(5 + x)",
+    "typed-russian-x": "2х − 1",
+    "refused-caret": "x^a = 0",
+    "refused-function-of-function": "sin(cos x)",
+    "refused-two-equals": "x = 1 = 2",
+    "refused-open-bracket": "sin(x",
+    "refused-open-modulus": "|sin x",
+    "refused-nested-modulus": "||sin x||",
+    "refused-large": "1E999x",
+    "refused-fraction-of-decimals": "1,5/2,5x",
+    "only-zeros": "0 = 0",
+}
+
+
+def line_seeds():
+    for name, text in LINE_TEXTS.items():
+        write("line", name, text.encode("utf-8"))
+
+
 if __name__ == "__main__":
     number_seeds()
     algebra_seeds()
     trigvalue_seeds()
     commit_seeds()
+    line_seeds()

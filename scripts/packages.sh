@@ -7,7 +7,7 @@ KURVINEL_BUILD_PACKAGES=(g++ make cmake qt6-base-dev qt6-qpa-plugins qt6-transla
 KURVINEL_PACKAGE_PACKAGES=(dpkg-dev file)
 # The package's checks also run lintian (which reads manual pages with man-db),
 # appstreamcli and, when not root, dpkg under fakeroot.
-KURVINEL_TEST_PACKAGES=("${KURVINEL_PACKAGE_PACKAGES[@]}" lintian appstream man-db fakeroot libbenchmark-dev libpari-dev xvfb xauth x11-apps xdotool python3 dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0 desktop-file-utils locales openbox x11-utils)
+KURVINEL_TEST_PACKAGES=("${KURVINEL_PACKAGE_PACKAGES[@]}" lintian appstream man-db fakeroot libbenchmark-dev libpari-dev xvfb xauth x11-apps xdotool python3 dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0 desktop-file-utils locales openbox x11-utils x11-xkb-utils)
 
 # Installs every package of the arguments that dpkg does not report as installed:
 # as root through apt-get, otherwise through sudo; without either it prints the

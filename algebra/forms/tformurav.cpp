@@ -1,5 +1,6 @@
 #include "algebra/forms/tformurav.h"
 
+#include "algebra/forms/algebraiclineentry.h"
 #include "algebra/forms/linecontrols.h"
 #include "algebra/input/equationcommit.h"
 #include "equationdialog/linewidgets.h"
@@ -11,6 +12,7 @@
 #include "platform/widgets/screenplacement.h"
 
 #include <QActionGroup>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -113,6 +115,10 @@ void TFormUrav::createMenus() {
             &TFormUrav::N9Click);
     connect(item("N7", QStringLiteral("Добавить коэффициент")), &QAction::triggered, this,
             &TFormUrav::N7Click);
+    connect(addMenuBarItem("NLine", QStringLiteral("Ввести строкой..."),
+                           QKeySequence(Qt::CTRL | Qt::Key_L)),
+            &QAction::triggered, this,
+            [this] { AlgebraicLineEntry::run(*this, equation_, runner()); });
 
     // The kinds of EditD's context menu are only ever checked, never read.
     PopupMenu1 = new QMenu(this);

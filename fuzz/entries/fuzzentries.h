@@ -23,3 +23,8 @@ int kurvinelFuzzTrigValue(const std::uint8_t* data, std::size_t size);
 // Box texts committed into the algebraic or the trigonometric record, a few
 // OKs in a row, each record evaluated after its commit.
 int kurvinelFuzzCommit(const std::uint8_t* data, std::size_t size);
+
+// The whole input as a line typed into either input dialog's line dialog:
+// refused with a reason and a place inside the line, or read as an equation
+// whose written line reads back and writes the same again.
+int kurvinelFuzzLine(const std::uint8_t* data, std::size_t size);

@@ -10,7 +10,9 @@ class QWidget;
 // when it is shown and loses when it is hidden, so mixing them with its client
 // size moves a dialog by its frame each time it is shown or grown.
 
-// Centres the window's client area on the primary screen.
+// Centres the window's client area in the primary screen's available area,
+// the frame's top-left corner kept inside it: a window larger than the area
+// stands at its top-left corner with its title bar in view.
 void centreOnScreen(QWidget& window);
 // Moves the window's client area by offset, its size unchanged.
 void moveClientBy(QWidget& window, const QPoint& offset);

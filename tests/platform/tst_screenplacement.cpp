@@ -46,6 +46,7 @@ class TestScreenPlacement : public QObject {
 private slots:
     void centredByTheClientArea_data();
     void centredByTheClientArea();
+    void largerThanTheScreenStandsAtItsTopLeft();
     void movedAndResizedByTheClientArea_data();
     void movedAndResizedByTheClientArea();
     void fixedSizeFollowsThePlace();
@@ -67,6 +68,22 @@ void TestScreenPlacement::centredByTheClientArea() {
     bringTo(dialog, moment);
     centreOnScreen(dialog);
     checkStaysThroughShowing(dialog, QRect(Centred, DialogSize));
+}
+
+// A window wider and taller than the 1024 × 768 screen: its frame's corner at
+// the screen's, title bar and all, once the frame is known; before that the
+// client area leaves room for a frame.
+void TestScreenPlacement::largerThanTheScreenStandsAtItsTopLeft() {
+    constexpr QSize Larger(1032, 800);
+    QDialog dialog;
+    dialog.setFixedSize(Larger);
+    centreOnScreen(dialog);
+    QCOMPARE(dialog.geometry(), QRect(QPoint(4, 28), Larger));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    centreOnScreen(dialog);
+    QCOMPARE(dialog.frameGeometry().topLeft(), QPoint(0, 0));
+    QCOMPARE(dialog.geometry().size(), Larger);
 }
 
 void TestScreenPlacement::movedAndResizedByTheClientArea_data() {

@@ -8,11 +8,13 @@
 #include "platform/widgets/guarded.h"
 #include "platform/widgets/modalrunner.h"
 #include "platform/widgets/screenplacement.h"
+#include "trig/forms/triglineentry.h"
 #include "trig/input/trigcommit.h"
 #include "trig/input/trigfunctionname.h"
 #include "trig/model/trigequation.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -98,6 +100,9 @@ void TFormTrig::createMenu() {
             &TFormTrig::N6Click);
     connect(item("N7", QStringLiteral("Очистить все")), &QAction::triggered, this,
             &TFormTrig::N7Click);
+    connect(addMenuBarItem("NLine", QStringLiteral("Ввести строкой..."),
+                           QKeySequence(Qt::CTRL | Qt::Key_L)),
+            &QAction::triggered, this, [this] { TrigLineEntry::run(*this, equation_, runner()); });
 }
 
 void TFormTrig::createTerm(int term) {

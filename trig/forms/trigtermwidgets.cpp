@@ -148,6 +148,14 @@ void createKindMenu(TrigTermWidgets& controls, QWidget& owner, const TermNames& 
 
 } // namespace
 
+QString TrigTermWidgets::functionMenuName(int term) {
+    return namesOf(term).functionMenu;
+}
+
+QString TrigTermWidgets::kindMenuName(int term) {
+    return namesOf(term).kindMenu;
+}
+
 TrigTermWidgets TrigTermWidgets::create(QWidget& area, QWidget& menuOwner, int term) {
     const TermNames names = namesOf(term);
     const bool first = term == FirstTerm;

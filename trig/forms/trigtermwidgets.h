@@ -5,6 +5,8 @@
 #include "trig/input/trigbox.h"
 #include "trig/input/trigtermtexts.h"
 
+#include <QString>
+
 #include <array>
 #include <vector>
 
@@ -31,6 +33,10 @@ struct TrigSubTermWidgets {
 // connects their gestures.
 struct TrigTermWidgets {
     static constexpr int FunctionItemCount = 3;
+
+    // The object names of term number term's function menu and argument-kind menu.
+    static QString functionMenuName(int term);
+    static QString kindMenuName(int term);
 
     // Term number term's eight controls in area (still hidden when the dialog
     // is open) and its two menus on menuOwner.

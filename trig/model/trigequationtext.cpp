@@ -1,6 +1,7 @@
 #include "trig/model/trigequationtext.h"
 
-#include "notation/signedsum.h"
+#include "notation/linewriter.h"
+#include "platform/numbers.h"
 
 namespace {
 
@@ -19,33 +20,41 @@ QString functionName(int kind) {
     }
 }
 
-// Adds the term to the sum unless it adds nothing to the equation.
-void addTerm(SignedSum& sum, const TrigEquation& equation, int term) {
+LinePower argumentItem(double coefficient, double exponent) {
+    LinePower item;
+    item.coefficient = Numbers::floatToStr(coefficient);
+    if (exponent != 0.0) {
+        item.hasX = true;
+        item.exponent = Numbers::floatToStr(exponent);
+    }
+    return item;
+}
+
+// Adds the term to the group unless it adds nothing to the equation.
+void addTerm(LineGroup& group, const TrigEquation& equation, int term) {
     const double coefficient = equation.TermCoefficient.at(term);
     const QString name = functionName(equation.FunctionKind.at(term));
     if (coefficient == 0.0 || name.isEmpty()) {
         return;
     }
-    SignedSum argument;
+    LineFunction function;
+    function.coefficient = Numbers::floatToStr(coefficient);
+    function.function = name;
+    function.power = Numbers::floatToStr(equation.FunctionPower.at(term));
     for (int item = 1; item <= equation.ArgumentCount.at(term); ++item) {
-        argument.addPower(equation.ArgumentCoefficient.at(term, item),
-                          equation.ArgumentExponent.at(term, item));
+        const double itemCoefficient = equation.ArgumentCoefficient.at(term, item);
+        if (itemCoefficient != 0.0) {
+            function.argument.push_back(
+                argumentItem(itemCoefficient, equation.ArgumentExponent.at(term, item)));
+        }
     }
-    const double power = equation.FunctionPower.at(term);
-    QString function = name;
-    if (power != 1.0) {
-        const QString exponent = SignedSum::number(power);
-        function +=
-            power < 0 ? QStringLiteral("^(%1)").arg(exponent) : QStringLiteral("^") + exponent;
-    }
-    function += QStringLiteral("(%1)").arg(argument.text());
-    sum.add(coefficient < 0, SignedSum::product(coefficient, function));
+    group.terms.push_back(function);
 }
 
 } // namespace
 
 QString TrigEquationText::of(const TrigEquation& equation) {
-    SignedSum sum;
+    TrigLine line;
     int first = 1;
     while (first <= equation.termCount()) {
         // A modulus covers its term alone or the run of terms joined to it.
@@ -53,26 +62,23 @@ QString TrigEquationText::of(const TrigEquation& equation) {
         while (equation.isJoined(last + 1)) {
             ++last;
         }
-        SignedSum inner;
+        LineGroup group;
         for (int term = first; term <= last; ++term) {
-            addTerm(inner, equation, term);
+            addTerm(group, equation, term);
         }
         // The last term's mark closes the modulus; the first one's sign rules it.
-        const bool modulus = equation.ModulusSign.at(last) != TrigEquation::NoModulus;
-        const bool negated = equation.ModulusSign.at(first) == TrigEquation::ModulusMinus;
-        if (!inner.isEmpty()) {
-            if (modulus) {
-                sum.add(negated, QStringLiteral("|%1|").arg(inner.text()));
-            } else if (negated) {
-                sum.add(true, QStringLiteral("(%1)").arg(inner.text()));
-            } else if (first == last) {
-                addTerm(sum, equation, first);
-            } else {
-                sum.add(false, QStringLiteral("(%1)").arg(inner.text()));
-            }
+        if (equation.ModulusSign.at(last) != TrigEquation::NoModulus) {
+            group.modulus = equation.ModulusSign.at(first) == TrigEquation::ModulusMinus
+                                ? LineGroup::Modulus::Minus
+                                : LineGroup::Modulus::Plus;
+        }
+        if (!group.terms.empty()) {
+            line.groups.push_back(group);
         }
         first = last + 1;
     }
-    sum.addPower(equation.freeTerm(), 0.0);
-    return sum.text() + QStringLiteral(" = 0");
+    if (equation.freeTerm() != 0.0) {
+        line.freeTerm = Numbers::floatToStr(equation.freeTerm());
+    }
+    return LineWriter::trig(line);
 }

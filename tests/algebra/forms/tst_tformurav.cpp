@@ -11,6 +11,7 @@
 #include "tests/support/testmain.h"
 
 #include <QCheckBox>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -146,8 +147,10 @@ void TestTFormUrav::menusHoldTheirItems() {
         QCOMPARE(control<GestureLabel>(dialog, "Label4")->font().pixelSize(), 16);
 
         const QList<QAction*> menus = control<QMenuBar>(dialog, "MainMenu1")->actions();
-        QCOMPARE(menus.size(), 1);
+        QCOMPARE(menus.size(), 2);
         QCOMPARE(menus.front()->text(), QStringLiteral("Графы"));
+        QCOMPARE(menus.back()->text(), QStringLiteral("Ввести строкой..."));
+        QCOMPARE(menus.back()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_L));
         QStringList items;
         for (QAction* item : menus.front()->menu()->actions()) {
             items << item->objectName() + QLatin1Char(' ') + item->text();

@@ -1,4 +1,5 @@
 #include "algebra/forms/tformurav.h"
+#include "algebra/model/algebraicequation.h"
 #include "platform/widgets/modalrunner.h"
 #include "tests/algebra/forms/uravsession.h"
 #include "tests/support/controls.h"
@@ -28,6 +29,8 @@ private slots:
     void newBoxTakesTheFocus();
     void refusedBoxTakesTheFocusBack_data();
     void refusedBoxTakesTheFocusBack();
+    void everyOpeningStartsInA();
+    void keyboardAloneFillsTheRightBoxesAfterReopening();
 
 private:
     std::unique_ptr<UravSession> session_;
@@ -143,6 +146,73 @@ void TestTFormUravFocus::refusedBoxTakesTheFocusBack() {
             Gesture::closeWindow(dialog);
         },
         {QStringLiteral("MessageBox")});
+}
+
+// Whatever box the work ended in, the next opening starts in A, its text
+// selected so that typing replaces it.
+void TestTFormUravFocus::everyOpeningStartsInA() {
+    session_->whileOpen([&](QDialog& dialog) {
+        activate(dialog);
+        QCOMPARE(focusedName(), QStringLiteral("EditA"));
+        perform(dialog, {"EditA=5", "EditD=3"});
+        control<QLineEdit>(dialog, "EditD")->setFocus(Qt::OtherFocusReason);
+        setChecked(dialog, QStringLiteral("Ochist"), false);
+        click(dialog, QStringLiteral("ButtonOtmena"));
+    });
+    session_->whileOpen([&](QDialog& dialog) {
+        activate(dialog);
+        QCOMPARE(focusedName(), QStringLiteral("EditA"));
+        QCOMPARE(control<QLineEdit>(dialog, "EditA")->selectedText(), QStringLiteral("5"));
+        perform(dialog, "+Label9");
+        closeWindow(dialog);
+    });
+    // A's fraction stands in its coefficient's place: its numerator is the first box.
+    session_->whileOpen([&](QDialog& dialog) {
+        activate(dialog);
+        QCOMPARE(focusedName(), QStringLiteral("XEdit1"));
+        closeWindow(dialog);
+    });
+}
+
+namespace {
+
+// Keys typed into whichever box has the focus, Tab between the texts, Enter at the end.
+void typeAlong(const QStringList& texts) {
+    for (const QString& text : texts) {
+        QWidget* focused = QApplication::focusWidget();
+        QVERIFY(focused);
+        if (text == QStringLiteral("Tab")) {
+            QTest::keyClick(focused, Qt::Key_Tab);
+        } else if (text == QStringLiteral("Enter")) {
+            QTest::keyClick(focused, Qt::Key_Return);
+        } else {
+            QTest::keyClicks(focused, text);
+        }
+    }
+}
+
+} // namespace
+
+// x² − 2, then x³ − 2, each typed from the keyboard alone after its dialog opens.
+void TestTFormUravFocus::keyboardAloneFillsTheRightBoxesAfterReopening() {
+    const QStringList tabsToD = {"Tab", "Tab", "Tab", "Tab", "Tab"};
+    session_->whileOpen([&](QDialog& dialog) {
+        activate(dialog);
+        typeAlong(QStringList{"1", "Tab", "2"} + tabsToD + QStringList{"-2", "Enter"});
+    });
+    AlgebraicEquation& equation = session_->equation();
+    QCOMPARE(equation.FixedTermCount, 2);
+    QCOMPARE(equation.Exponents.at(1), 2.0);
+    QCOMPARE(equation.Coefficients.at(2), -2.0);
+    session_->whileOpen([&](QDialog& dialog) {
+        activate(dialog);
+        typeAlong(QStringList{"1", "Tab", "3"} + tabsToD + QStringList{"-2", "Enter"});
+    });
+    QCOMPARE(equation.FixedTermCount, 2);
+    QCOMPARE(equation.Coefficients.at(1), 1.0);
+    QCOMPARE(equation.Exponents.at(1), 3.0);
+    QCOMPARE(equation.Coefficients.at(2), -2.0);
+    QCOMPARE(equation.Exponents.at(2), AlgebraicEquation::FreeTermExponent);
 }
 
 KURVINEL_TEST_MAIN(TestTFormUravFocus)

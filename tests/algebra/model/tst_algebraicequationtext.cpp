@@ -36,6 +36,11 @@ void TestAlgebraicEquationText::writesTheCommittedEquation_data() {
     QTest::newRow("nothing but zero") << QList<RawTerm>{{0.0, FreeExp}} << QStringLiteral("0 = 0");
     QTest::newRow("exponent form gets a multiplication sign")
         << QList<RawTerm>{{0.000001, 2.0}} << QStringLiteral("1E−6·x^2 = 0");
+    QTest::newRow("a third is written as the fraction typed")
+        << QList<RawTerm>{{1.0 / 3.0, 2.0}, {-2.0 / 7.0, FreeExp}}
+        << QStringLiteral("1/3x^2 − 2/7 = 0");
+    QTest::newRow("fifteen digits stay a decimal")
+        << QList<RawTerm>{{0.333333333333333, 1.0}} << QStringLiteral("0,333333333333333x = 0");
 }
 
 void TestAlgebraicEquationText::writesTheCommittedEquation() {

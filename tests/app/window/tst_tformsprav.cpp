@@ -69,6 +69,8 @@ private slots:
     void opensByF1AndByTheMenu();
     void tablesListTheGestures_data();
     void tablesListTheGestures();
+    void showsTheLineDialogWithExamples_data();
+    void showsTheLineDialogWithExamples();
     void headingShowsTheVersion();
 };
 
@@ -141,6 +143,30 @@ void TestTFormSprav::tablesListTheGestures() {
                row[2].contains(does);
     });
     QVERIFY2(listed, qPrintable(gesture + QStringLiteral(" ") + where));
+}
+
+void TestTFormSprav::showsTheLineDialogWithExamples_data() {
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("the item and its keys") << "Ввести строкой... (Ctrl + L)";
+    QTest::newRow("decimals take a comma") << "Десятичные дроби пишутся с запятой";
+    QTest::newRow("a square typed with its constant on the right") << "«x^2 = 2» — x^2 − 2 = 0";
+    QTest::newRow("a fraction, a cube and a point")
+        << "«1/3x³ − 0.5x + 2 = 0» — 1/3x^3 − 0,5x + 2 = 0";
+    QTest::newRow("a negative and a fractional power")
+        << "«2x^(−1) + x^0,5 = 3» — 2x^(−1) + x^0,5 − 3 = 0";
+    QTest::newRow("the copy's trigonometric line") << "«2cos(4x) + 1 = 0» — 2cos(4x) + 1 = 0";
+    QTest::newRow("a power and a free coefficient in the argument")
+        << "«sin^2(3x − 1) = 0,25» — sin^2(3x − 1) − 0,25 = 0";
+    QTest::newRow("a run of terms under a negative modulus")
+        << "«−|sin x + cos x| + 1 = 0» — −|sin(x) + cos(x)| + 1 = 0";
+}
+
+void TestTFormSprav::showsTheLineDialogWithExamples() {
+    QFETCH(QString, shown);
+    Bench bench;
+    QTest::keyClick(&bench.window, Qt::Key_F1);
+    QVERIFY(bench.help());
+    QVERIFY2(bench.help()->plainText().contains(shown), qPrintable(shown));
 }
 
 // The help's heading names the version the build gives the whole program, the

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCheckBox>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QList>
 #include <QMenu>
@@ -103,8 +104,10 @@ void TestTFormTrig::freshDialogHasItsMenuFontsAndPanel() {
 
     const auto* menuBar = bench.probe.named<QMenuBar>(QStringLiteral("MainMenu1"));
     QVERIFY(menuBar);
-    QCOMPARE(menuBar->actions().size(), 1);
+    QCOMPARE(menuBar->actions().size(), 2);
     QCOMPARE(menuBar->actions().front()->text(), QStringLiteral("Меню"));
+    QCOMPARE(menuBar->actions().back()->text(), QStringLiteral("Ввести строкой..."));
+    QCOMPARE(menuBar->actions().back()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_L));
     QStringList captions;
     for (const QAction* item : menuBar->actions().front()->menu()->actions()) {
         captions << item->objectName() + QLatin1Char(' ') + item->text();

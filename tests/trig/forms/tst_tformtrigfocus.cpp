@@ -4,6 +4,7 @@
 #include "tests/trig/input/trigbench.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QLineEdit>
 
 #include <functional>
@@ -63,6 +64,7 @@ private slots:
     void newBoxTakesTheFocus();
     void refusedBoxTakesTheFocusBack_data();
     void refusedBoxTakesTheFocusBack();
+    void everyOpeningStartsInTermOne();
 };
 
 void TestTFormTrigFocus::newBoxTakesTheFocus_data() {
@@ -246,6 +248,28 @@ void TestTFormTrigFocus::refusedBoxTakesTheFocusBack() {
         nested);
     QVERIFY(bench.script.unexpected().isEmpty());
     QCOMPARE(bench.messagesShown(), nested);
+}
+
+// Whatever box the work ended in, the next opening starts in term 1's
+// coefficient, its text selected so that typing replaces it.
+void TestTFormTrigFocus::everyOpeningStartsInTermOne() {
+    TrigBench bench;
+    bench.open([&] {
+        activate(bench.form);
+        QCOMPARE(focusedName(), QStringLiteral("EditA"));
+        type(bench, "EditA", QStringLiteral("2"));
+        named(bench, "EditB")->setFocus(Qt::OtherFocusReason);
+        static_cast<QCheckBox*>(named(bench, "Ochist"))->setChecked(false);
+        click(bench, "ButtonClose");
+    });
+    bench.open([&] {
+        activate(bench.form);
+        QCOMPARE(focusedName(), QStringLiteral("EditA"));
+        QCOMPARE(static_cast<QLineEdit*>(named(bench, "EditA"))->selectedText(),
+                 QStringLiteral("2"));
+        Gesture::closeWindow(bench.form);
+    });
+    QVERIFY(bench.script.unexpected().isEmpty());
 }
 
 KURVINEL_TEST_MAIN(TestTFormTrigFocus)
