@@ -1,5 +1,8 @@
 """The window "Ответ" in the real window, read like a screen reader does.
 
+x² − 2 = 0 is solved on the algebraic tab and "Поле" → "Ответ..." writes its
+roots −√2 and √2, read aloud with "корень из".
+
 sin x - 0,5 = 0 is composed and solved on the trigonometric tab; "Ответ..." in
 its roots dialog opens the window "Ответ". Each line shows a root as a
 fraction of π and is named as a screen reader says it, π read as "пи"; the
@@ -24,6 +27,11 @@ ROOTS_DIALOG = "Корни уравнения"
 ANSWER_WINDOW = "Ответ"
 INPUT_HINT = "Рекомендуем дождаться разъяснений автора или появления справки по программе"
 
+# The algebraic input dialog's boxes, at their places in its client area.
+ALGEBRAIC_A = (24, 72, 40, 21)
+ALGEBRAIC_A_EXPONENT = (81, 56, 22, 21)
+ALGEBRAIC_D = (273, 72, 40, 21)
+
 EDIT_A = ("Коэффициент члена 1", (16, 72, 34, 21))
 EDIT_1 = ("Коэффициент аргумента члена 1", (117, 72, 34, 21))
 EDIT_C = ("Свободный коэффициент", (400, 72, 34, 21))
@@ -40,15 +48,13 @@ class AnswerTest(unittest.TestCase):
         self.session = AtspiSession(PROGRAM)
         self.addCleanup(self.session.end)
         self.main = self.session.window(MAIN_WINDOW)
-        self.main.find(lambda control: control.role == self.session.atspi.ROLE_PAGE_TAB
-                       and control.name == TRIG_PAGE, "tab %r" % TRIG_PAGE).press()
 
-    def solve_sine_minus_half(self):
+    def open_input_dialog(self):
         self.main.button("Задать уравнение").press()
         self.session.window_saying(INPUT_HINT).button("OK").press()
-        dialog = self.session.window(INPUT_DIALOG)
-        for (name, place), text in [(EDIT_A, "1"), (EDIT_1, "1"), (EDIT_C, "-0,5")]:
-            dialog.named_box_at(name, place).set_text(text)
+        return self.session.window(INPUT_DIALOG)
+
+    def commit_and_solve(self, dialog):
         dialog.button("ОК").press()
         self.session.closed(INPUT_DIALOG)
         self.main.button("Решить уравнение").press()
@@ -65,8 +71,27 @@ class AnswerTest(unittest.TestCase):
                 if control.showing() and control.role == self.session.atspi.ROLE_LABEL
                 and control.text() in written]
 
+    def test_algebraic_roots_from_the_main_menu(self):
+        dialog = self.open_input_dialog()
+        dialog.edit_box_at(ALGEBRAIC_A).set_text("1")
+        dialog.edit_box_at(ALGEBRAIC_A_EXPONENT).set_text("2")
+        dialog.edit_box_at(ALGEBRAIC_D).set_text("-2")
+        self.commit_and_solve(dialog)
+        self.main.choose("Поле", "Ответ...")
+        answer = self.session.window(ANSWER_WINDOW)
+        shown = self.lines(answer, ["x = √2", "x = −√2"])
+        self.assertEqual(shown, [("x = √2", "x = корень из 2"),
+                                 ("x = −√2", "x = минус корень из 2")])
+        answer.button("OK").press()
+        self.session.closed(ANSWER_WINDOW)
+
     def test_roots_general_solution_and_segment_read_aloud(self):
-        self.solve_sine_minus_half()
+        self.main.find(lambda control: control.role == self.session.atspi.ROLE_PAGE_TAB
+                       and control.name == TRIG_PAGE, "tab %r" % TRIG_PAGE).press()
+        dialog = self.open_input_dialog()
+        for (name, place), text in [(EDIT_A, "1"), (EDIT_1, "1"), (EDIT_C, "-0,5")]:
+            dialog.named_box_at(name, place).set_text(text)
+        self.commit_and_solve(dialog)
         self.main.button("Корни уравнения").press()
         roots_dialog = self.session.window(ROOTS_DIALOG)
         roots_dialog.button("Ответ...").press()
