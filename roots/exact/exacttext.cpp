@@ -16,7 +16,8 @@ std::string piMagnitude(const Fraction& value, std::string_view after) {
     text += Pi;
     text += after;
     if (!value.isWhole()) {
-        text += "/" + ExactText::whole(fmpq_denref(value.get()));
+        text += '/';
+        text += ExactText::whole(fmpq_denref(value.get()));
     }
     fmpz_clear(numerator);
     return text;
@@ -36,7 +37,8 @@ std::string ExactText::whole(const fmpz_t number) {
 std::string ExactText::rational(const Fraction& value) {
     std::string text = whole(fmpq_numref(value.get()));
     if (!value.isWhole()) {
-        text += "/" + whole(fmpq_denref(value.get()));
+        text += '/';
+        text += whole(fmpq_denref(value.get()));
     }
     return text;
 }

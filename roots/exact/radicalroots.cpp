@@ -112,7 +112,8 @@ ExactCandidate quadraticRoot(const ExactContext& context, const fmpz_t numerator
     if (fmpz_is_zero(n.get())) {
         text = (sign < 0 ? std::string(ExactText::Minus) : std::string()) + radical;
         if (!fmpz_is_one(d.get())) {
-            text += "/" + ExactText::whole(d.get());
+            text += '/';
+            text += ExactText::whole(d.get());
         }
     } else {
         text = ExactText::whole(n.get()) +
@@ -186,7 +187,8 @@ void addBinomial(std::vector<ExactCandidate>& roots, const fmpz_poly_t factor, u
     std::string text = fmpz_is_one(outside.get()) ? std::string() : ExactText::whole(outside.get());
     text += ExactText::rootSign(degree) + ExactText::whole(inside.get());
     if (!fmpz_is_one(fmpq_denref(r.get()))) {
-        text += "/" + ExactText::whole(fmpq_denref(r.get()));
+        text += '/';
+        text += ExactText::whole(fmpq_denref(r.get()));
     }
     const std::vector<int> signs =
         degree % 2 == 0 ? std::vector<int>{-1, 1} : std::vector<int>{rSign};
