@@ -1,6 +1,7 @@
 #include "roots/forms/tformotvet.h"
 
 #include "platform/fonts.h"
+#include "platform/screen.h"
 #include "roots/forms/spokentext.h"
 
 #include <QAction>
@@ -13,13 +14,19 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
 constexpr int DialogFontSize = 10;
 constexpr int EndBoxWidth = 90;
 constexpr int MinimumWidth = 420;
+// Room left on the screen for the window's frame, its buttons and the desktop.
+constexpr int ScreenMargin = 160;
 
 } // namespace
 
@@ -34,30 +41,38 @@ TFormOtvet::TFormOtvet(QWidget* parent) : QDialog(parent) {
     setFont(Fonts::mapped(Fonts::Arial, DialogFontSize));
     setMinimumWidth(MinimumWidth);
 
-    auto* layout = new QVBoxLayout(this);
+    auto* outer = new QVBoxLayout(this);
+    ScrollLines = new QScrollArea(this);
+    ScrollLines->setObjectName(QStringLiteral("ScrollLines"));
+    ScrollLines->setWidgetResizable(true);
+    ScrollLines->setFrameShape(QFrame::NoFrame);
+    lines_ = new QWidget;
+    auto* layout = new QVBoxLayout(lines_);
+    ScrollLines->setWidget(lines_);
+    outer->addWidget(ScrollLines);
     sheetLines_ = new QVBoxLayout;
     layout->addLayout(sheetLines_);
 
     auto* ends = new QHBoxLayout;
-    auto* from = new QLabel(QStringLiteral("от"), this);
-    EditOt = new QLineEdit(this);
+    auto* from = new QLabel(QStringLiteral("от"), lines_);
+    EditOt = new QLineEdit(lines_);
     EditOt->setObjectName(QStringLiteral("EditOt"));
     EditOt->setAccessibleName(QStringLiteral("Начало отрезка, от"));
     EditOt->setFixedWidth(EndBoxWidth);
     from->setBuddy(EditOt);
-    auto* to = new QLabel(QStringLiteral("до"), this);
-    EditDo = new QLineEdit(this);
+    auto* to = new QLabel(QStringLiteral("до"), lines_);
+    EditDo = new QLineEdit(lines_);
     EditDo->setObjectName(QStringLiteral("EditDo"));
     EditDo->setAccessibleName(QStringLiteral("Конец отрезка, до"));
     EditDo->setFixedWidth(EndBoxWidth);
     to->setBuddy(EditDo);
     EditOt->installEventFilter(this);
     EditDo->installEventFilter(this);
-    ButtonSegment = new QPushButton(QStringLiteral("Найти"), this);
+    ButtonSegment = new QPushButton(QStringLiteral("Найти"), lines_);
     ButtonSegment->setObjectName(QStringLiteral("ButtonSegment"));
     ButtonSegment->setAccessibleName(QStringLiteral("Найти корни на отрезке"));
     ButtonSegment->setAutoDefault(false);
-    auto* heading = new QLabel(QStringLiteral("Корни на отрезке:"), this);
+    auto* heading = new QLabel(QStringLiteral("Корни на отрезке:"), lines_);
     ends->addWidget(heading);
     ends->addWidget(from);
     ends->addWidget(EditOt);
@@ -66,7 +81,7 @@ TFormOtvet::TFormOtvet(QWidget* parent) : QDialog(parent) {
     ends->addWidget(ButtonSegment);
     ends->addStretch();
     layout->addLayout(ends);
-    LabelHint = new QLabel(this);
+    LabelHint = new QLabel(lines_);
     LabelHint->setObjectName(QStringLiteral("LabelHint"));
     layout->addWidget(LabelHint);
     segmentLines_ = new QVBoxLayout;
@@ -82,7 +97,7 @@ TFormOtvet::TFormOtvet(QWidget* parent) : QDialog(parent) {
     ButtonOK->setDefault(true);
     buttons->addWidget(ButtonCopy);
     buttons->addWidget(ButtonOK);
-    layout->addLayout(buttons);
+    outer->addLayout(buttons);
 
     PopupMenuAnswer = new QMenu(this);
     PopupMenuAnswer->setObjectName(QStringLiteral("PopupMenuAnswer"));
@@ -98,7 +113,7 @@ TFormOtvet::TFormOtvet(QWidget* parent) : QDialog(parent) {
 }
 
 QLabel* TFormOtvet::addLine(QVBoxLayout& layout, const QString& text, const QString& name) {
-    auto* label = new QLabel(text, this);
+    auto* label = new QLabel(text, lines_);
     label->setObjectName(name);
     label->setWordWrap(true);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -148,7 +163,7 @@ void TFormOtvet::setSheet(AnswerSheet sheet) {
     addLine(*sheetLines_, ProofNote, QStringLiteral("LabelProof"));
     LabelHint->setText(sheet_.segmentHint);
     LabelHint->setAccessibleName(SpokenText::of(sheet_.segmentHint));
-    adjustSize();
+    fitToScreen();
 }
 
 void TFormOtvet::ButtonSegmentClick() {
@@ -164,6 +179,15 @@ void TFormOtvet::ButtonSegmentClick() {
     for (const AnswerRoot& root : answer.roots) {
         addLine(*segmentLines_, root.line(), QStringLiteral("SegmentRoot%1").arg(++k));
     }
+    fitToScreen();
+}
+
+void TFormOtvet::fitToScreen() {
+    const QSize wanted = lines_->sizeHint();
+    ScrollLines->setMinimumWidth(wanted.width() +
+                                 ScrollLines->verticalScrollBar()->sizeHint().width());
+    ScrollLines->setMinimumHeight(
+        std::min(wanted.height(), std::max(primaryScreenHeight() - ScreenMargin, 0)));
     adjustSize();
 }
 

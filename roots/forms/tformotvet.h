@@ -10,6 +10,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class QScrollArea;
 class QVBoxLayout;
 
 // The window "Ответ": the equation of the graph on top of a tab, each of its
@@ -18,7 +19,8 @@ class QVBoxLayout;
 // says how the forms are proven, and the roots on a segment the user types
 // ("от", "до"; Enter there or "Найти" lists them). Every line can be selected
 // and is named for a screen reader, π read as "пи"; "Копировать" (Ctrl + C,
-// and the window's context menu) puts every line on the clipboard.
+// and the window's context menu) puts every line on the clipboard. Lines
+// taller than the screen allows scroll, the buttons staying in view.
 class TFormOtvet : public QDialog {
     Q_OBJECT
 public:
@@ -45,8 +47,12 @@ protected:
 private:
     QLabel* addLine(QVBoxLayout& layout, const QString& text, const QString& name);
     void clearLines(QVBoxLayout& layout);
+    // As tall as the lines, at most as the screen allows.
+    void fitToScreen();
 
     AnswerSheet sheet_;
+    QScrollArea* ScrollLines = nullptr;
+    QWidget* lines_ = nullptr;
     QVBoxLayout* sheetLines_ = nullptr;
     QVBoxLayout* segmentLines_ = nullptr;
     QLabel* LabelHint = nullptr;
