@@ -1,5 +1,6 @@
 #include "app/program.h"
 #include "app/qttranslations.h"
+#include "platform/widgets/deferredextensionstyle.h"
 #include "platform/widgets/latinmnemonics.h"
 #include "platform/widgets/modalrunner.h"
 
@@ -9,6 +10,7 @@
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    QApplication::setStyle(new DeferredExtensionStyle(QApplication::style()));
     // The application puts the C library into the desktop's locale; its number
     // functions keep the point, as Qt advises. The program's own number texts
     // do not depend on it (Numbers).

@@ -87,51 +87,58 @@ void Program::redrawWithNewSettings() {
 }
 
 void Program::wireMainWindow() {
-    MainWindowActions& actions = formGlav_->actions();
-    actions.clearTrig = [this] { trigSolver_->N3Click(); };
-    actions.openAlgebraicInput = [this] { runner_.run(*formUrav_); };
-    actions.solveAlgebraic = [this] { algebraicSolver_->ButtonChislClick(); };
-    actions.showAlgebraicRoots = [this] { algebraicSolver_->ButtonKorniClick(); };
-    actions.clearAlgebraic = [this] { algebraicSolver_->N2NewPoleClick(); };
-    actions.openTrigInput = [this] { runner_.run(*formTrig_); };
-    actions.solveTrig = [this] { trigSolver_->PDJXPButton1Click(); };
-    actions.showTrigRoots = [this] { trigSolver_->ButtonKor1Click(); };
-    actions.trigFieldMouseDown = [this](const MouseGesture& gesture) {
+    TFormGlav* window = formGlav_.get();
+    QObject::connect(window, &TFormGlav::algebraicInputRequested,
+                     [this] { runner_.run(*formUrav_); });
+    QObject::connect(window, &TFormGlav::algebraicSolveRequested,
+                     [this] { algebraicSolver_->ButtonChislClick(); });
+    QObject::connect(window, &TFormGlav::algebraicRootsRequested,
+                     [this] { algebraicSolver_->ButtonKorniClick(); });
+    QObject::connect(window, &TFormGlav::algebraicClearRequested,
+                     [this] { algebraicSolver_->N2NewPoleClick(); });
+    QObject::connect(window, &TFormGlav::trigInputRequested, [this] { runner_.run(*formTrig_); });
+    QObject::connect(window, &TFormGlav::trigSolveRequested,
+                     [this] { trigSolver_->PDJXPButton1Click(); });
+    QObject::connect(window, &TFormGlav::trigRootsRequested,
+                     [this] { trigSolver_->ButtonKor1Click(); });
+    QObject::connect(window, &TFormGlav::trigClearRequested, [this] { trigSolver_->N3Click(); });
+    QObject::connect(window, &TFormGlav::trigFieldMouseDown, [this](const MouseGesture& gesture) {
         trigFieldTools_->ImageTrigMouseDown(gesture);
-    };
-    actions.openSettings = [this] { runner_.run(*formPodpis_); };
-    actions.openScale = [this] { runner_.run(*formMasch_); };
-    actions.openColor = [this](int target) {
-        state_.ColorTarget = target;
+    });
+    QObject::connect(window, &TFormGlav::colorRequested, [this](FieldTarget field) {
+        state_.ColorTarget = field;
         runner_.run(*formColor_);
-    };
-    actions.algebraicPointText = [this](const QPoint& pixel) {
-        return PointerReadout::algebraic(pixel, formGlav_->algebraicField(), state_.algebraicScale);
-    };
-    actions.trigPointText = [this](const QPoint& pixel) {
-        return PointerReadout::trig(pixel, formGlav_->trigField(), state_.trigScale);
-    };
-    actions.fieldReport = [this](int target) {
-        return target == TFormGlav::TrigTarget ? trigReport() : algebraicReport();
-    };
-    actions.undoLastGraph = [this](int target) {
-        if (target == TFormGlav::TrigTarget) {
+    });
+    QObject::connect(window, &TFormGlav::scaleRequested, [this] { runner_.run(*formMasch_); });
+    QObject::connect(window, &TFormGlav::settingsRequested, [this] { runner_.run(*formPodpis_); });
+    QObject::connect(window, &TFormGlav::undoRequested, [this](FieldTarget field) {
+        if (field == FieldTarget::Trig) {
             trigSolver_->NUndoClick();
         } else {
             algebraicSolver_->NUndoClick();
         }
-    };
-    actions.showAnswer = [this](int target) {
-        if (target == TFormGlav::TrigTarget) {
+    });
+    QObject::connect(window, &TFormGlav::answerRequested, [this](FieldTarget field) {
+        if (field == FieldTarget::Trig) {
             trigSolver_->ButtonOtvetClick();
         } else {
             algebraicSolver_->ButtonOtvetClick();
         }
-    };
-    actions.canUndoGraph = [this](int target) {
-        return target == TFormGlav::TrigTarget ? trigSolver_->canUndo()
-                                               : algebraicSolver_->canUndo();
-    };
+    });
+    QObject::connect(
+        window, &TFormGlav::pointerMoved, [this](FieldTarget field, const QPoint& pixel) {
+            formGlav_->showPointerText(
+                field == FieldTarget::Trig
+                    ? PointerReadout::trig(pixel, formGlav_->trigField(), state_.trigScale)
+                    : PointerReadout::algebraic(pixel, formGlav_->algebraicField(),
+                                                state_.algebraicScale));
+        });
+    window->setUndoCheck([this](FieldTarget field) {
+        return field == FieldTarget::Trig ? trigSolver_->canUndo() : algebraicSolver_->canUndo();
+    });
+    window->setFieldReports([this](FieldTarget field) {
+        return field == FieldTarget::Trig ? trigReport() : algebraicReport();
+    });
 }
 
 FieldReport Program::algebraicReport() const {

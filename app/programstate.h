@@ -2,6 +2,7 @@
 
 #include "algebra/model/algebraicworkspace.h"
 #include "records/axisscale.h"
+#include "records/graphcolorchoice.h"
 #include "records/programsettings.h"
 #include "records/userscale.h"
 #include "trig/model/trigworkspace.h"
@@ -15,7 +16,6 @@ struct ProgramState {
     AxisScale trigScale;
     AlgebraicWorkspace algebra;
     TrigWorkspace trig;
-    // The field the colour dialog serves: 1 the algebraic field, 2 the
-    // trigonometric one; 0 until a colour button was pressed.
-    int ColorTarget = 0;
+    // The field the colour dialog serves; None until a colour button was pressed.
+    FieldTarget ColorTarget = FieldTarget::None;
 };

@@ -10,6 +10,8 @@
 #include "platform/widgets/modalrunner.h"
 #include "platform/widgets/screenplacement.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
@@ -99,8 +101,8 @@ TFormGlav::TFormGlav(ModalRunner& runner, QWidget* parent)
     StatusBar1->setFixedHeight(StatusBarHeight);
     StatusBar1->setSizeGripEnabled(false);
     setStatusBar(StatusBar1);
-    connectPointerReadout(ImageGraf, &MainWindowActions::algebraicPointText);
-    connectPointerReadout(ImageTrig, &MainWindowActions::trigPointText);
+    connectPointerReadout(ImageGraf, FieldTarget::Algebraic);
+    connectPointerReadout(ImageTrig, FieldTarget::Trig);
     pressButtonsWithEnter();
 
     createMenu();
@@ -114,14 +116,14 @@ TFormGlav::~TFormGlav() {
     runner_.setBeforeShowing({});
 }
 
-void TFormGlav::connectPointerReadout(ImageView* view,
-                                      MainWindowActions::PointText MainWindowActions::*text) {
-    connect(view, &ImageView::pointerMoved, this, [this, text](const QPoint& pixel) {
-        if (actions_.*text) {
-            StatusBar1->showMessage((actions_.*text)(pixel));
-        }
-    });
+void TFormGlav::connectPointerReadout(ImageView* view, FieldTarget field) {
+    connect(view, &ImageView::pointerMoved, this,
+            [this, field](const QPoint& pixel) { emit pointerMoved(field, pixel); });
     connect(view, &ImageView::pointerLeft, StatusBar1, &QStatusBar::clearMessage);
+}
+
+void TFormGlav::showPointerText(const QString& text) {
+    StatusBar1->showMessage(text);
 }
 
 void TFormGlav::pressButtonsWithEnter() {
@@ -153,11 +155,11 @@ void TFormGlav::createAlgebraicPage() {
         designControl<QCheckBox>(page, QStringLiteral("BoxColor"),
                                  QStringLiteral("Случайный цвета графика"), {664, 152, 177, 17});
 
-    connect(ZadUrav, &QPushButton::clicked, this, &TFormGlav::ZadUravClick);
-    connect(ButtonChisl, &QPushButton::clicked, this, &TFormGlav::ButtonChislClick);
-    connect(ButtonKorni, &QPushButton::clicked, this, &TFormGlav::ButtonKorniClick);
-    connect(ButtonColor, &QPushButton::clicked, this, &TFormGlav::ButtonColorClick);
-    connect(BoxColor, &QCheckBox::clicked, this, &TFormGlav::BoxColorClick);
+    actOnClick(*ZadUrav, &TFormGlav::ZadUravClick);
+    actOnClick(*ButtonChisl, &TFormGlav::ButtonChislClick);
+    actOnClick(*ButtonKorni, &TFormGlav::ButtonKorniClick);
+    actOnClick(*ButtonColor, &TFormGlav::ButtonColorClick);
+    actOnToggle(*BoxColor, &TFormGlav::BoxColorClick);
 }
 
 void TFormGlav::createTrigPage() {
@@ -181,15 +183,14 @@ void TFormGlav::createTrigPage() {
     Box1 = designControl<QCheckBox>(page, QStringLiteral("Box1"),
                                     QStringLiteral("Случайный цвет графика"), {680, 152, 169, 17});
 
-    connect(ButtonZ, &QPushButton::clicked, this, &TFormGlav::ButtonZClick);
-    connect(PDJXPButton1, &QPushButton::clicked, this, &TFormGlav::PDJXPButton1Click);
-    connect(ButtonKor1, &QPushButton::clicked, this, &TFormGlav::ButtonKor1Click);
-    connect(Butto, &QPushButton::clicked, this, &TFormGlav::ButtoClick);
-    connect(Box1, &QCheckBox::clicked, this, &TFormGlav::Box1Click);
+    actOnClick(*ButtonZ, &TFormGlav::ButtonZClick);
+    actOnClick(*PDJXPButton1, &TFormGlav::PDJXPButton1Click);
+    actOnClick(*ButtonKor1, &TFormGlav::ButtonKor1Click);
+    actOnClick(*Butto, &TFormGlav::ButtoClick);
+    actOnToggle(*Box1, &TFormGlav::Box1Click);
     connect(ImageTrig, &ImageView::mouseDown, this, [this](const MouseGesture& gesture) {
-        if (actions_.trigFieldMouseDown) {
-            perform([this, gesture] { actions_.trigFieldMouseDown(gesture); });
-        }
+        guard_.start(
+            [this, gesture] { perform([this, gesture] { emit trigFieldMouseDown(gesture); }); });
     });
 }
 
@@ -237,17 +238,17 @@ void TFormGlav::createMenu() {
     QAction* quit = exit->addAction(QStringLiteral("&Выход"));
     quit->setObjectName(QStringLiteral("N8"));
 
-    connect(clearAlgebraic, &QAction::triggered, this, &TFormGlav::N2NewPoleClick);
-    connect(clearTrig, &QAction::triggered, this, &TFormGlav::N3Click);
-    connect(NUndo, &QAction::triggered, this, &TFormGlav::NUndoClick);
+    actOnTrigger(*clearAlgebraic, &TFormGlav::N2NewPoleClick);
+    actOnTrigger(*clearTrig, &TFormGlav::N3Click);
+    actOnTrigger(*NUndo, &TFormGlav::NUndoClick);
     connect(TabbedNotebook1, &QTabWidget::currentChanged, this, &TFormGlav::updateUndo);
-    connect(save, &QAction::triggered, this, &TFormGlav::N4Click);
-    connect(print, &QAction::triggered, this, &TFormGlav::NPrintClick);
-    connect(answer, &QAction::triggered, this, &TFormGlav::NAnswerClick);
-    connect(help, &QAction::triggered, this, &TFormGlav::NHelpClick);
-    connect(algebraicScale, &QAction::triggered, this, &TFormGlav::N6MaschClick);
-    connect(settings, &QAction::triggered, this, &TFormGlav::N6Click);
-    connect(quit, &QAction::triggered, this, &TFormGlav::N8Click);
+    actOnTrigger(*save, &TFormGlav::N4Click);
+    actOnTrigger(*print, &TFormGlav::NPrintClick);
+    actOnTrigger(*answer, &TFormGlav::NAnswerClick);
+    actOnTrigger(*help, &TFormGlav::NHelpClick);
+    actOnTrigger(*algebraicScale, &TFormGlav::N6MaschClick);
+    actOnTrigger(*settings, &TFormGlav::N6Click);
+    actOnTrigger(*quit, &TFormGlav::N8Click);
 }
 
 bool TFormGlav::randomAlgebraicColor() const {
@@ -264,40 +265,42 @@ void TFormGlav::refreshFields() {
 }
 
 void TFormGlav::perform(const std::function<void()>& action) {
-    if (action) {
-        guarded(runner_, action);
-        refreshFields();
-        updateUndo();
-    }
+    guarded(runner_, action);
+    refreshFields();
+    updateUndo();
 }
 
-int TFormGlav::currentTarget() const {
-    return TabbedNotebook1->currentWidget() == ImageTrig->parentWidget() ? TrigTarget
-                                                                         : AlgebraicTarget;
+void TFormGlav::actOnClick(QAbstractButton& button, Handler handler) {
+    guard_.onClick(button, [this, handler] { perform([this, handler] { (this->*handler)(); }); });
+}
+
+void TFormGlav::actOnTrigger(QAction& item, Handler handler) {
+    guard_.onTrigger(item, [this, handler] { perform([this, handler] { (this->*handler)(); }); });
+}
+
+void TFormGlav::actOnToggle(QAbstractButton& box, Handler handler) {
+    guard_.onToggle(box, [this, handler] { perform([this, handler] { (this->*handler)(); }); });
+}
+
+FieldTarget TFormGlav::currentTarget() const {
+    return TabbedNotebook1->currentWidget() == ImageTrig->parentWidget() ? FieldTarget::Trig
+                                                                         : FieldTarget::Algebraic;
 }
 
 void TFormGlav::updateUndo() {
-    NUndo->setEnabled(actions_.canUndoGraph && actions_.canUndoGraph(currentTarget()));
+    NUndo->setEnabled(undoCheck_ && undoCheck_(currentTarget()));
 }
 
 void TFormGlav::NUndoClick() {
-    if (actions_.undoLastGraph) {
-        const int target = currentTarget();
-        perform([this, target] { actions_.undoLastGraph(target); });
-    }
+    emit undoRequested(currentTarget());
 }
 
 void TFormGlav::NAnswerClick() {
-    if (actions_.showAnswer) {
-        const int target = currentTarget();
-        perform([this, target] { actions_.showAnswer(target); });
-    }
+    emit answerRequested(currentTarget());
 }
 
-void TFormGlav::openColorFor(int target) {
-    if (actions_.openColor) {
-        perform([this, target] { actions_.openColor(target); });
-    }
+FieldReport TFormGlav::fieldReport(FieldTarget field) const {
+    return fieldReports_ ? fieldReports_(field) : FieldReport{};
 }
 
 void TFormGlav::showHintBeforeInput() {
@@ -306,28 +309,28 @@ void TFormGlav::showHintBeforeInput() {
 
 void TFormGlav::ZadUravClick() {
     showHintBeforeInput();
-    perform(actions_.openAlgebraicInput);
+    emit algebraicInputRequested();
 }
 
 void TFormGlav::ButtonZClick() {
     showHintBeforeInput();
-    perform(actions_.openTrigInput);
+    emit trigInputRequested();
 }
 
 void TFormGlav::ButtonChislClick() {
-    perform(actions_.solveAlgebraic);
+    emit algebraicSolveRequested();
 }
 
 void TFormGlav::ButtonKorniClick() {
-    perform(actions_.showAlgebraicRoots);
+    emit algebraicRootsRequested();
 }
 
 void TFormGlav::ButtonColorClick() {
-    openColorFor(AlgebraicTarget);
+    emit colorRequested(FieldTarget::Algebraic);
 }
 
 void TFormGlav::ButtoClick() {
-    openColorFor(TrigTarget);
+    emit colorRequested(FieldTarget::Trig);
 }
 
 void TFormGlav::BoxColorClick() {
@@ -339,19 +342,19 @@ void TFormGlav::Box1Click() {
 }
 
 void TFormGlav::ButtonKor1Click() {
-    perform(actions_.showTrigRoots);
+    emit trigRootsRequested();
 }
 
 void TFormGlav::PDJXPButton1Click() {
-    perform(actions_.solveTrig);
+    emit trigSolveRequested();
 }
 
 void TFormGlav::N2NewPoleClick() {
-    perform(actions_.clearAlgebraic);
+    emit algebraicClearRequested();
 }
 
 void TFormGlav::N3Click() {
-    perform(actions_.clearTrig);
+    emit trigClearRequested();
 }
 
 // "Сохранить как...": the algebraic field, whichever tab is in front, as a
@@ -392,11 +395,11 @@ void TFormGlav::N4Click() {
 }
 
 void TFormGlav::N6MaschClick() {
-    perform(actions_.openScale);
+    emit scaleRequested();
 }
 
 void TFormGlav::N6Click() {
-    perform(actions_.openSettings);
+    emit settingsRequested();
 }
 
 void TFormGlav::N8Click() {
@@ -404,8 +407,8 @@ void TFormGlav::N8Click() {
 }
 
 void TFormGlav::NPrintClick() {
-    const int target = currentTarget();
-    const bool trig = target == TrigTarget;
+    const FieldTarget target = currentTarget();
+    const bool trig = target == FieldTarget::Trig;
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("Kurvinel"));
     const bool chosen =
@@ -413,7 +416,7 @@ void TFormGlav::NPrintClick() {
     if (!chosen) {
         return;
     }
-    const FieldReport report = actions_.fieldReport ? actions_.fieldReport(target) : FieldReport{};
+    const FieldReport report = fieldReport(target);
     const QImage& image = trig ? trigField_.image() : algebraicField_.image();
     if (!FieldPrint::paint(printer, image, report)) {
         runner_.showError(QStringLiteral("Не удалось напечатать поле. Проверьте принтер или, при "

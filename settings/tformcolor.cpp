@@ -72,8 +72,8 @@ void showComponent(QLabel& label, QStringView name, const QSlider& bar) {
 
 } // namespace
 
-TFormColor::TFormColor(GraphColorChoice algebraic, GraphColorChoice trig, const int& colorTarget,
-                       QWidget* parent)
+TFormColor::TFormColor(GraphColorChoice algebraic, GraphColorChoice trig,
+                       const FieldTarget& colorTarget, QWidget* parent)
     : QDialog(parent), algebraic_(algebraic), trig_(trig), colorTarget_(colorTarget),
       preview_(PreviewWidth, PreviewHeight, QImage::Format_RGB32) {
     setObjectName(QStringLiteral("FormColor"));
@@ -150,7 +150,7 @@ void TFormColor::TrackBarSiniChange() {
 // The target field gets exactly the colour the preview shows, even when no bar
 // was moved, so no graph is ever drawn in the axes' black.
 void TFormColor::ButtonOKClick() {
-    GraphColorChoice& target = colorTarget_ == AlgebraicTarget ? algebraic_ : trig_;
+    GraphColorChoice& target = colorTarget_ == FieldTarget::Algebraic ? algebraic_ : trig_;
     target.color = mix();
     target.chosen = true;
     accept();

@@ -24,14 +24,14 @@ std::vector<AnswerRoot> answerRoots(const PowerSum& equation, const std::vector<
 
 } // namespace
 
-AnswerSheet AlgebraicAnswer::sheet() const {
+AnswerSheet AlgebraicAnswer::sheet(ModalRunner& runner) const {
     AnswerSheet sheet;
     sheet.equation = equationText;
     sheet.roots = answerRoots(equation, roots, places, left, right);
     sheet.segmentHint = QStringLiteral("Концы отрезка — числа: 1,5 или дробь -7/2.");
     const AlgebraicAnswer answer = *this;
-    sheet.segment = [answer](const QString& from, const QString& to) {
-        return CertifiedWork::compute([&] { return answer.segment(from, to); });
+    sheet.segment = [answer, &runner](const QString& from, const QString& to) {
+        return CertifiedWork::compute(runner, [&] { return answer.segment(from, to); });
     };
     return sheet;
 }

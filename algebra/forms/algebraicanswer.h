@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/widgets/modalrunner.h"
 #include "roots/certified/powersum.h"
 #include "roots/forms/answersheet.h"
 
@@ -22,6 +23,7 @@ struct AlgebraicAnswer {
     Fraction left;
     Fraction right;
 
-    AnswerSheet sheet() const;
+    // The sheet's segment runs as the runner's busy work.
+    AnswerSheet sheet(ModalRunner& runner) const;
     SegmentAnswer segment(const QString& from, const QString& to) const;
 };

@@ -62,7 +62,8 @@ void AlgebraicSolver::ButtonOtvetClick() {
         return;
     }
     const AlgebraicAnswer listing = *listing_;
-    formOtvet_.setSheet(CertifiedWork::compute([&listing] { return listing.sheet(); }));
+    formOtvet_.setSheet(
+        CertifiedWork::compute(runner_, [this, &listing] { return listing.sheet(runner_); }));
     runner_.run(formOtvet_);
     printedAnswer_ = formOtvet_.lines();
 }
@@ -86,7 +87,7 @@ std::vector<double> AlgebraicSolver::certifiedRoots(int places) const {
     // Read in place: nothing changes the equation while the solve runs.
     const AlgebraicEquation& equation = workspace_.Equation;
     const RootRefinement::ViewRange view = RootRefinement::viewRange(scale_);
-    return CertifiedWork::compute([&equation, view, places] {
+    return CertifiedWork::compute(runner_, [&equation, view, places] {
         return RootRefinement::certifiedRoots(equation, view, places);
     });
 }
@@ -132,10 +133,7 @@ void AlgebraicSolver::ButtonChisClick() {
     found = rootsAt(settings_.PrecisionDigits, std::move(found));
     const std::vector<double> roots = RootRefinement::listOrder(
         std::move(found.roots), workspace_.Equation, workspace_.Intervals, found.places);
-    for (const QString& text : RootRefinement::rootTexts(roots)) {
-        formKorni_.addRootLabel(text);
-    }
-    formKorni_.fitToScreen();
+    showRoots(RootRefinement::rootTexts(roots));
     workspace_.ListedRootCount = static_cast<int>(roots.size());
     if (const int record = RootRefinement::solvedRecord(workspace_); record != 0) {
         recordPlaces_[record] = found.places;
@@ -189,17 +187,22 @@ void AlgebraicSolver::NUndoClick() {
     }
     recordPlaces_.erase(workspace_.History.GraphCount);
     const int top = PlotUndo::undoLastGraph(workspace_, field_, scale_, settings_, userScale_);
-    formKorni_.removeRootLabels();
     if (top == 0) {
+        formKorni_.removeRootLabels();
         formKorni_.setEquationText({});
         keepListing(std::nullopt);
         return;
     }
     const PlotRecord& record = workspace_.History.Records.at(top);
     formKorni_.setEquationText(AlgebraicEquationText::of(record));
-    for (const QString& text : RootRefinement::recordedTexts(record)) {
+    showRoots(RootRefinement::recordedTexts(record));
+    keepListing(listingOf(record, top));
+}
+
+void AlgebraicSolver::showRoots(const QStringList& texts) {
+    formKorni_.removeRootLabels();
+    for (const QString& text : texts) {
         formKorni_.addRootLabel(text);
     }
     formKorni_.fitToScreen();
-    keepListing(listingOf(record, top));
 }

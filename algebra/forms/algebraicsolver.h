@@ -69,6 +69,8 @@ private:
     };
 
     void showHistoryFull() override;
+    // The roots dialog's lines for these texts, in place of what it listed.
+    void showRoots(const QStringList& texts);
     std::vector<double> certifiedRoots(int places) const;
     // The roots at the places, those found before when found at the same places.
     Found rootsAt(int places, std::optional<Found> found) const;

@@ -2,11 +2,13 @@
 // with one line of text: each is started in turn (the order turning from
 // run to run), with the first-paint
 // hook preloaded; the time from the start of the process to the end of its
-// first paint and its peak resident memory at that moment are collected,
-// and their medians and ratios printed. Run it where the program would run,
-// e.g. under xvfb-run.
+// first paint, its peak resident memory and the processor time it took up
+// to that moment are collected, and their medians and ratios printed. Run it where the program
+// would run, e.g. under xvfb-run.
 //
-// Usage: bench_startup [runs]   (default 21)
+// Usage: bench_startup [runs] [other-kurvinel ...]   (default 21 runs)
+// Further programs, e.g. an earlier build of kurvinel, join the turn, so that
+// a change is measured beside the build without it in the same run.
 
 #include <algorithm>
 #include <charconv>
@@ -14,6 +16,8 @@
 #include <cstdlib>
 #include <ctime>
 #include <string>
+#include <sys/resource.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -23,11 +27,21 @@ namespace {
 constexpr int DefaultRuns = 21;
 constexpr double NanosecondsPerMillisecond = 1e6;
 constexpr double KiBPerMiB = 1024.0;
+constexpr double MillisecondsPerSecond = 1e3;
+constexpr double MicrosecondsPerMillisecond = 1e3;
 
 struct Start {
     double firstPaintMs = 0.0;
     double peakMiB = 0.0;
+    // The processor time of all its threads up to then, user and system:
+    // steadier than the wall clock on a loaded machine.
+    double processorMs = 0.0;
 };
+
+double milliseconds(const timeval& time) {
+    return static_cast<double>(time.tv_sec) * MillisecondsPerSecond +
+           static_cast<double>(time.tv_usec) / MicrosecondsPerMillisecond;
+}
 
 long long monotonicNanoseconds() {
     timespec now{};
@@ -61,7 +75,8 @@ bool startOnce(const char* program, const char* argument, Start& start) {
     }
     close(output[0]);
     int status = 0;
-    waitpid(child, &status, 0);
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
     long long painted = 0;
     long peakKiB = 0;
     const char* end = line.data() + line.size();
@@ -74,6 +89,7 @@ bool startOnce(const char* program, const char* argument, Start& start) {
     }
     start.firstPaintMs = static_cast<double>(painted - begun) / NanosecondsPerMillisecond;
     start.peakMiB = static_cast<double>(peakKiB) / KiBPerMiB;
+    start.processorMs = milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime);
     return true;
 }
 
@@ -88,6 +104,7 @@ struct Series {
     const char* argument;
     std::vector<double> paint = {};
     std::vector<double> peak = {};
+    std::vector<double> processor = {};
 };
 
 } // namespace
@@ -102,6 +119,9 @@ int main(int argc, char** argv) {
         {"bare Qt 6 window", KURVINEL_BARE_WINDOW, nullptr},
         {"bare, one text line", KURVINEL_BARE_WINDOW, "--text"},
     };
+    for (int other = 2; other < argc; ++other) {
+        series.push_back({argv[other], argv[other], nullptr});
+    }
     for (int run = 0; run < runs; ++run) {
         for (std::size_t k = 0; k < series.size(); ++k) {
             Series& next = series[(k + static_cast<std::size_t>(run)) % series.size()];
@@ -112,15 +132,19 @@ int main(int argc, char** argv) {
             }
             next.paint.push_back(start.firstPaintMs);
             next.peak.push_back(start.peakMiB);
+            next.processor.push_back(start.processorMs);
         }
     }
     std::printf("%d runs each, in turn; medians, and kurvinel's ratio to each\n", runs);
     const double paint = median(series.front().paint);
     const double peak = median(series.front().peak);
+    const double processor = median(series.front().processor);
     for (const Series& one : series) {
-        std::printf("%-20s first paint %7.1f ms (%.2f)   peak RSS %6.1f MiB (%.2f)\n", one.name,
-                    median(one.paint), paint / median(one.paint), median(one.peak),
-                    peak / median(one.peak));
+        std::printf("%-20s first paint %7.1f ms (%.2f)   peak RSS %6.1f MiB (%.2f)   "
+                    "CPU %6.1f ms (%.2f)\n",
+                    one.name, median(one.paint), paint / median(one.paint), median(one.peak),
+                    peak / median(one.peak), median(one.processor),
+                    processor / median(one.processor));
     }
     return 0;
 }

@@ -3,6 +3,9 @@
 #include <QDialog>
 
 int ModalRunner::run(QDialog& dialog) {
+    if (working_ || dialog.isVisible()) {
+        return QDialog::Rejected;
+    }
     if (beforeShowing_) {
         beforeShowing_();
     }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/widgets/busywork.h"
+#include "platform/widgets/delayedclickdrop.h"
+
 #include <QMessageBox>
 #include <QString>
 
@@ -14,12 +17,25 @@ class QDialog;
 // into it, presses its buttons). Either way the dialog's own code runs. The
 // runner keeps nothing of the dialogs it showed: what a test wants to know of
 // them, its responder notes.
+//
+// Work that holds the user back as a dialog does, a solve, runs through the
+// runner too (BusyWork); no dialog opens while it runs, nor a dialog that is
+// open already, whatever asks for it. A screen reader's press of a button
+// under a dialog or during busy work does nothing (DelayedClickDrop).
 class ModalRunner {
 public:
     using Responder = std::function<void(QDialog&)>;
 
-    // Shows the dialog modally and returns its result code.
+    // Shows the dialog modally and returns its result code; Rejected, with
+    // nothing shown, while busy work runs or when the dialog is open already.
     int run(QDialog& dialog);
+
+    // Runs the work as BusyWork and gives its result.
+    template <typename Work> auto work(Work work) {
+        const Working working(working_);
+        return BusyWork::compute(std::move(work), hold_);
+    }
+    bool working() const { return working_; }
 
     // A standard message box of the error or information kind with one OK button.
     void showMessageBox(QMessageBox::Icon icon, const QString& title, const QString& text);
@@ -32,8 +48,26 @@ public:
     // From now on dialogs are handed to the responder instead of their event loop.
     // A dialog the responder leaves open is closed by its window button.
     void setResponder(Responder responder) { responder_ = std::move(responder); }
+    // From now on every busy work waits to begin until the hold, run on the
+    // interface thread while the work is under way, has returned.
+    void setWorkHold(BusyWork::Hold hold) { hold_ = std::move(hold); }
 
 private:
+    // Marks busy work under way for as long as it lives, also when the work throws.
+    class Working {
+    public:
+        explicit Working(bool& working) : working_(working) { working_ = true; }
+        ~Working() { working_ = false; }
+        Working(const Working&) = delete;
+        Working& operator=(const Working&) = delete;
+
+    private:
+        bool& working_;
+    };
+
     std::function<void()> beforeShowing_;
     Responder responder_;
+    BusyWork::Hold hold_;
+    bool working_ = false;
+    DelayedClickDrop delayedClickDrop_{working_};
 };

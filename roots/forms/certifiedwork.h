@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/widgets/busywork.h"
+#include "platform/widgets/modalrunner.h"
 
-// The certified solve of either tab, run as BusyWork. FLINT and Arb keep
-// caches for each thread that computes; the worker frees its own before it
-// ends, else every solve would leave them behind.
+// The certified solve of either tab, run as the runner's busy work. FLINT and
+// Arb keep caches for each thread that computes; the worker frees its own
+// before it ends, else every solve would leave them behind.
 namespace CertifiedWork {
 
 // Frees the calling thread's caches when it goes, also when the work throws.
@@ -15,8 +15,8 @@ struct ThreadCaches {
     ~ThreadCaches();
 };
 
-template <typename Work> auto compute(Work work) {
-    return BusyWork::compute([&work] {
+template <typename Work> auto compute(ModalRunner& runner, Work work) {
+    return runner.work([&work] {
         const ThreadCaches caches;
         return work();
     });

@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <atomic>
+
 namespace {
 
 // A dialog with a box and an OK that reads it; its OK opens a second dialog
@@ -42,6 +44,10 @@ private slots:
     void messageBoxIsRecordedWithItsText();
     void eachScriptNotesOnlyWhatItWasHanded();
     void guardedHandlerShowsTheErrorAndStops();
+    void noDialogOpensWhileWorkRuns();
+    void anOpenDialogDoesNotOpenAgain();
+    void workBeginsOnceTheHoldHasReturned();
+    void screenReaderPressesUnderADialogOrDuringWorkDoNothing();
 };
 
 void TestModalRunner::responderActsOnTheRealDialog() {
@@ -133,6 +139,94 @@ void TestModalRunner::guardedHandlerShowsTheErrorAndStops() {
     QVERIFY(!reachedTheEnd);
     QVERIFY(script.finished());
     QVERIFY(script.shown().back().text.contains(QStringLiteral("abc")));
+}
+
+void TestModalRunner::noDialogOpensWhileWorkRuns() {
+    ModalRunner runner;
+    DialogScript script(runner);
+    QDialog dialog;
+    dialog.setObjectName(QStringLiteral("Dialog"));
+    int during = QDialog::Accepted;
+    bool working = false;
+    runner.setWorkHold([&] {
+        working = runner.working();
+        during = runner.run(dialog);
+    });
+    QCOMPARE(runner.work([] { return 7; }), 7);
+    QVERIFY(working);
+    QVERIFY(!runner.working());
+    QCOMPARE(during, int(QDialog::Rejected));
+    QVERIFY(script.shown().empty());
+    // Once the work is done, dialogs open again.
+    script.expect(QStringLiteral("Dialog"), [](QDialog& open) { open.accept(); });
+    QCOMPARE(runner.run(dialog), int(QDialog::Accepted));
+}
+
+// A second request for a dialog that is open already shows nothing.
+void TestModalRunner::anOpenDialogDoesNotOpenAgain() {
+    ModalRunner runner;
+    DialogScript script(runner);
+    QDialog dialog;
+    dialog.setObjectName(QStringLiteral("Dialog"));
+    int again = QDialog::Accepted;
+    script.expect(QStringLiteral("Dialog"), [&](QDialog& open) {
+        again = runner.run(dialog);
+        open.accept();
+    });
+    QCOMPARE(runner.run(dialog), int(QDialog::Accepted));
+    QCOMPARE(again, int(QDialog::Rejected));
+    QCOMPARE(script.shownNames(), QStringList{QStringLiteral("Dialog")});
+    QVERIFY(script.unexpected().isEmpty());
+}
+
+void TestModalRunner::workBeginsOnceTheHoldHasReturned() {
+    ModalRunner runner;
+    std::atomic<bool> holdReturned = false;
+    runner.setWorkHold([&holdReturned] { holdReturned = true; });
+    QVERIFY(runner.work([&holdReturned] { return holdReturned.load(); }));
+}
+
+// A screen reader's press ends a moment after it is made (animateClick): by
+// then a dialog over the button's window, busy work or the window hidden
+// drops its click; the dialog on top takes its own presses.
+void TestModalRunner::screenReaderPressesUnderADialogOrDuringWorkDoNothing() {
+    ModalRunner runner;
+    DialogScript script(runner);
+    QWidget window;
+    auto* behind = new QPushButton(QStringLiteral("Решить уравнение"), &window);
+    int behindClicks = 0;
+    connect(behind, &QPushButton::clicked, [&behindClicks] { ++behindClicks; });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QDialog dialog;
+    dialog.setObjectName(QStringLiteral("Dialog"));
+    auto* own = new QPushButton(QStringLiteral("OK"), &dialog);
+    connect(own, &QPushButton::clicked, &dialog, &QDialog::accept);
+    script.expect(QStringLiteral("Dialog"), [behind, own](QDialog& open) {
+        behind->animateClick();
+        QTRY_VERIFY(!behind->isDown());
+        own->animateClick();
+        QTRY_VERIFY(!open.isVisible());
+    });
+    QCOMPARE(runner.run(dialog), int(QDialog::Accepted));
+    QCOMPARE(behindClicks, 0);
+
+    runner.setWorkHold([behind] {
+        behind->animateClick();
+        QTRY_VERIFY(!behind->isDown());
+    });
+    runner.work([] { return 0; });
+    QCOMPARE(behindClicks, 0);
+
+    window.hide();
+    behind->animateClick();
+    QTRY_VERIFY(!behind->isDown());
+    QCOMPARE(behindClicks, 0);
+
+    // Over nothing, shown and idle, the window takes the press.
+    window.show();
+    behind->animateClick();
+    QTRY_COMPARE(behindClicks, 1);
 }
 
 KURVINEL_TEST_MAIN(TestModalRunner)

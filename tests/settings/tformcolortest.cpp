@@ -14,8 +14,8 @@
 
 namespace {
 
-constexpr int AlgebraicTarget = 1;
-constexpr int TrigTarget = 2;
+constexpr FieldTarget AlgebraicTarget = FieldTarget::Algebraic;
+constexpr FieldTarget TrigTarget = FieldTarget::Trig;
 constexpr int PreviewWidth = 137;
 constexpr int PreviewHeight = 169;
 constexpr ColorRef DarkestMix = rgbColor(10, 10, 10);
@@ -68,7 +68,7 @@ struct ColorBench {
         }
     }
     // Opens the dialog for the target, moves the bars and presses the button.
-    int open(int target, const QList<BarMove>& moves, const QString& button) {
+    int open(FieldTarget target, const QList<BarMove>& moves, const QString& button) {
         ColorTarget = target;
         script.expect("FormColor", [&](QDialog& dialog) {
             move(dialog, moves);
@@ -82,7 +82,7 @@ struct ColorBench {
     bool algebraicChosen = false;
     ColorRef trigColor = TrigAtStart;
     bool trigChosen = false;
-    int ColorTarget = 0;
+    FieldTarget ColorTarget = FieldTarget::None;
     ModalRunner runner;
     TFormColor form{{algebraicColor, algebraicChosen}, {trigColor, trigChosen}, ColorTarget};
     DialogScript script{runner};
@@ -92,6 +92,7 @@ struct ColorBench {
 } // namespace
 
 Q_DECLARE_METATYPE(QList<BarMove>)
+Q_DECLARE_METATYPE(FieldTarget)
 
 class TFormColorTest : public QObject {
     Q_OBJECT
@@ -166,7 +167,7 @@ void TFormColorTest::barMovesItsLabelAndThePreview() {
 }
 
 void TFormColorTest::okGivesTheTargetThePreviewedMix_data() {
-    QTest::addColumn<int>("target");
+    QTest::addColumn<FieldTarget>("target");
     QTest::addColumn<QList<BarMove>>("moves");
     QTest::addColumn<ColorRef>("mix");
     QTest::newRow("algebraic, no bar touched") << AlgebraicTarget << QList<BarMove>{} << DarkestMix;
@@ -178,13 +179,13 @@ void TFormColorTest::okGivesTheTargetThePreviewedMix_data() {
     QTest::newRow("trigonometric, red and blue")
         << TrigTarget << QList<BarMove>{{"TrackBarKrasn", 25}, {"TrackBarSini", 160}}
         << rgbColor(25, 10, 160);
-    QTest::newRow("any target but 1 is the trigonometric field")
-        << 0 << QList<BarMove>{{"TrackBarZelen", 70}} << rgbColor(10, 70, 10);
+    QTest::newRow("any target but the algebraic one is the trigonometric field")
+        << FieldTarget::None << QList<BarMove>{{"TrackBarZelen", 70}} << rgbColor(10, 70, 10);
 }
 
 // The other field keeps its colour and stays unchosen.
 void TFormColorTest::okGivesTheTargetThePreviewedMix() {
-    QFETCH(int, target);
+    QFETCH(FieldTarget, target);
     QFETCH(QList<BarMove>, moves);
     QFETCH(ColorRef, mix);
     ColorBench bench;
@@ -200,7 +201,7 @@ void TFormColorTest::okGivesTheTargetThePreviewedMix() {
 }
 
 void TFormColorTest::closingWithoutOkKeepsTheColoursAsOpened_data() {
-    QTest::addColumn<int>("target");
+    QTest::addColumn<FieldTarget>("target");
     QTest::addColumn<QString>("button");
     QTest::newRow("algebraic, Cancel") << AlgebraicTarget << "ButtonOtmena";
     QTest::newRow("trigonometric, Cancel") << TrigTarget << "ButtonOtmena";
@@ -209,7 +210,7 @@ void TFormColorTest::closingWithoutOkKeepsTheColoursAsOpened_data() {
 
 // After one OK, a new mix that is not confirmed leaves the confirmed colour in force.
 void TFormColorTest::closingWithoutOkKeepsTheColoursAsOpened() {
-    QFETCH(int, target);
+    QFETCH(FieldTarget, target);
     QFETCH(QString, button);
     ColorBench bench;
     const ColorRef confirmed = rgbColor(50, 60, 70);

@@ -29,7 +29,7 @@ std::vector<AnswerRoot> answerRoots(const TrigSum& equation,
 
 } // namespace
 
-AnswerSheet TrigAnswer::sheet() const {
+AnswerSheet TrigAnswer::sheet(ModalRunner& runner) const {
     AnswerSheet sheet;
     sheet.equation = equationText;
     sheet.roots = answerRoots(equation, roots, !exponentsRounded);
@@ -45,8 +45,8 @@ AnswerSheet TrigAnswer::sheet() const {
     sheet.segmentHint = QStringLiteral("Концы отрезка — в долях π: «-7/2» и «-2» задают "
                                        "отрезок [−7π/2; −2π], «-3,5p» — то же, что -7/2.");
     const TrigAnswer answer = *this;
-    sheet.segment = [answer](const QString& from, const QString& to) {
-        return CertifiedWork::compute([&] { return answer.segment(from, to); });
+    sheet.segment = [answer, &runner](const QString& from, const QString& to) {
+        return CertifiedWork::compute(runner, [&] { return answer.segment(from, to); });
     };
     return sheet;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/widgets/modalrunner.h"
 #include "roots/certified/certifiedtrigroot.h"
 #include "roots/certified/trigsum.h"
 #include "roots/forms/answersheet.h"
@@ -22,6 +23,7 @@ struct TrigAnswer {
     int places = 0;
     bool exponentsRounded = false;
 
-    AnswerSheet sheet() const;
+    // The sheet's segment runs as the runner's busy work.
+    AnswerSheet sheet(ModalRunner& runner) const;
     SegmentAnswer segment(const QString& from, const QString& to) const;
 };

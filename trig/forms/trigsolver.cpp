@@ -31,7 +31,8 @@ void TrigSolver::ButtonOtvetClick() {
     for (int r = 1; r <= top.Roots.TrigRootCount; ++r) {
         answer.roots.push_back(top.Roots.Root.at(r));
     }
-    formOtvet_.setSheet(CertifiedWork::compute([&answer] { return answer.sheet(); }));
+    formOtvet_.setSheet(
+        CertifiedWork::compute(runner_, [this, &answer] { return answer.sheet(runner_); }));
     runner_.run(formOtvet_);
     printedAnswer_ = formOtvet_.lines();
 }
@@ -42,24 +43,24 @@ void TrigSolver::PDJXPButton1Click() {
         return;
     }
     askPrecision();
-    rootsDialog_.ResetRootsList();
     printedAnswer_.clear();
     TrigSolve::drawAndScan(workspace_, field_, scale_);
-    const TrigSum& equation = workspace_.Equation.Typed;
+    // The worker's own copy: the record stays the interface thread's.
+    const TrigSum equation = workspace_.Equation.Typed;
     const int places = settings_.PrecisionDigits;
     const auto found = CertifiedWork::compute(
-        [&equation, places] { return TrigSolve::certifiedRoots(equation, places); });
+        runner_, [&equation, places] { return TrigSolve::certifiedRoots(equation, places); });
     const int listed = TrigSolve::listRoots(workspace_, field_, scale_, found);
     // As drawn: the plot rounds fractional exponents in the record.
     rootsDialog_.setEquationText(TrigEquationText::of(workspace_.Equation));
+    showRoots(workspace_.Roots);
     if (listed == 0) {
         messages_.show(Message::Error2);
-        return;
     }
-    showRoots(workspace_.Roots);
 }
 
 void TrigSolver::showRoots(const TrigRoots& roots) {
+    rootsDialog_.ResetRootsList();
     for (int r = 1; r <= roots.TrigRootCount; ++r) {
         rootsDialog_.AddRoot(roots.Root.at(r));
     }
@@ -85,10 +86,10 @@ void TrigSolver::NUndoClick() {
         return;
     }
     TrigFieldUndo::undoLastGraph(workspace_, field_, scale_);
-    rootsDialog_.ResetRootsList();
     printedAnswer_.clear();
     const TrigFieldGraphs& graphs = workspace_.FieldGraphs;
     if (graphs.count() == 0) {
+        rootsDialog_.ResetRootsList();
         rootsDialog_.setEquationText({});
         return;
     }

@@ -51,7 +51,7 @@ public:
 
 private:
     void showHistoryFull() override;
-    // The roots dialog's list of these roots.
+    // The roots dialog's list of these roots, in place of what it listed.
     void showRoots(const TrigRoots& roots);
 
     TrigWorkspace& workspace_;

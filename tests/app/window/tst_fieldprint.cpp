@@ -82,8 +82,8 @@ void TestFieldPrint::printsTheFieldInFrontToPdf() {
     }
     bench.window.findChild<QTabWidget*>()->setCurrentIndex(page);
     bench.printTo(path);
-    const FieldReport report = bench.window.actions().fieldReport(
-        page == 0 ? TFormGlav::AlgebraicTarget : TFormGlav::TrigTarget);
+    const FieldReport report =
+        bench.window.fieldReport(page == 0 ? FieldTarget::Algebraic : FieldTarget::Trig);
     QCOMPARE(report.equation, equation);
     QCOMPARE(report.roots, roots);
 
@@ -104,9 +104,7 @@ void TestFieldPrint::printsTheAnswerOnceItsWindowWasOpenedFromTheMenu() {
     QVERIFY(folder.isValid());
     Bench bench;
     bench.solveSquareRootOfTwo();
-    const auto report = [&bench] {
-        return bench.window.actions().fieldReport(TFormGlav::AlgebraicTarget);
-    };
+    const auto report = [&bench] { return bench.window.fieldReport(FieldTarget::Algebraic); };
     QCOMPARE(report().answer, QStringList());
     QString title;
     bench.script.expect(QStringLiteral("FormOtvet"), [&title](QDialog& dialog) {

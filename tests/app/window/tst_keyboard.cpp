@@ -70,7 +70,7 @@ const std::map<QString, KeyCase>& keyCases() {
           [](Bench& bench) { return bench.state.userScale.UserScaleXSet; }, false}},
         {"FormColor",
          {[](Bench& bench) -> QDialog& {
-              bench.state.ColorTarget = TFormGlav::AlgebraicTarget;
+              bench.state.ColorTarget = FieldTarget::Algebraic;
               return bench.program.FormColor();
           },
           {},

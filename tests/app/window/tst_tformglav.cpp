@@ -76,6 +76,8 @@ struct Bench : ProgramBench {
 
 } // namespace
 
+Q_DECLARE_METATYPE(FieldTarget)
+
 class TestTFormGlav : public QObject {
     Q_OBJECT
 private slots:
@@ -207,16 +209,17 @@ void TestTFormGlav::hintComesBeforeEitherInputDialog() {
     QFETCH(QString, button);
     QFETCH(bool, byCloseButton);
     Bench bench;
-    bool opened = false;
-    auto& actions = bench.window.actions();
-    actions.openAlgebraicInput = actions.openTrigInput = [&] { opened = true; };
-    bench.script.expect(QStringLiteral("MessageBox"),
-                        byCloseButton ? DialogScript::Action(Gesture::closeWindow) : nullptr);
+    const QString input = button == QStringLiteral("ZadUrav") ? QStringLiteral("FormUrav")
+                                                              : QStringLiteral("FormTrig");
+    bench.script
+        .expect(QStringLiteral("MessageBox"),
+                byCloseButton ? DialogScript::Action(Gesture::closeWindow) : nullptr)
+        .expect(input, Gesture::closeWindow);
     bench.click(button);
     QVERIFY(bench.script.finished());
-    QCOMPARE(bench.script.shown().back().text, Hint);
-    QCOMPARE(bench.script.shown().back().title, QStringLiteral("Ошибка"));
-    QVERIFY(opened);
+    QCOMPARE(bench.script.shownNames(), (QStringList{QStringLiteral("MessageBox"), input}));
+    QCOMPARE(bench.script.shown().front().text, Hint);
+    QCOMPARE(bench.script.shown().front().title, QStringLiteral("Ошибка"));
 }
 
 void TestTFormGlav::inputDialogsOpenAfterTheHint_data() {
@@ -414,16 +417,16 @@ void TestTFormGlav::scaleOkRebuildsBothFieldsWithTheNewScale() {
 
 void TestTFormGlav::colourButtonsChooseTheirField_data() {
     QTest::addColumn<QString>("button");
-    QTest::addColumn<int>("target");
-    QTest::newRow("algebraic") << "ButtonColor" << 1;
-    QTest::newRow("trigonometric") << "Butto" << 2;
+    QTest::addColumn<FieldTarget>("target");
+    QTest::newRow("algebraic") << "ButtonColor" << FieldTarget::Algebraic;
+    QTest::newRow("trigonometric") << "Butto" << FieldTarget::Trig;
 }
 
 void TestTFormGlav::colourButtonsChooseTheirField() {
     QFETCH(QString, button);
-    QFETCH(int, target);
+    QFETCH(FieldTarget, target);
     Bench bench;
-    QCOMPARE(bench.state.ColorTarget, 0);
+    QCOMPARE(bench.state.ColorTarget, FieldTarget::None);
     bench.script.expect(QStringLiteral("FormColor"), Gesture::closeWindow);
     bench.click(button);
     QVERIFY(bench.script.finished());

@@ -1,0 +1,116 @@
+"""Presses during a solve in the real window: none of them does anything, then or after.
+
+sin²(5x²) = 0 at 15 places is solved on the trigonometric tab: its touching
+roots ±√(kπ/5), 385 within ±3,5π, take the certified solve seconds in the
+test build, long enough to act during it.
+While the main window says it is busy (its accessible description), a screen
+reader presses "Решить уравнение", "Корни уравнения" and "Задать уравнение",
+and the mouse and the keyboard press them too. Once the solve is done no
+dialog opens, and the roots dialog lists each root once: the 100 it holds,
+from the left, each greater than the one before. Alt + F4 during the solve
+ends the program once the solve is done, with no fault. Run one test per
+process (the AT-SPI library keeps its first bus):
+    test_busy_solve.py PROGRAM BusySolveTest.test_NAME
+"""
+
+import sys
+import time
+import unittest
+
+from atspisession import AtspiSession
+
+PROGRAM = sys.argv.pop(1) if len(sys.argv) > 1 else "build/kurvinel"
+
+MAIN_WINDOW = "Kurvinel v3.2. Pro"
+TRIG_PAGE = "Тригонометрическое уравнение"
+INPUT_DIALOG = "Ввод уравнения"
+PRECISION_DIALOG = "Точность"
+ROOTS_DIALOG = "Корни уравнения"
+INPUT_HINT = "Рекомендуем дождаться разъяснений автора или появления справки по программе"
+BUSY = "Идёт вычисление, подождите"
+SOLVE = "Решить уравнение"
+ROOTS = "Корни уравнения"
+EQUATION = "Задать уравнение"
+# As many as the roots list holds.
+ROOT_COUNT = 100
+# What a press during the solve would have opened is given this long to show.
+AFTERMATH_SECONDS = 1.0
+
+
+class BusySolveTest(unittest.TestCase):
+    def setUp(self):
+        self.session = AtspiSession(PROGRAM)
+        self.addCleanup(self.session.end)
+        self.main = self.session.window(MAIN_WINDOW)
+
+    def busy(self):
+        self.main.accessible.clear_cache()
+        return self.main.accessible.description == BUSY
+
+    def enter_sine_squared_of_five_x_squared(self):
+        tab = self.main.find(lambda control: control.role == self.session.atspi.ROLE_PAGE_TAB
+                             and control.name == TRIG_PAGE, "tab %r" % TRIG_PAGE)
+        tab.press()
+        self.main.button(EQUATION).press()
+        self.session.window_saying(INPUT_HINT).button("OK").press()
+        dialog = self.session.window(INPUT_DIALOG)
+        for name, text in [("Коэффициент члена 1", "1"), ("Коэффициент аргумента члена 1", "5"),
+                           ("Показатель степени при x аргумента члена 1", "2"),
+                           ("Показатель степени функции члена 1", "2")]:
+            dialog.find(lambda control: control.is_edit_box() and control.name == name,
+                        "edit box %r" % name).set_text(text)
+        dialog.button("ОК").press()
+        self.session.closed(INPUT_DIALOG)
+
+    def start_the_solve(self):
+        """Asks for the solve at 15 places and returns once it runs."""
+        self.main.button(SOLVE).press()
+        precision = self.session.window(PRECISION_DIALOG)
+        precision.find(lambda control: control.is_edit_box(), "the precision box").set_text("15")
+        precision.button("OK").press()
+        self.session.wait_for("the busy main window", self.busy)
+
+    def test_presses_during_the_solve_do_nothing_then_or_after(self):
+        self.enter_sine_squared_of_five_x_squared()
+        buttons = [self.main.button(caption) for caption in (SOLVE, ROOTS, EQUATION)]
+        self.start_the_solve()
+
+        for button in buttons:
+            self.session.send_action(button.accessible)
+        # The clicks and keys in one go, so that they are all made during the solve.
+        gestures = []
+        for button in buttons:
+            x, y, width, height = button.extents()
+            gestures += ["mousemove", str(x + width // 2), str(y + height // 2), "click", "1"]
+        self.session.xdotool(*gestures, "key", "Return", "space")
+        self.assertTrue(self.busy(), "the solve was over before every press was made")
+
+        self.session.wait_for("the end of the solve", lambda: not self.busy(), timeout=60.0)
+        time.sleep(AFTERMATH_SECONDS)
+        self.assertEqual(self.session.window_names(), [MAIN_WINDOW])
+
+        self.main.button(ROOTS).press()
+        dialog = self.session.window(ROOTS_DIALOG)
+        lines = [control for control in dialog.controls()
+                 if control.showing() and control.role == self.session.atspi.ROLE_LABEL
+                 and control.name.startswith("Корень ")]
+        roots = [control.accessible.description for control in lines]
+        self.assertEqual(len(roots), ROOT_COUNT, roots)
+        multiples = [float(root.rstrip("π").replace(",", ".")) for root in roots]
+        self.assertEqual(multiples, sorted(set(multiples)), roots)
+        dialog.button("OK").press()
+        self.session.closed(ROOTS_DIALOG)
+        self.assertEqual(self.session.window_names(), [MAIN_WINDOW])
+
+    def test_closing_the_window_during_the_solve_ends_the_program_after_it(self):
+        self.enter_sine_squared_of_five_x_squared()
+        self.start_the_solve()
+        # Alt + F4 as the window manager takes it, for the window that has the focus.
+        self.session.xdotool("windowfocus", "--sync", self.session.find_window(MAIN_WINDOW))
+        self.assertTrue(self.busy(), "the solve was over before the window was closed")
+        self.session.xdotool("key", "alt+F4")
+        self.assertEqual(self.session.wait_for_exit(timeout=60.0), 0)
+
+
+if __name__ == "__main__":
+    unittest.main()
