@@ -3,6 +3,7 @@
 #include "algebra/model/rootrefinement.h"
 #include "roots/certified/certifiedalgebraicroots.h"
 #include "roots/exact/algebraicexactforms.h"
+#include "roots/exact/exacttext.h"
 #include "roots/forms/certifiedwork.h"
 #include "roots/forms/segmentends.h"
 
@@ -22,12 +23,40 @@ std::vector<AnswerRoot> answerRoots(const PowerSum& equation, const std::vector<
     return result;
 }
 
+// "Ответ: x = ±√2, x = 3": each root in the list's order, two that differ in
+// one sign written once with ±.
+QString summaryOf(const std::vector<AnswerRoot>& roots) {
+    QStringList parts;
+    std::vector<bool> written(roots.size(), false);
+    for (std::size_t k = 0; k < roots.size(); ++k) {
+        if (written[k]) {
+            continue;
+        }
+        QString part = roots[k].line();
+        for (std::size_t j = k + 1; j < roots.size() && !roots[k].exact.isEmpty(); ++j) {
+            const auto both = written[j] || roots[j].exact.isEmpty()
+                                  ? std::nullopt
+                                  : ExactText::plusMinus(roots[k].exact.toStdString(),
+                                                         roots[j].exact.toStdString());
+            if (both) {
+                part = QStringLiteral("x = ") + QString::fromStdString(*both);
+                written[j] = true;
+                break;
+            }
+        }
+        parts << part;
+    }
+    return parts.isEmpty() ? QString()
+                           : QStringLiteral("Ответ: ") + parts.join(QStringLiteral(", "));
+}
+
 } // namespace
 
 AnswerSheet AlgebraicAnswer::sheet(ModalRunner& runner) const {
     AnswerSheet sheet;
     sheet.equation = equationText;
     sheet.roots = answerRoots(equation, roots, places, left, right);
+    sheet.summary = summaryOf(sheet.roots);
     sheet.segmentHint = QStringLiteral("Концы отрезка — числа: 1,5 или дробь -7/2.");
     const AlgebraicAnswer answer = *this;
     sheet.segment = [answer, &runner](const QString& from, const QString& to) {

@@ -75,3 +75,24 @@ std::string ExactText::rootSign(ulong degree) {
     }
     return raised + "√";
 }
+
+std::optional<std::string> ExactText::plusMinus(const std::string& a, const std::string& b) {
+    static const std::string Plus = "+";
+    static const std::string Both = "±";
+    const std::string minus(Minus);
+    for (const auto& [negative, positive] : {std::pair{a, b}, std::pair{b, a}}) {
+        // −X and X.
+        if (negative == minus + positive) {
+            return Both + positive;
+        }
+        // … − X… and … + X…, the rest alike.
+        const auto at = negative.find(" " + minus + " ");
+        if (at != std::string::npos && negative.size() == positive.size() + minus.size() - 1 &&
+            positive.compare(0, at + 1, negative, 0, at + 1) == 0 &&
+            positive.compare(at + 1, 1, Plus) == 0 &&
+            positive.compare(at + 2, std::string::npos, negative, at + 1 + minus.size()) == 0) {
+            return negative.substr(0, at + 1) + Both + negative.substr(at + 1 + minus.size());
+        }
+    }
+    return std::nullopt;
+}

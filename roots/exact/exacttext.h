@@ -4,6 +4,7 @@
 
 #include <flint/fmpz.h>
 
+#include <optional>
 #include <string>
 
 // Exact numbers written in school notation (UTF-8): the minus sign −, π,
@@ -21,5 +22,8 @@ std::string piMultiple(const Fraction& value);
 std::string family(const Fraction& start, const Fraction& period);
 // The root sign of degree n: √, ∛, ∜, or the degree raised before √.
 std::string rootSign(ulong degree);
+// Two roots that differ in one sign alone written once with ±: "−√2" and
+// "√2" as "±√2", "(1 − √5)/2" and "(1 + √5)/2" as "(1 ± √5)/2"; nothing for others.
+std::optional<std::string> plusMinus(const std::string& a, const std::string& b);
 
 } // namespace ExactText

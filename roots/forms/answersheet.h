@@ -31,6 +31,9 @@ struct AnswerSheet {
     // Where the equation solved differs from the one typed; no exact form then.
     QString warning;
     std::vector<AnswerRoot> roots;
+    // The roots in one line as the answer is written, "Ответ: x = ±√2";
+    // empty where there is none to write.
+    QString summary;
     // The trigonometric tab's general solution: its families, or the reason
     // there are none; neither on the algebraic tab.
     QStringList families;

@@ -119,6 +119,7 @@ void TestAlgebraicSolver::answerWritesTheListedRootsExactly() {
     // In the list's order: the root with +√D first.
     QCOMPARE(lines.mid(0, 4),
              (QStringList{"Уравнение: x^2 − 2 = 0", "Корни на экране:", "x = √2", "x = −√2"}));
+    QCOMPARE(lines.at(4), QStringLiteral("Ответ: x = ±√2"));
     QCOMPARE(lines.back(), TFormOtvet::ProofNote);
     QCOMPARE(spoken, QStringLiteral("x = минус корень из 2"));
     QCOMPARE(QGuiApplication::clipboard()->text(), lines.join(QLatin1Char('\n')));

@@ -68,6 +68,8 @@ private slots:
     void listsTheRootsOnASegment();
     void listsAlgebraicRootsOnASegment_data();
     void listsAlgebraicRootsOnASegment();
+    void writesConjugatesWithPlusMinus_data();
+    void writesConjugatesWithPlusMinus();
 };
 
 void TestExactForms::writesAlgebraicRootsExactly_data() {
@@ -285,6 +287,29 @@ void TestExactForms::listsAlgebraicRootsOnASegment() {
     QFETCH(double, to);
     QFETCH(QStringList, expected);
     QCOMPARE(algebraicForms(equation, Places, from, to), expected);
+}
+
+void TestExactForms::writesConjugatesWithPlusMinus_data() {
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    // "" for no pair.
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("±√2") << "√2" << "−√2" << "±√2";
+    QTest::newRow("(1 ± √5)/2") << "(1 − √5)/2" << "(1 + √5)/2" << "(1 ± √5)/2";
+    QTest::newRow("1 ± √2, either order") << "1 + √2" << "1 − √2" << "1 ± √2";
+    QTest::newRow("±√6/3") << "−√6/3" << "√6/3" << "±√6/3";
+    QTest::newRow("fractions are no pair") << "1/2" << "1" << "";
+    QTest::newRow("other radicands") << "1 − √2" << "1 + √3" << "";
+    QTest::newRow("other denominators") << "(1 − √5)/2" << "(1 + √5)/4" << "";
+}
+
+void TestExactForms::writesConjugatesWithPlusMinus() {
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(QString, expected);
+    const auto both = ExactText::plusMinus(first.toStdString(), second.toStdString());
+    QCOMPARE(both ? QString::fromStdString(*both) : QString(), expected);
 }
 
 KURVINEL_TEST_MAIN(TestExactForms)
