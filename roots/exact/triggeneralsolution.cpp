@@ -62,8 +62,8 @@ TrigGeneralSolution TrigGeneralSolution::of(const TrigSum& equation) {
     }
     const Fraction& full = *period.piMultiple;
     if (holdsOffPi(equation)) {
-        return none("Общее решение не записано: равенство выполняется и там, где у корня нет "
-                    "формы с π, и отдельные корни доказать нельзя.");
+        return none("Общее решение не записано: равенство верно и при x = 1/2, и при x = 1/3, "
+                    "так что корни, возможно, заполняют целые отрезки.");
     }
     Fraction half;
     fmpq_div_2exp(half.get(), full.get(), 1);

@@ -223,6 +223,9 @@ void TestExactForms::saysWhyThereIsNoGeneralSolution_data() {
     QTest::newRow("sin x = 2") << trig({term(1, Function::Sin)}, -2) << "Корней нет";
     QTest::newRow("sin 0 = 0: no x")
         << trig({term(1, Function::Sin, 1, {})}, 1) << "не зависит от x";
+    QTest::newRow("sin² x + cos² x = 1: an identity")
+        << trig({term(1, Function::Sin, 2), term(1, Function::Cos, 2)}, -1)
+        << "возможно, заполняют целые отрезки";
     QTest::newRow("sin 30x + sin x = 0: too many roots")
         << trig({term(1, Function::Sin, 1, {{30, 1}}), term(1, Function::Sin)}, 0)
         << "больше 24 корней";
@@ -295,13 +298,27 @@ void TestExactForms::writesConjugatesWithPlusMinus_data() {
     // "" for no pair.
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("±√2") << "√2" << "−√2" << "±√2";
-    QTest::newRow("(1 ± √5)/2") << "(1 − √5)/2" << "(1 + √5)/2" << "(1 ± √5)/2";
-    QTest::newRow("1 ± √2, either order") << "1 + √2" << "1 − √2" << "1 ± √2";
-    QTest::newRow("±√6/3") << "−√6/3" << "√6/3" << "±√6/3";
-    QTest::newRow("fractions are no pair") << "1/2" << "1" << "";
-    QTest::newRow("other radicands") << "1 − √2" << "1 + √3" << "";
-    QTest::newRow("other denominators") << "(1 − √5)/2" << "(1 + √5)/4" << "";
+    QTest::newRow("±√2") << "√2"
+                         << "−√2"
+                         << "±√2";
+    QTest::newRow("(1 ± √5)/2") << "(1 − √5)/2"
+                                << "(1 + √5)/2"
+                                << "(1 ± √5)/2";
+    QTest::newRow("1 ± √2, either order") << "1 + √2"
+                                          << "1 − √2"
+                                          << "1 ± √2";
+    QTest::newRow("±√6/3") << "−√6/3"
+                           << "√6/3"
+                           << "±√6/3";
+    QTest::newRow("fractions are no pair") << "1/2"
+                                           << "1"
+                                           << "";
+    QTest::newRow("other radicands") << "1 − √2"
+                                     << "1 + √3"
+                                     << "";
+    QTest::newRow("other denominators") << "(1 − √5)/2"
+                                        << "(1 + √5)/4"
+                                        << "";
 }
 
 void TestExactForms::writesConjugatesWithPlusMinus() {
