@@ -59,9 +59,10 @@ std::size_t solve(AlgebraicWorkspace& workspace, Field& f, int digits) {
     RootSearch::search(workspace, f.field, f.scale);
     const std::vector<double> roots = RootRefinement::listOrder(
         RootRefinement::certifiedRoots(workspace.Equation, RootRefinement::viewRange(f.scale),
-                                       digits),
+                                       digits)
+            .roots,
         workspace.Equation, workspace.Intervals, digits);
-    RootRefinement::recordRoots(workspace, roots);
+    RootRefinement::recordRoots(workspace, roots, RootsVerdict::AllFound);
     benchmark::DoNotOptimize(roots);
     return roots.size();
 }

@@ -106,25 +106,28 @@ TrigSum pixelSolveEquation() {
     return sum;
 }
 
+// The counters: how many roots were listed, and whether all were found.
+template <typename Found> void count(benchmark::State& state, const Found& found) {
+    state.counters["roots"] = static_cast<double>(found.roots.size());
+    state.counters["allFound"] = found.verdict == RootsVerdict::AllFound ? 1 : 0;
+}
+
 void algebraic(benchmark::State& state, const PowerSum& sum) {
-    std::size_t roots = 0;
+    CertifiedAlgebraicRoots::Found found;
     for (auto _ : state) {
-        const std::vector<double> found =
-            CertifiedAlgebraicRoots::solve(sum, Fraction(-ViewEnd), Fraction(ViewEnd), Places);
-        roots = found.size();
-        benchmark::DoNotOptimize(found.data());
+        found = CertifiedAlgebraicRoots::solve(sum, Fraction(-ViewEnd), Fraction(ViewEnd), Places);
+        benchmark::DoNotOptimize(found.roots.data());
     }
-    state.counters["roots"] = static_cast<double>(roots);
+    count(state, found);
 }
 
 void trig(benchmark::State& state, const TrigSum& sum) {
-    std::size_t roots = 0;
+    CertifiedTrigRoots::Found found;
     for (auto _ : state) {
-        const std::vector<CertifiedTrigRoot> found = CertifiedTrigRoots::solve(sum, Places);
-        roots = found.size();
-        benchmark::DoNotOptimize(found.data());
+        found = CertifiedTrigRoots::solve(sum, Places);
+        benchmark::DoNotOptimize(found.roots.data());
     }
-    state.counters["roots"] = static_cast<double>(roots);
+    count(state, found);
 }
 
 void registerAll() {
@@ -139,6 +142,8 @@ void registerAll() {
         {"largest/Taylor sine to x^35 (the pixel solve's equation)", taylorSine()},
         {"largest/18 fractional powers (by balls)", fractionalPowers()},
         {"largest/18 powers up to x^340 (by balls)", highPowers()},
+        {"multiple/(x^0,37 - 1)^3 written out (by balls)",
+         powerSum({{1, 1.11}, {-3, 0.74}, {3, 0.37}}, -1)},
     };
     for (const auto& [name, sum] : algebraicCases) {
         benchmark::RegisterBenchmark(("Algebraic/" + name).c_str(), algebraic, sum)
@@ -156,6 +161,18 @@ void registerAll() {
         {"largest/the pixel solve's equation (20 terms)", pixelSolveEquation()},
         {"largest/20 terms, arguments x in 50 sub-terms", largestTrigSum(1)},
         {"largest/20 terms, cubic arguments of 50 sub-terms", largestTrigSum(3)},
+        {"multiple/sin 2x - 2 sin x",
+         trigSum({trigTerm(1, Function::Sin, 1, 2), trigTerm(-2, Function::Sin, 1, 1)}, 0)},
+        {"multiple/sin 3x - 3 sin x",
+         trigSum({trigTerm(1, Function::Sin, 1, 3), trigTerm(-3, Function::Sin, 1, 1)}, 0)},
+        {"multiple/(sin x - 0,5)^3 written out",
+         trigSum({trigTerm(1, Function::Sin, 3, 1), trigTerm(-1.5, Function::Sin, 2, 1),
+                  trigTerm(0.75, Function::Sin, 1, 1)},
+                 -0.125)},
+        {"multiple/sin^2 x - 2E-27", trigSum({trigTerm(1, Function::Sin, 2, 1)}, -2e-27)},
+        {"multiple/tg x - 1E13", trigSum({trigTerm(1, Function::Tg, 1, 1)}, -1e13)},
+        {"multiple/sin(x^50) (unsettled)",
+         trigSum({trigTerm(1, Function::Sin, 1, {{1.0, 50.0}})}, 0)},
     };
     for (const auto& [name, sum] : trigCases) {
         benchmark::RegisterBenchmark(("Trig/" + name).c_str(), trig, sum)

@@ -41,7 +41,7 @@ TrigSum exam() {
 
 void algebraicForms(benchmark::State& state, PowerSum equation) {
     const std::vector<double> listed =
-        CertifiedAlgebraicRoots::solve(equation, -ViewEnd, ViewEnd, Places);
+        CertifiedAlgebraicRoots::solve(equation, -ViewEnd, ViewEnd, Places).roots;
     for (auto _ : state) {
         benchmark::DoNotOptimize(
             AlgebraicExactForms::of(equation, listed, Places, -ViewEnd, ViewEnd));
@@ -49,7 +49,7 @@ void algebraicForms(benchmark::State& state, PowerSum equation) {
 }
 
 void trigForms(benchmark::State& state, TrigSum equation) {
-    const auto listed = CertifiedTrigRoots::solve(equation, Places);
+    const auto listed = CertifiedTrigRoots::solve(equation, Places).roots;
     for (auto _ : state) {
         benchmark::DoNotOptimize(TrigExactForms::of(equation, listed));
     }

@@ -214,7 +214,8 @@ template <typename Solve> double sweep(const std::vector<Polynomial>& family, So
 
 std::vector<double> ours(const Polynomial& polynomial) {
     return CertifiedAlgebraicRoots::solve(polynomial.sum, Fraction(-ViewEnd), Fraction(ViewEnd),
-                                          Places);
+                                          Places)
+        .roots;
 }
 
 GEN range() {

@@ -70,11 +70,11 @@ SegmentAnswer AlgebraicAnswer::segment(const QString& fromText, const QString& t
     if (!ends.refusal.isEmpty()) {
         return {{}, ends.refusal};
     }
-    std::vector<double> found =
+    CertifiedAlgebraicRoots::Found found =
         CertifiedAlgebraicRoots::solve(equation, ends.from, ends.to, places);
-    if (found.size() > MaxSegmentRoots) {
-        found.resize(MaxSegmentRoots);
+    if (found.roots.size() > MaxSegmentRoots) {
+        found.roots.resize(MaxSegmentRoots);
     }
-    return {answerRoots(equation, found, places, ends.from, ends.to),
-            SegmentEnds::listNote(found.size(), MaxSegmentRoots)};
+    return {answerRoots(equation, found.roots, places, ends.from, ends.to),
+            SegmentEnds::listNote(found.roots.size(), MaxSegmentRoots, found.verdict)};
 }

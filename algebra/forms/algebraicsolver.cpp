@@ -83,7 +83,7 @@ void AlgebraicSolver::showHistoryFull() {
     runner_.showError(historyFullText());
 }
 
-std::vector<double> AlgebraicSolver::certifiedRoots(int places) const {
+CertifiedAlgebraicRoots::Found AlgebraicSolver::certifiedRoots(int places) const {
     // Read in place: nothing changes the equation while the solve runs.
     const AlgebraicEquation& equation = workspace_.Equation;
     const RootRefinement::ViewRange view = RootRefinement::viewRange(scale_);
@@ -96,7 +96,8 @@ AlgebraicSolver::Found AlgebraicSolver::rootsAt(int places, std::optional<Found>
     if (found && found->places == places) {
         return std::move(*found);
     }
-    return Found{places, certifiedRoots(places)};
+    CertifiedAlgebraicRoots::Found solved = certifiedRoots(places);
+    return Found{places, std::move(solved.roots), solved.verdict};
 }
 
 void AlgebraicSolver::ButtonPoisClick() {
@@ -104,7 +105,7 @@ void AlgebraicSolver::ButtonPoisClick() {
     RootSearch::search(workspace_, field_, scale_);
     found_ = rootsAt(settings_.PrecisionDigits, std::nullopt);
     if (found_->roots.empty()) {
-        messages_.show(Message::Error2);
+        showNoRoots(found_->verdict);
     }
 }
 
@@ -112,6 +113,7 @@ void AlgebraicSolver::ButtonChisClick() {
     // How many roots there are does not depend on the places.
     Found found = rootsAt(settings_.PrecisionDigits, std::exchange(found_, std::nullopt));
     const RootRefinement::ViewRange view = RootRefinement::viewRange(scale_);
+    workspace_.ListedVerdict = found.verdict;
     if (found.roots.empty()) {
         keepListing(AlgebraicAnswer{workspace_.Equation.Typed,
                                     AlgebraicEquationText::of(workspace_.Equation),
@@ -120,8 +122,8 @@ void AlgebraicSolver::ButtonChisClick() {
                                     Fraction::exactly(view.left),
                                     Fraction::exactly(view.right)});
         workspace_.ListedRootCount = 0;
-        RootRefinement::markNoRoots(workspace_);
-        messages_.show(Message::Error2);
+        RootRefinement::markNoRoots(workspace_, found.verdict);
+        showNoRoots(found.verdict);
         return;
     }
     formKorni_.removeRootLabels();
@@ -138,10 +140,11 @@ void AlgebraicSolver::ButtonChisClick() {
     if (const int record = RootRefinement::solvedRecord(workspace_); record != 0) {
         recordPlaces_[record] = found.places;
     }
-    RootRefinement::recordRoots(workspace_, roots);
+    RootRefinement::recordRoots(workspace_, roots, found.verdict);
     keepListing(AlgebraicAnswer{workspace_.Equation.Typed,
                                 AlgebraicEquationText::of(workspace_.Equation), roots, found.places,
                                 Fraction::exactly(view.left), Fraction::exactly(view.right)});
+    showVerdict(found.verdict);
 }
 
 void AlgebraicSolver::ButtonChislClick() {
@@ -156,10 +159,13 @@ bool AlgebraicSolver::hasRootsToShow() const {
 }
 
 void AlgebraicSolver::ButtonKorniClick() {
+    const RootsVerdict verdict =
+        workspace_.RootsCleared ? RootsVerdict::AllFound : workspace_.ListedVerdict;
     if (hasRootsToShow()) {
+        showVerdict(verdict);
         runner_.run(formKorni_);
     } else {
-        messages_.show(Message::Error2);
+        showNoRoots(verdict);
     }
 }
 

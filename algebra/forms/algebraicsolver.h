@@ -9,6 +9,7 @@
 #include "records/axisscale.h"
 #include "records/programsettings.h"
 #include "records/userscale.h"
+#include "roots/certified/certifiedalgebraicroots.h"
 #include "roots/forms/solveractions.h"
 
 #include <QString>
@@ -66,12 +67,13 @@ private:
     struct Found {
         int places = 0;
         std::vector<double> roots;
+        RootsVerdict verdict = RootsVerdict::AllFound;
     };
 
     void showHistoryFull() override;
     // The roots dialog's lines for these texts, in place of what it listed.
     void showRoots(const QStringList& texts);
-    std::vector<double> certifiedRoots(int places) const;
+    CertifiedAlgebraicRoots::Found certifiedRoots(int places) const;
     // The roots at the places, those found before when found at the same places.
     Found rootsAt(int places, std::optional<Found> found) const;
 

@@ -4,6 +4,7 @@
 #include "algebra/model/plothistory.h"
 #include "algebra/model/rootintervals.h"
 #include "platform/color.h"
+#include "roots/certified/rootsverdict.h"
 
 // Everything the algebraic tab keeps between its actions: the equation, the
 // graphs on record, the intervals of the last search, the colour of the next
@@ -18,6 +19,8 @@ struct AlgebraicWorkspace {
     bool RootsCleared = false;
     // The number of roots the last solve listed; 0 after a solve that found none.
     int ListedRootCount = 0;
+    // What the last solve, or the undo that restored its list, said beside its roots.
+    RootsVerdict ListedVerdict = RootsVerdict::AllFound;
     // Set when an undo has put the roots on record of the graph now on top
     // into the roots list, which then holds them whatever the last search
     // found; the next search ends it.

@@ -2,6 +2,7 @@
 
 #include "platform/color.h"
 #include "platform/onebasedtable.h"
+#include "roots/certified/rootsverdict.h"
 
 // One algebraic graph on record: its colour, its terms (the compact terms in
 // order and, when the free term is not 0, a last term with exponent 0 holding
@@ -20,6 +21,8 @@ struct PlotRecord {
     OneBasedTable<double, TermCapacity> Exponents;
     int ExponentCount = 0;
     OneBasedTable<double, RootCapacity> Roots;
+    // Whether those roots are all in view, or the equation is an identity.
+    RootsVerdict Verdict = RootsVerdict::AllFound;
 
     // A last stored exponent of 0 marks the free term; the x terms come before it.
     bool hasFreeTerm() const { return TermCount >= 1 && Exponents.at(TermCount) == 0; }

@@ -29,5 +29,6 @@ int PlotUndo::undoLastGraph(AlgebraicWorkspace& workspace, CoordinateField& fiel
                         history.Records.at(top).RootCount != PlotRecord::NoRootsMarker;
     workspace.RootsCleared = !listed;
     workspace.RootsRestored = listed;
+    workspace.ListedVerdict = top >= 1 ? history.Records.at(top).Verdict : RootsVerdict::AllFound;
     return top;
 }

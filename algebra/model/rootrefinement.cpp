@@ -49,8 +49,8 @@ RootRefinement::ViewRange RootRefinement::viewRange(const AxisScale& scale) {
     return {-reach, reach};
 }
 
-std::vector<double> RootRefinement::certifiedRoots(const AlgebraicEquation& equation,
-                                                   ViewRange view, int places) {
+CertifiedAlgebraicRoots::Found RootRefinement::certifiedRoots(const AlgebraicEquation& equation,
+                                                              ViewRange view, int places) {
     // The view's ends are whole numbers, so their doubles are exact.
     return CertifiedAlgebraicRoots::solve(equation.Typed, Fraction::exactly(view.left),
                                           Fraction::exactly(view.right), places);
@@ -95,18 +95,21 @@ int RootRefinement::solvedRecord(const AlgebraicWorkspace& workspace) {
     return workspace.LastPlotRecord;
 }
 
-void RootRefinement::markNoRoots(AlgebraicWorkspace& workspace) {
+void RootRefinement::markNoRoots(AlgebraicWorkspace& workspace, RootsVerdict verdict) {
     if (const int k = solvedRecord(workspace); k != 0) {
         workspace.History.Records.at(k).RootCount = PlotRecord::NoRootsMarker;
+        workspace.History.Records.at(k).Verdict = verdict;
     }
 }
 
-void RootRefinement::recordRoots(AlgebraicWorkspace& workspace, const std::vector<double>& roots) {
+void RootRefinement::recordRoots(AlgebraicWorkspace& workspace, const std::vector<double>& roots,
+                                 RootsVerdict verdict) {
     const int k = solvedRecord(workspace);
     if (k == 0) {
         return;
     }
     PlotRecord& record = workspace.History.Records.at(k);
+    record.Verdict = verdict;
     const int count = std::min<int>(static_cast<int>(roots.size()), PlotRecord::RootCapacity);
     record.RootCount = count;
     for (int i = 1; i <= count; ++i) {

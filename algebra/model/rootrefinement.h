@@ -5,6 +5,7 @@
 #include "algebra/model/plotrecord.h"
 #include "algebra/model/rootintervals.h"
 #include "records/axisscale.h"
+#include "roots/certified/certifiedalgebraicroots.h"
 
 #include <QString>
 #include <QStringList>
@@ -30,8 +31,10 @@ struct ViewRange {
 ViewRange viewRange(const AxisScale& scale);
 
 // Every root of the equation as typed in the range, left to right, rounded to
-// the places (as the doubles whose texts are those roundings).
-std::vector<double> certifiedRoots(const AlgebraicEquation& equation, ViewRange view, int places);
+// the places (as the doubles whose texts are those roundings), and whether
+// they are all or the equation is an identity.
+CertifiedAlgebraicRoots::Found certifiedRoots(const AlgebraicEquation& equation, ViewRange view,
+                                              int places);
 
 // The certified roots in the order of the list, at most ListCapacity: the
 // order of the runs from left to right and increasing x within a run, roots
@@ -49,10 +52,12 @@ QStringList rootTexts(const std::vector<double>& roots);
 // (nothing drawn yet, or the last plot met a graph already on record, which
 // keeps the roots it has).
 int solvedRecord(const AlgebraicWorkspace& workspace);
-// The solve found no root: its graph is marked as having none.
-void markNoRoots(AlgebraicWorkspace& workspace);
-// The listed roots go with the graph.
-void recordRoots(AlgebraicWorkspace& workspace, const std::vector<double>& roots);
+// The solve found no root: its graph is marked as having none, with the
+// verdict of the solve.
+void markNoRoots(AlgebraicWorkspace& workspace, RootsVerdict verdict);
+// The listed roots go with the graph, with the verdict of the solve.
+void recordRoots(AlgebraicWorkspace& workspace, const std::vector<double>& roots,
+                 RootsVerdict verdict);
 // The lines of the roots list that the graph's solve left, from the roots on
 // record: none when it found no root.
 QStringList recordedTexts(const PlotRecord& record);

@@ -90,7 +90,7 @@ void AlgebraicChecks::refine(const AlgebraicEquation& equation, const RootInterv
                              int precisionDigits) {
     const double reach = FieldTicks * intervals.ScaleX;
     const std::vector<double> roots = RootRefinement::listOrder(
-        RootRefinement::certifiedRoots(equation, {-reach, reach}, precisionDigits), equation,
+        RootRefinement::certifiedRoots(equation, {-reach, reach}, precisionDigits).roots, equation,
         intervals, precisionDigits);
     FuzzCheck::require(roots.size() <= static_cast<std::size_t>(RootRefinement::ListCapacity),
                        "the list holds no more roots than the record");

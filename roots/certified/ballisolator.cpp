@@ -1,14 +1,23 @@
 #include "roots/certified/ballisolator.h"
 
 #include "roots/certified/arbball.h"
+#include "roots/certified/integer.h"
 
 #include <algorithm>
 
 namespace {
 
 constexpr slong StartPrecision = 64;
-// Pieces narrower than this share of max(1, |x|) are no longer split.
-constexpr slong PieceBits = 40;
+// Pieces wider than this share of max(1, |x|) are halved without Taylor forms.
+constexpr slong TaylorBits = 8;
+// A stretch narrower than this share lies within the last digit shown (15
+// significant digits), so a touching root there is listed with its text.
+constexpr slong TouchBits = 56;
+// Halvings on f' between two looks at f near an extremum.
+constexpr int ExtremumSteps = 8;
+// Sample points of the identity test, and how many of them must have a value.
+constexpr int SamplePoints = 8;
+constexpr int LeastDefinedSamples = 3;
 
 // 2^-bits of max(1, |lo|, |hi|).
 Dyadic shareOfSize(const Dyadic& lo, const Dyadic& hi, slong bits) {
@@ -51,188 +60,468 @@ void setPiece(arb_t x, const Dyadic& lo, const Dyadic& hi) {
     Dyadic half;
     arf_sub(half.get(), hi.get(), lo.get(), ARF_PREC_EXACT, ARF_RND_DOWN);
     arf_mul_2exp_si(half.get(), half.get(), -1);
-    fmpz_t mantissa;
-    fmpz_t exponent;
-    fmpz_init(mantissa);
-    fmpz_init(exponent);
-    arf_get_fmpz_2exp(mantissa, exponent, half.get());
-    if (fmpz_bits(mantissa) <= MAG_BITS && fmpz_fits_si(exponent)) {
+    Integer mantissa;
+    Integer exponent;
+    arf_get_fmpz_2exp(mantissa.get(), exponent.get(), half.get());
+    if (fmpz_bits(mantissa.get()) <= MAG_BITS && fmpz_fits_si(exponent.get())) {
         arf_add(arb_midref(x), lo.get(), half.get(), ARF_PREC_EXACT, ARF_RND_DOWN);
-        mag_set_ui_2exp_si(arb_radref(x), fmpz_get_ui(mantissa), fmpz_get_si(exponent));
+        mag_set_ui_2exp_si(arb_radref(x), fmpz_get_ui(mantissa.get()), fmpz_get_si(exponent.get()));
     } else {
         arb_set_interval_arf(x, lo.get(), hi.get(), BallIsolator::MaxPrecision);
     }
-    fmpz_clear(mantissa);
-    fmpz_clear(exponent);
+}
+
+// Raising the precision from StartPrecision to MaxPrecision narrows a ball
+// around a value it cannot tell from 0 by at least this many bits; one that
+// stays wide (sin of 1E300·x) tells nothing.
+constexpr slong ConvergedBits = (BallIsolator::MaxPrecision - StartPrecision) / 2;
+
+bool converged(const arb_t coarse, const arb_t fine) {
+    Dyadic coarseRadius;
+    Dyadic fineRadius;
+    arf_set_mag(coarseRadius.get(), arb_radref(coarse));
+    arf_set_mag(fineRadius.get(), arb_radref(fine));
+    arf_mul_2exp_si(fineRadius.get(), fineRadius.get(), ConvergedBits);
+    return arb_is_finite(fine) && !(coarseRadius < fineRadius);
 }
 
 int signOf(const arb_t value) {
     return arb_is_positive(value) ? 1 : (arb_is_negative(value) ? -1 : 0);
 }
 
+int signChanges(const std::vector<int>& signs, std::size_t from, std::size_t to) {
+    int changes = 0;
+    for (std::size_t j = from + 1; j <= to; ++j) {
+        changes += signs[j] != signs[j - 1] ? 1 : 0;
+    }
+    return changes;
+}
+
+// Whether Σ_{j<m} a_j·h^j + b_m·h^m, h = [-r, r], excludes 0: a Taylor form
+// of order m (for f', derivative = true: Σ j·a_j·h^(j-1) + m·b_m·h^(m-1)).
+bool formExcludesZero(const ArbSeries& atMiddle, const ArbSeries& overPiece, const arb_t h,
+                      slong order, bool derivative, slong precision) {
+    ArbBall sum;
+    ArbBall term;
+    ArbBall coefficient;
+    const slong first = derivative ? 1 : 0;
+    for (slong j = first; j <= order; ++j) {
+        (j < order ? atMiddle : overPiece).coefficient(coefficient.get(), j);
+        arb_pow_ui(term.get(), h, static_cast<ulong>(j - first), precision);
+        arb_mul(term.get(), term.get(), coefficient.get(), precision);
+        if (derivative) {
+            arb_mul_si(term.get(), term.get(), j, precision);
+        }
+        arb_add(sum.get(), sum.get(), term.get(), precision);
+    }
+    return arb_is_finite(sum.get()) && !arb_contains_zero(sum.get());
+}
+
 } // namespace
 
 BallIsolator::BallIsolator(const BallFunction& function, long workBudget)
-    : function_(function), evaluationBudget_(std::max(1L, workBudget / function.cost())) {}
+    : function_(function), evaluationBudget_(std::max(1L, 2 * workBudget / function.cost())) {}
 
-bool BallIsolator::spend(long count) const {
-    evaluations_ += count;
-    return evaluations_ <= evaluationBudget_;
+void BallIsolator::spend(long count, slong precision) const {
+    evaluations_ += count * std::max<long>(1, precision / StartPrecision);
 }
 
-std::optional<int> BallIsolator::signAt(const Dyadic& x, bool ofSlope) const {
+BallIsolator::Signs BallIsolator::signsAt(const Dyadic& x, slong count) const {
     ArbBall point;
     arb_set_arf(point.get(), x.get());
-    ArbBall value;
-    ArbBall slope;
+    ArbSeries series;
+    ArbBall coefficient;
+    std::vector<int> signs(static_cast<std::size_t>(count));
     for (slong precision = StartPrecision; precision <= MaxPrecision; precision *= 2) {
-        spend(1);
-        if (function_.enclose(value.get(), ofSlope ? slope.get() : nullptr, point.get(),
-                              precision) != BallFunction::Domain::Everywhere) {
+        spend(count, precision);
+        if (function_.taylor(series, point.get(), count, precision) !=
+            BallFunction::Domain::Everywhere) {
             return std::nullopt;
         }
-        const int sign = signOf(ofSlope ? slope.get() : value.get());
-        if (sign != 0) {
-            return sign;
+        bool shown = true;
+        for (slong j = 0; j < count; ++j) {
+            series.coefficient(coefficient.get(), j);
+            signs[static_cast<std::size_t>(j)] = signOf(coefficient.get());
+            shown = shown && signs[static_cast<std::size_t>(j)] != 0;
+        }
+        if (shown) {
+            break;
         }
     }
-    return 0;
+    return signs;
+}
+
+std::optional<int> BallIsolator::signAt(const Dyadic& x, slong coefficient) const {
+    ArbBall point;
+    arb_set_arf(point.get(), x.get());
+    return signOfPoint(point.get(), coefficient, StartPrecision);
+}
+
+std::optional<int> BallIsolator::signOfPoint(const arb_t point, slong coefficient,
+                                             slong precision) const {
+    ArbSeries series;
+    ArbBall coarse;
+    ArbBall value;
+    for (bool first = true;; first = false) {
+        spend(coefficient + 1, precision);
+        if (function_.taylor(series, point, coefficient + 1, precision) !=
+            BallFunction::Domain::Everywhere) {
+            return std::nullopt;
+        }
+        series.coefficient(value.get(), coefficient);
+        if (const int sign = signOf(value.get()); sign != 0) {
+            return sign;
+        }
+        if (first) {
+            arb_set(coarse.get(), value.get());
+        }
+        if (precision == MaxPrecision) {
+            break;
+        }
+        precision = std::min(2 * precision, MaxPrecision);
+    }
+    return converged(coarse.get(), value.get()) ? std::optional<int>(0) : std::nullopt;
+}
+
+bool BallIsolator::holdsZero(const arb_t x) const {
+    ArbSeries series;
+    ArbBall coarse;
+    ArbBall fine;
+    spend(1, StartPrecision);
+    spend(1, MaxPrecision);
+    if (function_.taylor(series, x, 1, StartPrecision) != BallFunction::Domain::Everywhere) {
+        return false;
+    }
+    series.coefficient(coarse.get(), 0);
+    function_.taylor(series, x, 1, MaxPrecision);
+    series.coefficient(fine.get(), 0);
+    return arb_contains_zero(fine.get()) && converged(coarse.get(), fine.get());
+}
+
+bool BallIsolator::vanishesEverywhere(const Dyadic& lo, const Dyadic& hi) const {
+    int zeros = 0;
+    Dyadic step;
+    arf_sub(step.get(), hi.get(), lo.get(), ARF_PREC_EXACT, ARF_RND_DOWN);
+    arf_div_ui(step.get(), step.get(), 2 * SamplePoints, StartPrecision, ARF_RND_DOWN);
+    ArbBall sample;
+    ArbBall defined;
+    ArbSeries series;
+    for (int k = 0; k < SamplePoints; ++k) {
+        arb_set_arf(sample.get(), step.get());
+        arb_mul_ui(sample.get(), sample.get(), 2 * k + 1, ARF_PREC_EXACT);
+        arb_add_arf(sample.get(), sample.get(), lo.get(), ARF_PREC_EXACT);
+        spend(1, StartPrecision);
+        if (function_.taylor(series, sample.get(), 1, StartPrecision) ==
+            BallFunction::Domain::Everywhere) {
+            const auto sign = signOfPoint(sample.get(), 0, StartPrecision);
+            if (!sign || *sign != 0) {
+                return false;
+            }
+            ++zeros;
+        }
+    }
+    return zeros >= LeastDefinedSamples;
 }
 
 void BallIsolator::addPoint(const Dyadic& x, std::vector<Bracket>& roots) const {
+    addPoint(x, x, roots);
+}
+
+void BallIsolator::addPoint(const Dyadic& lo, const Dyadic& hi, std::vector<Bracket>& roots) const {
     const bool known = std::any_of(roots.begin(), roots.end(), [&](const Bracket& root) {
-        return root.kind == Kind::Point && root.lo == x;
+        if (root.kind != Kind::Point) {
+            return false;
+        }
+        const Bracket span = exhaustionSpan(root);
+        return !(hi < span.lo) && !(span.hi < lo);
     });
     if (!known) {
-        roots.push_back({x, x, Kind::Point, 0});
+        roots.push_back({lo, hi, Kind::Point, 0});
     }
 }
 
-void BallIsolator::collectPieces(const Dyadic& lo, const Dyadic& hi, std::size_t maxRoots,
-                                 std::vector<Bracket>& roots, std::vector<Piece>& pieces) const {
-    std::vector<Piece> stack{{lo, hi, true}};
-    ArbBall x;
-    ArbBall value;
-    ArbBall slope;
-    // Pieces are taken from the left, so every root left of the next piece
-    // has been found.
-    while (!stack.empty() && roots.size() < maxRoots && spend(1)) {
-        const Piece piece = stack.back();
-        stack.pop_back();
-        setPiece(x.get(), piece.lo, piece.hi);
-        // Narrow pieces get more bits, so that rounding does not hide where
-        // terms cancel.
-        const BallFunction::Domain domain =
-            function_.enclose(value.get(), slope.get(), x.get(), precisionFor(piece.lo, piece.hi));
-        if (domain == BallFunction::Domain::Nowhere) {
-            continue;
-        }
-        const bool defined = domain == BallFunction::Domain::Everywhere;
-        if (!defined && spend(1) &&
-            function_.rootlessAroundPoles(x.get(), precisionFor(piece.lo, piece.hi))) {
-            continue;
-        }
-        if (defined && !arb_contains_zero(value.get())) {
-            continue;
-        }
-        if (defined && !arb_contains_zero(slope.get())) {
-            // Monotone: at most one root, shown by the signs at the ends.
-            const auto left = signAt(piece.lo, false);
-            const auto right = signAt(piece.hi, false);
-            if (left && *left == 0) {
-                addPoint(piece.lo, roots);
-            } else if (right && *right == 0) {
-                addPoint(piece.hi, roots);
-            } else if (left && right && *left != *right) {
-                roots.push_back({piece.lo, piece.hi, Kind::Crossing, *left});
-            }
-            continue;
-        }
-        if (narrowEnough(piece.lo, piece.hi, PieceBits)) {
-            pieces.push_back({piece.lo, piece.hi, defined});
-            continue;
-        }
-        const Dyadic middle = Dyadic::midpoint(piece.lo, piece.hi);
-        stack.push_back({middle, piece.hi, true});
-        stack.push_back({piece.lo, middle, true});
-    }
-}
-
-void BallIsolator::resolveRun(const Dyadic& lo, const Dyadic& hi,
-                              std::vector<Bracket>& roots) const {
-    const auto left = signAt(lo, false);
-    const auto right = signAt(hi, false);
+bool BallIsolator::monotone(const Piece& piece, std::vector<Bracket>& roots) const {
+    const auto left = signAt(piece.lo, 0);
+    const auto right = signAt(piece.hi, 0);
     if (!left || !right) {
-        return;
+        return false;
+    }
+    if (*left == 0) {
+        addPoint(piece.lo, roots);
+    } else if (*right == 0) {
+        addPoint(piece.hi, roots);
+    } else if (*left != *right) {
+        roots.push_back({piece.lo, piece.hi, Kind::Crossing, *left});
+    }
+    return true;
+}
+
+std::optional<slong> BallIsolator::boundingOrder(const ArbSeries& overPiece, slong from) {
+    ArbBall coefficient;
+    for (slong order = from + 1; order < overPiece.length(); ++order) {
+        overPiece.coefficient(coefficient.get(), order);
+        if (arb_is_finite(coefficient.get()) && !arb_contains_zero(coefficient.get())) {
+            return order;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<int> BallIsolator::rolleCount(const Piece& piece, const ArbSeries& overPiece,
+                                            slong from) const {
+    const auto bound = boundingOrder(overPiece, from);
+    if (!bound) {
+        return std::nullopt;
+    }
+    const slong order = *bound;
+    const Signs left = signsAt(piece.lo, order + 1);
+    const Signs right = signsAt(piece.hi, order + 1);
+    if (!left || !right) {
+        return std::nullopt;
+    }
+    const auto first = static_cast<std::size_t>(from);
+    const auto last = static_cast<std::size_t>(order);
+    for (std::size_t j = first; j <= last; ++j) {
+        if ((*left)[j] == 0 || (*right)[j] == 0) {
+            return std::nullopt;
+        }
+    }
+    return signChanges(*left, first, last) - signChanges(*right, first, last);
+}
+
+bool BallIsolator::settlesCluster(const Piece& piece, const ArbSeries& overPiece,
+                                  std::vector<Bracket>& roots) const {
+    const auto left = signAt(piece.lo, 0);
+    const auto right = signAt(piece.hi, 0);
+    if (!left || !right) {
+        return false;
     }
     if (*left == 0 || *right == 0) {
         if (*left == 0) {
-            addPoint(lo, roots);
+            addPoint(piece.lo, roots);
         }
         if (*right == 0) {
-            addPoint(hi, roots);
+            addPoint(piece.hi, roots);
         }
-        return;
+        return true;
+    }
+    // Only a cluster of a few roots: some f^(k) keeps its sign over the piece.
+    if (!boundingOrder(overPiece, 0)) {
+        return false;
     }
     if (*left != *right) {
-        roots.push_back({lo, hi, Kind::Crossing, *left});
-        return;
+        roots.push_back({piece.lo, piece.hi, Kind::Crossing, *left});
+        return true;
     }
-    // No sign change: a touching root only where f' changes sign and f at
-    // that point cannot be told from 0.
-    const auto slopeLeft = signAt(lo, true);
-    const auto slopeRight = signAt(hi, true);
+    const auto slopeLeft = signAt(piece.lo, 1);
+    const auto slopeRight = signAt(piece.hi, 1);
     if (!slopeLeft || !slopeRight || *slopeLeft == 0 || *slopeLeft == *slopeRight) {
-        return;
+        return false;
     }
-    // Narrowed on f' down to the highest precision; enclosing keeps the last
-    // bracket that surely holds the point where f' vanishes, also when the
-    // last halving could only end on a point near it.
-    Bracket touching{lo, hi, Kind::Touching, *slopeLeft};
-    Bracket enclosing = touching;
-    while (touching.kind != Kind::Point && !narrowEnough(touching.lo, touching.hi, MaxPrecision)) {
-        if (!spend(1)) {
+    // Narrowed on f' to where it vanishes, until f over the bracket there
+    // is told from 0, or cannot be on a stretch narrower than the last shown
+    // digit, or the precision is exhausted.
+    Bracket extremum{piece.lo, piece.hi, Kind::Crossing, *slopeLeft};
+    ArbBall x;
+    ArbSeries value;
+    ArbBall atExtremum;
+    int extremumSign = 0;
+    while (true) {
+        for (int step = 0; step < ExtremumSteps && !isExhausted(extremum); ++step) {
+            halve(extremum, 1);
+        }
+        setPiece(x.get(), extremum.lo, extremum.hi);
+        const bool exhausted = isExhausted(extremum);
+        if ((exhausted || narrowEnough(extremum.lo, extremum.hi, TouchBits)) &&
+            holdsZero(x.get())) {
+            addPoint(extremum.lo, extremum.hi, roots);
+            return true;
+        }
+        spend(1, MaxPrecision);
+        if (function_.taylor(value, x.get(), 1, MaxPrecision) != BallFunction::Domain::Everywhere) {
+            return false;
+        }
+        value.coefficient(atExtremum.get(), 0);
+        extremumSign = signOf(atExtremum.get());
+        if (extremumSign != 0 || exhausted) {
+            break;
+        }
+    }
+    if (extremumSign == 0) {
+        return false;
+    }
+    if (extremumSign != *left) {
+        roots.push_back({piece.lo, extremum.lo, Kind::Crossing, *left});
+        roots.push_back({extremum.hi, piece.hi, Kind::Crossing, -*left});
+        return true;
+    }
+    const auto extrema = rolleCount(piece, overPiece, 1);
+    return extrema && *extrema == 1;
+}
+
+bool BallIsolator::settlesPartly(const Piece& piece, const ArbSeries& series, const arb_t x,
+                                 slong precision, std::vector<Bracket>& roots) const {
+    ArbBall hull;
+    series.coefficient(hull.get(), 0);
+    const bool bounded = arb_is_finite(hull.get());
+    if (bounded && !arb_contains_zero(hull.get())) {
+        return true;
+    }
+    spend(2, precision);
+    if (function_.rootlessAroundPoles(x, precision)) {
+        return true;
+    }
+    if (!bounded) {
+        return narrowEnough(piece.lo, piece.hi, PoleBits);
+    }
+    if (!narrowEnough(piece.lo, piece.hi, ExhaustedBits)) {
+        return false;
+    }
+    addPoint(Dyadic::midpoint(piece.lo, piece.hi), roots);
+    return true;
+}
+
+bool BallIsolator::settles(const Piece& piece, std::vector<Bracket>& roots) const {
+    const slong precision = precisionFor(piece.lo, piece.hi);
+    ArbBall x;
+    setPiece(x.get(), piece.lo, piece.hi);
+    ArbSeries plain;
+    spend(2, precision);
+    const BallFunction::Domain domain = function_.taylor(plain, x.get(), 2, precision);
+    if (domain == BallFunction::Domain::Nowhere) {
+        return true;
+    }
+    if (domain == BallFunction::Domain::Partly) {
+        return settlesPartly(piece, plain, x.get(), precision, roots);
+    }
+    ArbBall coefficient;
+    plain.coefficient(coefficient.get(), 0);
+    if (!arb_contains_zero(coefficient.get())) {
+        return true;
+    }
+    plain.coefficient(coefficient.get(), 1);
+    if (arb_is_finite(coefficient.get()) && !arb_contains_zero(coefficient.get())) {
+        return monotone(piece, roots);
+    }
+    // Higher order: Taylor forms around the middle and the Rolle count, on
+    // pieces narrow enough for them to tell more than halving does.
+    if (!narrowEnough(piece.lo, piece.hi, TaylorBits)) {
+        return false;
+    }
+    ArbSeries overPiece;
+    ArbSeries atMiddle;
+    ArbBall middle;
+    arb_set_arf(middle.get(), arb_midref(x.get()));
+    spend(2 * BallFunction::MaxLength, precision);
+    if (function_.taylor(overPiece, x.get(), BallFunction::MaxLength, precision) !=
+            BallFunction::Domain::Everywhere ||
+        function_.taylor(atMiddle, middle.get(), BallFunction::MaxLength, precision) !=
+            BallFunction::Domain::Everywhere) {
+        return false;
+    }
+    ArbBall h;
+    mag_set(arb_radref(h.get()), arb_radref(x.get()));
+    for (slong order = 1; order < BallFunction::MaxLength; ++order) {
+        if (formExcludesZero(atMiddle, overPiece, h.get(), order, false, precision)) {
+            return true;
+        }
+    }
+    for (slong order = 2; order < BallFunction::MaxLength; ++order) {
+        if (formExcludesZero(atMiddle, overPiece, h.get(), order, true, precision)) {
+            return monotone(piece, roots);
+        }
+    }
+    if (const auto count = rolleCount(piece, overPiece, 0); count && (*count == 0 || *count == 1)) {
+        if (*count == 1) {
+            roots.push_back({piece.lo, piece.hi, Kind::Crossing, signAt(piece.lo, 0).value_or(0)});
+        }
+        return true;
+    }
+    if (narrowEnough(piece.lo, piece.hi, PieceBits) && settlesCluster(piece, overPiece, roots)) {
+        return true;
+    }
+    if (!narrowEnough(piece.lo, piece.hi, ExhaustedBits)) {
+        return false;
+    }
+    if (!holdsZero(x.get())) {
+        return false;
+    }
+    addPoint(Dyadic::midpoint(piece.lo, piece.hi), roots);
+    return true;
+}
+
+void BallIsolator::work(std::vector<Piece>& stack, long allowance, const Limit& limit,
+                        std::vector<Bracket>& roots) const {
+    // Pieces are taken from the left, so every root left of the next piece
+    // has been found.
+    while (!stack.empty()) {
+        const Piece piece = stack.back();
+        const auto leftOfPiece = std::count_if(roots.begin(), roots.end(), [&](const Bracket& r) {
+            return r.lo < piece.lo && !(r.hi < limit.from);
+        });
+        if (static_cast<std::size_t>(leftOfPiece) >= limit.roots) {
+            stack.clear();
             return;
         }
-        enclosing = touching;
-        refine(touching);
-    }
-    if (touching.kind != Kind::Point) {
-        enclosing = touching;
-    }
-    ArbBall x;
-    setPiece(x.get(), enclosing.lo, enclosing.hi);
-    ArbBall value;
-    if (function_.enclose(value.get(), nullptr, x.get(), MaxPrecision) ==
-            BallFunction::Domain::Everywhere &&
-        arb_contains_zero(value.get())) {
-        roots.push_back(touching);
+        if (evaluations_ > allowance) {
+            return;
+        }
+        stack.pop_back();
+        if (!settles(piece, roots)) {
+            const Dyadic middle = Dyadic::midpoint(piece.lo, piece.hi);
+            stack.push_back({middle, piece.hi});
+            stack.push_back({piece.lo, middle});
+        }
     }
 }
 
-std::vector<BallIsolator::Bracket> BallIsolator::isolate(const Dyadic& lo, const Dyadic& hi,
-                                                         std::size_t maxRoots) const {
+BallIsolator::Isolation BallIsolator::isolate(const Dyadic& lo, const Dyadic& hi) const {
+    return isolate(lo, hi, {SIZE_MAX, lo});
+}
+
+BallIsolator::Isolation BallIsolator::isolate(const Dyadic& lo, const Dyadic& hi,
+                                              const Limit& limit) const {
     evaluations_ = 0;
-    std::vector<Bracket> roots;
-    std::vector<Piece> pieces;
-    collectPieces(lo, hi, maxRoots, roots, pieces);
-    // Runs of neighbouring undecided pieces where f has a value throughout.
-    for (std::size_t first = 0; first < pieces.size() && spend(0);) {
-        if (!pieces[first].defined) {
-            ++first;
-            continue;
-        }
-        std::size_t last = first;
-        while (last + 1 < pieces.size() && pieces[last + 1].defined &&
-               pieces[last + 1].lo == pieces[last].hi) {
-            ++last;
-        }
-        resolveRun(pieces[first].lo, pieces[last].hi, roots);
-        first = last + 1;
+    Isolation isolation;
+    if (vanishesEverywhere(lo, hi)) {
+        isolation.verdict = RootsVerdict::Identity;
+        return isolation;
     }
-    std::sort(roots.begin(), roots.end(),
+    Dyadic step;
+    arf_sub(step.get(), hi.get(), lo.get(), ARF_PREC_EXACT, ARF_RND_DOWN);
+    arf_mul_2exp_si(step.get(), step.get(), -ShareBits);
+    // The stretches' pieces still to settle: a first round with a share of
+    // the budget each, then one more for those left, with what is left.
+    std::vector<std::vector<Piece>> stretches(Shares);
+    Dyadic from = lo;
+    for (int k = 0; k < Shares; ++k) {
+        Piece stretch{from, hi};
+        if (k + 1 < Shares) {
+            arf_add(stretch.hi.get(), from.get(), step.get(), ARF_PREC_EXACT, ARF_RND_DOWN);
+        }
+        from = stretch.hi;
+        stretches[static_cast<std::size_t>(k)].push_back(stretch);
+    }
+    const auto waitingStretches = [&stretches] {
+        return std::count_if(stretches.begin(), stretches.end(),
+                             [](const std::vector<Piece>& s) { return !s.empty(); });
+    };
+    for (auto waiting = waitingStretches(); waiting > 0 && evaluations_ < evaluationBudget_;
+         waiting = waitingStretches()) {
+        for (std::vector<Piece>& stretch : stretches) {
+            if (!stretch.empty()) {
+                const long allowance =
+                    evaluations_ + (evaluationBudget_ - evaluations_) / waiting--;
+                work(stretch, allowance, limit, isolation.roots);
+            }
+        }
+    }
+    if (waitingStretches() > 0) {
+        isolation.verdict = RootsVerdict::SomeUnsettled;
+    }
+    std::sort(isolation.roots.begin(), isolation.roots.end(),
               [](const Bracket& a, const Bracket& b) { return a.lo < b.lo; });
-    return roots;
+    return isolation;
 }
 
 bool BallIsolator::isExhausted(const Bracket& bracket) {
@@ -248,31 +537,25 @@ BallIsolator::Bracket BallIsolator::exhaustionSpan(const Bracket& bracket) {
 }
 
 bool BallIsolator::refine(Bracket& bracket) const {
+    return halve(bracket, 0);
+}
+
+bool BallIsolator::halve(Bracket& bracket, slong coefficient) const {
     if (bracket.kind == Kind::Point) {
         return false;
     }
-    const bool ofSlope = bracket.kind == Kind::Touching;
     const Dyadic middle = Dyadic::midpoint(bracket.lo, bracket.hi);
     ArbBall point;
     arb_set_arf(point.get(), middle.get());
-    ArbBall value;
-    ArbBall slope;
-    int sign = 0;
-    for (slong precision = precisionFor(bracket.lo, bracket.hi);; precision *= 2) {
-        precision = std::min(precision, MaxPrecision);
-        const bool defined =
-            function_.enclose(value.get(), ofSlope ? slope.get() : nullptr, point.get(),
-                              precision) == BallFunction::Domain::Everywhere;
-        sign = defined ? signOf(ofSlope ? slope.get() : value.get()) : 0;
-        if (sign != 0 || precision == MaxPrecision) {
-            break;
-        }
-    }
-    if (sign == 0) {
+    const auto sign = signOfPoint(point.get(), coefficient, precisionFor(bracket.lo, bracket.hi));
+    if (!sign) {
+        // The precision cannot follow: the root lies somewhere in the bracket.
+        bracket.kind = Kind::Point;
+    } else if (*sign == 0) {
         bracket.lo = middle;
         bracket.hi = middle;
         bracket.kind = Kind::Point;
-    } else if (sign == bracket.signAtLo) {
+    } else if (*sign == bracket.signAtLo) {
         bracket.lo = middle;
     } else {
         bracket.hi = middle;

@@ -1,30 +1,24 @@
 #include "roots/certified/ballpower.h"
 
 #include "roots/certified/arbball.h"
+#include "roots/certified/dyadic.h"
+
+#include <algorithm>
 
 namespace {
 
-struct Ends {
-    Ends() {
-        arf_init(lo);
-        arf_init(hi);
+// Coefficient j of the union of a and b, a and b having at least length
+// coefficients.
+void unite(ArbSeries& a, const ArbSeries& b, slong length, slong precision) {
+    for (slong j = 0; j < length; ++j) {
+        arb_union(a.get()->coeffs + j, a.get()->coeffs + j, b.get()->coeffs + j, precision);
     }
-    ~Ends() {
-        arf_clear(lo);
-        arf_clear(hi);
-    }
-    Ends(const Ends&) = delete;
-    Ends& operator=(const Ends&) = delete;
-    arf_t lo;
-    arf_t hi;
-};
+}
 
 } // namespace
 
 BallPower::BallPower(const Fraction& exponent, NegativeBase rule)
-    : exponent_(exponent), whole_(exponent.isWhole()), rule_(rule) {
-    fmpq_sub_si(lowered_.get(), exponent_.get(), 1);
-}
+    : exponent_(exponent), whole_(exponent.isWhole()), rule_(rule) {}
 
 bool BallPower::hasValueAt(const arf_t point) const {
     const int sign = arf_sgn(point);
@@ -32,32 +26,6 @@ bool BallPower::hasValueAt(const arf_t point) const {
         return exponent_.sign() > 0 || fmpq_is_zero(exponent_.get());
     }
     return sign > 0 || whole_ || rule_ == NegativeBase::OddRoot;
-}
-
-void BallPower::atPoint(arb_t result, const arf_t point, const Fraction& exponent, bool signed_,
-                        slong precision) const {
-    ArbBall base;
-    arb_set_arf(base.get(), point);
-    if (fmpq_is_zero(exponent.get())) {
-        arb_one(result);
-        return;
-    }
-    if (exponent.isWhole()) {
-        arb_pow_fmpz(result, base.get(), fmpq_numref(exponent.get()), precision);
-        return;
-    }
-    // A fractional power of |b|, negated for a negative base under the
-    // odd-root rule.
-    const bool negative = arf_sgn(point) < 0;
-    arb_abs(base.get(), base.get());
-    if (arb_is_zero(base.get())) {
-        arb_zero(result);
-        return;
-    }
-    arb_pow_fmpq(result, base.get(), exponent.get(), precision);
-    if (negative && signed_) {
-        arb_neg(result, result);
-    }
 }
 
 long BallPower::cost() const {
@@ -74,71 +42,122 @@ long BallPower::cost() const {
     return 4 * (bits <= WideExponentBits ? 1 + bits : WideStepCost * bits);
 }
 
-BallFunction::Domain BallPower::value(arb_t result, const arb_t base, slong precision) const {
-    using Domain = BallFunction::Domain;
-    if (!arb_is_finite(base)) {
-        return Domain::Partly;
+void BallPower::atPoint(ArbSeries& result, const arf_t point, slong length, slong precision) const {
+    arb_poly_fit_length(result.get(), length);
+    _arb_poly_set_length(result.get(), length);
+    arb_ptr coefficients = result.get()->coeffs;
+    if (arf_is_zero(point)) {
+        // b^(p - j) at 0: 0 while p - j > 0, 1 at p - j = 0, unbounded below.
+        Fraction lowered = exponent_;
+        for (slong j = 0; j < length; ++j) {
+            const int sign = lowered.sign();
+            if (sign > 0) {
+                arb_zero(coefficients + j);
+            } else if (sign == 0) {
+                arb_one(coefficients + j);
+            } else {
+                arb_indeterminate(coefficients + j);
+            }
+            fmpq_sub_si(lowered.get(), lowered.get(), 1);
+        }
+        return;
     }
-    if (fmpq_is_zero(exponent_.get())) {
-        arb_one(result);
-        return Domain::Everywhere;
+    ArbBall base;
+    arb_set_arf(base.get(), point);
+    if (whole_) {
+        arb_pow_fmpz(coefficients, base.get(), fmpq_numref(exponent_.get()), precision);
+    } else {
+        // A fractional power of |b|, negated for a negative base under the
+        // odd-root rule.
+        ArbBall magnitude;
+        arb_abs(magnitude.get(), base.get());
+        arb_pow_fmpq(coefficients, magnitude.get(), exponent_.get(), precision);
+        if (arf_sgn(point) < 0) {
+            arb_neg(coefficients, coefficients);
+        }
     }
-    if (fmpq_is_one(exponent_.get())) {
-        arb_set(result, base);
-        return Domain::Everywhere;
+    // Each lower power is the one above divided by b; for the odd root of a
+    // negative base that also turns the sign, as its derivatives do.
+    for (slong j = 1; j < length; ++j) {
+        arb_div(coefficients + j, coefficients + j - 1, base.get(), precision);
     }
-    Ends ends;
-    arb_get_interval_arf(ends.lo, ends.hi, base, precision);
-    const bool loHasValue = hasValueAt(ends.lo);
-    const bool hiHasValue = hasValueAt(ends.hi);
-    if (!loHasValue && !hiHasValue && arf_sgn(ends.hi) <= 0) {
-        return Domain::Nowhere;
-    }
-    const bool straddlesZero = arf_sgn(ends.lo) < 0 && arf_sgn(ends.hi) > 0;
-    if (!loHasValue || !hiHasValue || (straddlesZero && exponent_.sign() < 0)) {
-        return Domain::Partly;
-    }
-    // The power is monotone on each side of 0, so its range over the ball is
-    // spanned by the ends and, where 0 lies inside, the value there.
-    ArbBall atHi;
-    atPoint(result, ends.lo, exponent_, true, precision);
-    atPoint(atHi.get(), ends.hi, exponent_, true, precision);
-    arb_union(result, result, atHi.get(), precision);
-    if (straddlesZero) {
-        ArbBall zero;
-        arb_union(result, result, zero.get(), precision);
-    }
-    return Domain::Everywhere;
 }
 
-void BallPower::slope(arb_t result, const arb_t base, slong precision) const {
+BallFunction::Domain BallPower::series(ArbSeries& result, const arb_t base, slong length,
+                                       slong precision) const {
+    using Domain = BallFunction::Domain;
     if (fmpq_is_zero(exponent_.get())) {
-        arb_zero(result);
-        return;
+        arb_poly_one(result.get());
+        return Domain::Everywhere;
     }
     if (fmpq_is_one(exponent_.get())) {
-        arb_one(result);
-        return;
+        arb_poly_zero(result.get());
+        arb_poly_set_coeff_arb(result.get(), 0, base);
+        if (length > 1) {
+            arb_poly_set_coeff_si(result.get(), 1, 1);
+        }
+        return Domain::Everywhere;
     }
-    Ends ends;
-    arb_get_interval_arf(ends.lo, ends.hi, base, precision);
-    const bool touchesZero = arf_sgn(ends.lo) <= 0 && arf_sgn(ends.hi) >= 0;
-    if (touchesZero && lowered_.sign() < 0) {
-        arb_indeterminate(result);
-        return;
+    if (!arb_is_finite(base)) {
+        arb_poly_zero(result.get());
+        arb_poly_fit_length(result.get(), 1);
+        _arb_poly_set_length(result.get(), 1);
+        arb_indeterminate(result.get()->coeffs);
+        return Domain::Partly;
     }
-    // p * b^(p - 1): for a whole p a whole power of b, for a fractional p a
-    // power of |b| (the odd root's slope is even in b).
-    ArbBall atHi;
-    const bool signedSlope = whole_;
-    atPoint(result, ends.lo, lowered_, signedSlope, precision);
-    atPoint(atHi.get(), ends.hi, lowered_, signedSlope, precision);
-    arb_union(result, result, atHi.get(), precision);
-    if (touchesZero && !fmpq_is_zero(lowered_.get())) {
-        ArbBall zero;
-        arb_union(result, result, zero.get(), precision);
+    Dyadic lo;
+    Dyadic hi;
+    arb_get_interval_arf(lo.get(), hi.get(), base, precision);
+    const bool loHasValue = hasValueAt(lo.get());
+    const bool hiHasValue = hasValueAt(hi.get());
+    if (!loHasValue && !hiHasValue && arf_sgn(hi.get()) <= 0) {
+        return Domain::Nowhere;
     }
+    const bool straddlesZero = arf_sgn(lo.get()) < 0 && arf_sgn(hi.get()) > 0;
+    if (!loHasValue || !hiHasValue || (straddlesZero && exponent_.sign() < 0)) {
+        // Only a positive fractional power without the odd-root rule is
+        // bounded here: over the points from 0 to hi.
+        arb_poly_fit_length(result.get(), 1);
+        _arb_poly_set_length(result.get(), 1);
+        if (exponent_.sign() < 0) {
+            arb_indeterminate(result.get()->coeffs);
+        } else {
+            Dyadic zero;
+            ArbSeries atZero;
+            atPoint(result, hi.get(), 1, precision);
+            atPoint(atZero, zero.get(), 1, precision);
+            unite(result, atZero, 1, precision);
+        }
+        return Domain::Partly;
+    }
+    // A whole p >= 0 has no coefficient beyond t^p.
+    if (whole_ && exponent_.sign() > 0 && fmpz_cmp_si(fmpq_numref(exponent_.get()), length) < 0) {
+        length = fmpz_get_si(fmpq_numref(exponent_.get())) + 1;
+    }
+    // Each coefficient is monotone on each side of 0, so its range over the
+    // ball is spanned by the ends and, where 0 lies inside, the value there.
+    ArbSeries atHi;
+    atPoint(result, lo.get(), length, precision);
+    atPoint(atHi, hi.get(), length, precision);
+    unite(result, atHi, length, precision);
+    if (straddlesZero) {
+        Dyadic zero;
+        ArbSeries atZero;
+        atPoint(atZero, zero.get(), length, precision);
+        unite(result, atZero, length, precision);
+    }
+    // Times the binomial factors p (p - 1) … (p - j + 1) / j!.
+    Fraction binomial(1, 1);
+    Fraction step;
     ArbBall factor;
-    arb_set_fmpq(factor.get(), exponent_.get(), precision);
-    arb_mul(result, result, factor.get(), precision);
+    for (slong j = 1; j < length; ++j) {
+        fmpq_sub_si(step.get(), exponent_.get(), j - 1);
+        fmpq_mul(binomial.get(), binomial.get(), step.get());
+        fmpz_mul_si(fmpq_denref(binomial.get()), fmpq_denref(binomial.get()), j);
+        fmpq_canonicalise(binomial.get());
+        arb_set_fmpq(factor.get(), binomial.get(), precision);
+        arb_mul(result.get()->coeffs + j, result.get()->coeffs + j, factor.get(), precision);
+    }
+    _arb_poly_normalise(result.get());
+    return Domain::Everywhere;
 }

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "roots/certified/arbseries.h"
 #include "roots/certified/ballfunction.h"
 #include "roots/certified/fraction.h"
 
 #include <arb.h>
 
-// base^p over every point of a ball, with its derivative factor, for an
+// base^p over every point of a ball, with its Taylor coefficients, for an
 // exact rational p. A whole p takes any base (a negative p none that is 0).
 // A fractional p has a real value for base >= 0 only (0 only when p > 0),
 // unless the odd-root rule is asked for: then a negative base keeps its sign,
@@ -16,26 +17,25 @@ public:
 
     BallPower(const Fraction& exponent, NegativeBase rule);
 
-    // Encloses base^p for every point of base where all of them have a real
-    // value; otherwise says whether some have.
-    BallFunction::Domain value(arb_t result, const arb_t base, slong precision) const;
-    // Encloses d(base^p)/d(base) for every point of base, or leaves an
-    // unbounded ball where the slope is infinite (a fractional p < 1 at 0).
-    // Only called where value() found a value everywhere.
-    void slope(arb_t result, const arb_t base, slong precision) const;
+    // The Taylor coefficients of (b + t)^p in t, each enclosing its value for
+    // every point b of base, when all of them have a real value (an
+    // unbounded ball where a coefficient is infinite, as the slope of a
+    // fractional p < 1 at 0). Where only some have one, the enclosure of
+    // base^p over those, unbounded beside a pole (see BallFunction).
+    BallFunction::Domain series(ArbSeries& result, const arb_t base, slong length,
+                                slong precision) const;
 
     const Fraction& exponent() const { return exponent_; }
-    // Ball multiplications for value() and slope() together, roughly.
+    // Ball multiplications for the value and the slope together, roughly.
     long cost() const;
 
 private:
-    // The power at one exact point, which must have a value.
-    void atPoint(arb_t result, const arf_t point, const Fraction& exponent, bool signed_,
-                 slong precision) const;
     bool hasValueAt(const arf_t point) const;
+    // The coefficients j = 0 … length - 1 without their binomial factors,
+    // b^(p - j) with the sign the rule gives, at one exact point with a value.
+    void atPoint(ArbSeries& result, const arf_t point, slong length, slong precision) const;
 
     Fraction exponent_;
-    Fraction lowered_;
     bool whole_;
     NegativeBase rule_;
 };

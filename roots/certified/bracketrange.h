@@ -14,6 +14,8 @@ public:
     // Binary fractions of few bits at or outside the ends: where to isolate.
     const Dyadic& outerLo() const { return outerLo_; }
     const Dyadic& outerHi() const { return outerHi_; }
+    // A binary fraction at or below the range's left end, close to it.
+    const Dyadic& innerLo() const { return loBelow_; }
 
     // Narrows the bracket until its root is known to lie inside or outside.
     // A root still on an end, or within the span of an exhausted bracket of

@@ -126,8 +126,8 @@ bool asPolynomial(Polynomial& polynomial, const MergedSum& sum) {
     return true;
 }
 
-std::vector<double> exactRoots(const Polynomial& polynomial, const Fraction& lo, const Fraction& hi,
-                               const DecimalRounding& rounding) {
+CertifiedAlgebraicRoots::Found exactRoots(const Polynomial& polynomial, const Fraction& lo,
+                                          const Fraction& hi, const DecimalRounding& rounding) {
     const ExactPolynomialRoots roots(polynomial.q, polynomial.power);
     std::vector<double> result = roots.rounded(lo, hi, rounding);
     if (polynomial.rootAtZero && lo.sign() <= 0 && hi.sign() >= 0) {
@@ -135,11 +135,11 @@ std::vector<double> exactRoots(const Polynomial& polynomial, const Fraction& lo,
         result.push_back(rounding.of(Fraction()).shown);
         std::sort(result.begin(), result.end());
     }
-    return result;
+    return {result, RootsVerdict::AllFound};
 }
 
-std::vector<double> ballRoots(const MergedSum& sum, const Fraction& lo, const Fraction& hi,
-                              const DecimalRounding& rounding) {
+CertifiedAlgebraicRoots::Found ballRoots(const MergedSum& sum, const Fraction& lo,
+                                         const Fraction& hi, const DecimalRounding& rounding) {
     std::vector<std::pair<Fraction, Fraction>> terms;
     for (const Term& term : sum.terms) {
         terms.emplace_back(term.coefficient, term.exponent);
@@ -149,7 +149,7 @@ std::vector<double> ballRoots(const MergedSum& sum, const Fraction& lo, const Fr
     const BracketRounding bracketRounding(isolator, rounding);
     // A fractional power has a value for x >= 0 only.
     const Fraction from = sum.hasFractionalExponent() && lo.sign() < 0 ? Fraction() : lo;
-    std::vector<double> result;
+    CertifiedAlgebraicRoots::Found result;
     if (hi < from) {
         return result;
     }
@@ -158,9 +158,11 @@ std::vector<double> ballRoots(const MergedSum& sum, const Fraction& lo, const Fr
     arb_set_fmpq(loBall.get(), from.get(), EndPrecision);
     arb_set_fmpq(hiBall.get(), hi.get(), EndPrecision);
     const BracketRange range(loBall.get(), hiBall.get());
-    for (BallIsolator::Bracket& bracket : isolator.isolate(range.outerLo(), range.outerHi())) {
+    BallIsolator::Isolation isolation = isolator.isolate(range.outerLo(), range.outerHi());
+    result.verdict = isolation.verdict;
+    for (BallIsolator::Bracket& bracket : isolation.roots) {
         if (range.holds(bracket, isolator)) {
-            result.push_back(bracketRounding.root(bracket));
+            result.roots.push_back(bracketRounding.root(bracket));
         }
     }
     return result;
@@ -168,14 +170,21 @@ std::vector<double> ballRoots(const MergedSum& sum, const Fraction& lo, const Fr
 
 } // namespace
 
-std::vector<double> CertifiedAlgebraicRoots::solve(const PowerSum& equation, const Fraction& lo,
-                                                   const Fraction& hi, int places) {
+CertifiedAlgebraicRoots::Found CertifiedAlgebraicRoots::solve(const PowerSum& equation,
+                                                              const Fraction& lo,
+                                                              const Fraction& hi, int places) {
     if (hi < lo) {
         return {};
     }
     const MergedSum sum = merge(equation);
     if (sum.terms.empty()) {
-        return {};
+        // Terms in x that cancel, and nothing besides them: x − x = 0.
+        const bool typedX =
+            std::any_of(equation.terms.begin(), equation.terms.end(), [](const PowerSum::Term& t) {
+                return t.coefficient.sign() != 0 && t.exponent.sign() != 0;
+            });
+        const bool identity = typedX && sum.constant.sign() == 0;
+        return {{}, identity ? RootsVerdict::Identity : RootsVerdict::AllFound};
     }
     const DecimalRounding rounding(places);
     Polynomial polynomial;

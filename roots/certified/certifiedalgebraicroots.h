@@ -1,6 +1,7 @@
 #pragma once
 
 #include "roots/certified/powersum.h"
+#include "roots/certified/rootsverdict.h"
 
 #include <vector>
 
@@ -14,10 +15,17 @@
 // Whole exponents (negative ones too; x = 0 is then no root) are solved
 // exactly as a polynomial; fractional ones (x >= 0 only) as a polynomial in
 // t = x^(1/L) while that stays small, otherwise by certified ball isolation.
-// An equation without terms in x, or a range with right < left, has no
-// roots listed.
+// An equation whose terms in x all cancel is an identity when its constant
+// is 0 too and has no root otherwise; one without a term in x, or a range
+// with right < left, has no roots listed. The verdict says whether every
+// root was found (see BallIsolator for the work allowed).
 class CertifiedAlgebraicRoots {
 public:
-    static std::vector<double> solve(const PowerSum& equation, const Fraction& left,
-                                     const Fraction& right, int places);
+    struct Found {
+        std::vector<double> roots;
+        RootsVerdict verdict = RootsVerdict::AllFound;
+    };
+
+    static Found solve(const PowerSum& equation, const Fraction& left, const Fraction& right,
+                       int places);
 };

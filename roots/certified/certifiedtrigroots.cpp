@@ -31,21 +31,20 @@ BracketRange piRange(const Fraction& fromPi, const Fraction& toPi) {
 
 } // namespace
 
-std::vector<CertifiedTrigRoot> CertifiedTrigRoots::solve(const TrigSum& equation, int places) {
+CertifiedTrigRoots::Found CertifiedTrigRoots::solve(const TrigSum& equation, int places) {
     constexpr long ReachHalves = 7;
     static_assert(ReachHalves == 2 * Reach);
     return solve(equation, places, Fraction(-ReachHalves, 2), Fraction(ReachHalves, 2));
 }
 
-std::vector<CertifiedTrigRoot> CertifiedTrigRoots::solve(const TrigSum& equation, int places,
-                                                         const Fraction& fromPi,
-                                                         const Fraction& toPi) {
-    std::vector<CertifiedTrigRoot> roots;
+CertifiedTrigRoots::Found CertifiedTrigRoots::solve(const TrigSum& equation, int places,
+                                                    const Fraction& fromPi, const Fraction& toPi) {
+    Found found;
     const bool anyTerm =
         std::any_of(equation.terms.begin(), equation.terms.end(),
                     [](const TrigSum::Term& term) { return term.coefficient.sign() != 0; });
     if (!anyTerm || toPi < fromPi) {
-        return roots;
+        return found;
     }
     const TrigSumBallFunction function(equation);
     const BallIsolator isolator(function, WorkBudget);
@@ -56,8 +55,11 @@ std::vector<CertifiedTrigRoot> CertifiedTrigRoots::solve(const TrigSum& equation
     const BracketRounding fullCaption(isolator, bySignificance);
     // One more than the list holds: a root may lie between the binary end
     // and the range's true end.
-    for (BallIsolator::Bracket& bracket :
-         isolator.isolate(range.outerLo(), range.outerHi(), MaxRoots + 1)) {
+    BallIsolator::Isolation isolation =
+        isolator.isolate(range.outerLo(), range.outerHi(), {MaxRoots + 1, range.innerLo()});
+    found.verdict = isolation.verdict;
+    std::vector<CertifiedTrigRoot>& roots = found.roots;
+    for (BallIsolator::Bracket& bracket : isolation.roots) {
         if (static_cast<int>(roots.size()) == MaxRoots) {
             break;
         }
@@ -65,10 +67,15 @@ std::vector<CertifiedTrigRoot> CertifiedTrigRoots::solve(const TrigSum& equation
             continue;
         }
         CertifiedTrigRoot root;
+        root.x = caption.nearestDouble(bracket);
+        if (!roots.empty() && roots.back().x == root.x) {
+            // Roots closer than doubles go: the list cannot tell them apart.
+            found.verdict = RootsVerdict::SomeUnsettled;
+            continue;
+        }
         root.piMultiple = caption.piMultiple(bracket);
         root.fullPiMultiple = fullCaption.piMultiple(bracket);
-        root.x = caption.nearestDouble(bracket);
         roots.push_back(root);
     }
-    return roots;
+    return found;
 }

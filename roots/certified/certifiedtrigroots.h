@@ -2,6 +2,7 @@
 
 #include "roots/certified/certifiedtrigroot.h"
 #include "roots/certified/fraction.h"
+#include "roots/certified/rootsverdict.h"
 #include "roots/certified/trigsum.h"
 
 #include <vector>
@@ -14,15 +15,21 @@
 // the first MaxRoots roots from the left are given, as many as the roots list
 // holds. Places run from 0 to 15; others are taken as the nearest. An
 // equation whose terms all have coefficient 0, or that holds a number that is
-// not finite, has no roots listed.
+// not finite, has no roots listed. The verdict says whether every root was
+// found or the equation is an identity (see BallIsolator).
 class CertifiedTrigRoots {
 public:
     // The ends of the range, in multiples of π.
     static constexpr double Reach = 3.5;
     static constexpr int MaxRoots = 100;
 
-    static std::vector<CertifiedTrigRoot> solve(const TrigSum& equation, int places);
+    struct Found {
+        std::vector<CertifiedTrigRoot> roots;
+        RootsVerdict verdict = RootsVerdict::AllFound;
+    };
+
+    static Found solve(const TrigSum& equation, int places);
     // The same over the closed range fromPi·π … toPi·π (nothing when toPi < fromPi).
-    static std::vector<CertifiedTrigRoot> solve(const TrigSum& equation, int places,
-                                                const Fraction& fromPi, const Fraction& toPi);
+    static Found solve(const TrigSum& equation, int places, const Fraction& fromPi,
+                       const Fraction& toPi);
 };

@@ -1,5 +1,7 @@
 #include "roots/certified/decimalrounding.h"
 
+#include "roots/certified/integer.h"
+
 #include <flint/fmpz.h>
 
 #include <algorithm>
@@ -13,17 +15,14 @@ namespace {
 
 // x * 10^power, exactly.
 Fraction scaledByPowerOfTen(const Fraction& x, long power) {
-    fmpz_t ten;
-    fmpz_init(ten);
-    fmpz_set_ui(ten, 10);
-    fmpz_pow_ui(ten, ten, static_cast<ulong>(std::labs(power)));
+    Integer ten(10);
+    fmpz_pow_ui(ten.get(), ten.get(), static_cast<ulong>(std::labs(power)));
     Fraction result;
     if (power >= 0) {
-        fmpq_mul_fmpz(result.get(), x.get(), ten);
+        fmpq_mul_fmpz(result.get(), x.get(), ten.get());
     } else {
-        fmpq_div_fmpz(result.get(), x.get(), ten);
+        fmpq_div_fmpz(result.get(), x.get(), ten.get());
     }
-    fmpz_clear(ten);
     return result;
 }
 
@@ -102,11 +101,9 @@ long DecimalRounding::lastDigitPower(const Fraction& x) const {
 DecimalRounding::Digits DecimalRounding::digitsOf(const Fraction& x) const {
     Digits result;
     result.power = lastDigitPower(x);
-    fmpz_t digits;
-    fmpz_init(digits);
-    roundHalfEven(digits, scaledByPowerOfTen(x, -result.power));
-    result.digits = Fraction::whole(digits);
-    fmpz_clear(digits);
+    Integer digits;
+    roundHalfEven(digits.get(), scaledByPowerOfTen(x, -result.power));
+    result.digits = Fraction::whole(digits.get());
     return result;
 }
 
@@ -154,11 +151,9 @@ std::optional<Fraction> DecimalRounding::halfwayWithin(const Fraction& lo,
         // The first halfway point at or above lo for this digit position.
         Fraction steps = scaledByPowerOfTen(lo, -power);
         fmpq_sub(steps.get(), steps.get(), Fraction(1, 2).get());
-        fmpz_t whole;
-        fmpz_init(whole);
-        fmpz_cdiv_q(whole, fmpq_numref(steps.get()), fmpq_denref(steps.get()));
-        Fraction halfway = Fraction::whole(whole);
-        fmpz_clear(whole);
+        Integer whole;
+        fmpz_cdiv_q(whole.get(), fmpq_numref(steps.get()), fmpq_denref(steps.get()));
+        Fraction halfway = Fraction::whole(whole.get());
         fmpq_add(halfway.get(), halfway.get(), Fraction(1, 2).get());
         halfway = scaledByPowerOfTen(halfway, power);
         if (halfway <= hi) {

@@ -19,25 +19,26 @@ long PowerSumBallFunction::cost() const {
     return total;
 }
 
-BallFunction::Domain PowerSumBallFunction::enclose(arb_t value, arb_t slope, const arb_t x,
-                                                   slong precision) const {
+BallFunction::Domain PowerSumBallFunction::taylor(ArbSeries& series, const arb_t x, slong length,
+                                                  slong precision) const {
     Domain domain = Domain::Everywhere;
-    startSum(value, slope, freeTerm_.get(), precision);
-    ArbBall power;
+    arb_poly_zero(series.get());
+    arb_poly_set_coeff_arb(series.get(), 0, freeTerm_.get());
+    ArbSeries power;
     for (const Term& term : terms_) {
-        const Domain termDomain = term.power.value(power.get(), x, precision);
+        const Domain termDomain = term.power.series(power, x, length, precision);
         if (termDomain == Domain::Nowhere) {
             return Domain::Nowhere;
         }
         if (termDomain == Domain::Partly) {
             domain = Domain::Partly;
-            continue;
+            arb_poly_truncate(power.get(), 1);
         }
-        arb_addmul(value, term.coefficient.get(), power.get(), precision);
-        if (slope != nullptr) {
-            term.power.slope(power.get(), x, precision);
-            arb_addmul(slope, term.coefficient.get(), power.get(), precision);
-        }
+        arb_poly_scalar_mul(power.get(), power.get(), term.coefficient.get(), precision);
+        arb_poly_add(series.get(), series.get(), power.get(), precision);
+    }
+    if (domain == Domain::Partly) {
+        arb_poly_truncate(series.get(), 1);
     }
     return domain;
 }

@@ -16,7 +16,7 @@ public:
     PowerSumBallFunction(const std::vector<std::pair<Fraction, Fraction>>& terms,
                          const Fraction& freeTerm);
 
-    Domain enclose(arb_t value, arb_t slope, const arb_t x, slong precision) const override;
+    Domain taylor(ArbSeries& series, const arb_t x, slong length, slong precision) const override;
     long cost() const override;
 
 private:

@@ -1,6 +1,7 @@
 #include "roots/certified/trigsumballfunction.h"
 
 #include "roots/certified/arbball.h"
+#include "roots/certified/integer.h"
 
 #include <algorithm>
 #include <map>
@@ -13,11 +14,9 @@ BallPower::NegativeBase ruleOf(const Fraction& q) {
     if (q.isWhole() || q.sign() <= 0) {
         return BallPower::NegativeBase::NoValue;
     }
-    fmpz_t whole;
-    fmpz_init(whole);
-    fmpz_fdiv_q(whole, fmpq_denref(q.get()), fmpq_numref(q.get()));
-    const bool odd = fmpz_is_odd(whole);
-    fmpz_clear(whole);
+    Integer whole;
+    fmpz_fdiv_q(whole.get(), fmpq_denref(q.get()), fmpq_numref(q.get()));
+    const bool odd = fmpz_is_odd(whole.get());
     return odd ? BallPower::NegativeBase::OddRoot : BallPower::NegativeBase::NoValue;
 }
 
@@ -91,106 +90,150 @@ long TrigSumBallFunction::cost() const {
     return total;
 }
 
-void TrigSumBallFunction::takePowers(Powers& powers, const arb_t x, bool withSlopes,
+void TrigSumBallFunction::takePowers(Powers& powers, const arb_t x, slong length,
                                      slong precision) const {
-    powers.values.resize(powers_.size());
-    powers.slopes.resize(powers_.size());
+    powers.series.resize(powers_.size());
     powers.domains.resize(powers_.size());
     for (std::size_t k = 0; k < powers_.size(); ++k) {
-        powers.domains[k] = powers_[k].value(powers.values[k].get(), x, precision);
-        if (withSlopes && powers.domains[k] == Domain::Everywhere) {
-            powers_[k].slope(powers.slopes[k].get(), x, precision);
-        }
+        powers.domains[k] = powers_[k].series(powers.series[k], x, length, precision);
     }
 }
 
-BallFunction::Domain TrigSumBallFunction::argumentOf(arb_t argument, arb_t slope, const Term& term,
-                                                     const Powers& powers, slong precision) const {
+BallFunction::Domain TrigSumBallFunction::argumentOf(ArbSeries& argument, const Term& term,
+                                                     const Powers& powers, slong length,
+                                                     slong precision) const {
     Domain domain = Domain::Everywhere;
-    arb_zero(argument);
-    if (slope != nullptr) {
-        arb_zero(slope);
-    }
     for (const Item& item : term.argument) {
         domain = worse(domain, powers.domains[item.power]);
-        if (domain != Domain::Everywhere) {
-            continue;
-        }
-        arb_addmul(argument, item.coefficient.get(), powers.values[item.power].get(), precision);
-        if (slope != nullptr) {
-            arb_addmul(slope, item.coefficient.get(), powers.slopes[item.power].get(), precision);
-        }
+    }
+    if (domain == Domain::Partly) {
+        length = 1;
+    }
+    arb_poly_zero(argument.get());
+    if (domain == Domain::Nowhere) {
+        return domain;
+    }
+    ArbSeries scaled;
+    for (const Item& item : term.argument) {
+        arb_poly_set(scaled.get(), powers.series[item.power].get());
+        arb_poly_truncate(scaled.get(), length);
+        arb_poly_scalar_mul(scaled.get(), scaled.get(), item.coefficient.get(), precision);
+        arb_poly_add(argument.get(), argument.get(), scaled.get(), precision);
     }
     return domain;
 }
 
-BallFunction::Domain TrigSumBallFunction::termValue(arb_t value, arb_t slope, const Term& term,
-                                                    const Powers& powers, slong precision) const {
-    ArbBall argument;
-    ArbBall argumentSlope;
-    const Domain domain = argumentOf(
-        argument.get(), slope != nullptr ? argumentSlope.get() : nullptr, term, powers, precision);
-    if (domain != Domain::Everywhere) {
+BallFunction::Domain TrigSumBallFunction::termSeries(ArbSeries& value, const Term& term,
+                                                     const Powers& powers, slong length,
+                                                     slong precision) const {
+    ArbSeries argument;
+    Domain domain = argumentOf(argument, term, powers, length, precision);
+    if (domain == Domain::Nowhere) {
         return domain;
     }
-    // F(A) and dF/dA.
-    ArbBall sine;
-    ArbBall cosine;
-    ArbBall function;
-    ArbBall functionSlope;
-    arb_sin_cos(sine.get(), cosine.get(), argument.get(), precision);
+    if (domain == Domain::Partly) {
+        length = 1;
+    }
+    // F(A) as a series: sin and cos of the argument's series, tg and ctg
+    // their quotient where the divisor keeps away from 0.
+    ArbSeries sine;
+    ArbSeries cosine;
+    ArbSeries function;
+    arb_poly_sin_cos_series(sine.get(), cosine.get(), argument.get(), length, precision);
     switch (term.function) {
     case TrigSum::Function::Sin:
-        arb_set(function.get(), sine.get());
-        arb_set(functionSlope.get(), cosine.get());
+        function = std::move(sine);
         break;
     case TrigSum::Function::Cos:
-        arb_set(function.get(), cosine.get());
-        arb_neg(functionSlope.get(), sine.get());
+        function = std::move(cosine);
         break;
     case TrigSum::Function::Tg:
     case TrigSum::Function::Ctg: {
         const bool tangent = term.function == TrigSum::Function::Tg;
-        arb_srcptr below = tangent ? cosine.get() : sine.get();
-        arb_srcptr above = tangent ? sine.get() : cosine.get();
-        if (arb_contains_zero(below)) {
-            return arb_is_zero(below) ? Domain::Nowhere : Domain::Partly;
+        const ArbSeries& above = tangent ? sine : cosine;
+        const ArbSeries& below = tangent ? cosine : sine;
+        ArbBall divisor;
+        below.coefficient(divisor.get(), 0);
+        if (arb_contains_zero(divisor.get())) {
+            if (arb_is_zero(divisor.get())) {
+                return Domain::Nowhere;
+            }
+            arb_poly_fit_length(value.get(), 1);
+            _arb_poly_set_length(value.get(), 1);
+            arb_indeterminate(value.get()->coeffs);
+            return Domain::Partly;
         }
-        arb_div(function.get(), above, below, precision);
-        // tg' = 1 / cos², ctg' = -1 / sin².
-        arb_sqr(functionSlope.get(), below, precision);
-        arb_inv(functionSlope.get(), functionSlope.get(), precision);
-        if (!tangent) {
-            arb_neg(functionSlope.get(), functionSlope.get());
-        }
+        arb_poly_div_series(function.get(), above.get(), below.get(), length, precision);
         break;
     }
     }
-    // c · F^p and its slope c · (F^p)' · F' · A'.
-    const Domain powerDomain = term.power.value(value, function.get(), precision);
-    if (powerDomain != Domain::Everywhere) {
-        return powerDomain;
+    // c · F^p: the power's series at F's value, composed with the rest of F.
+    ArbBall base;
+    function.coefficient(base.get(), 0);
+    ArbSeries power;
+    const Domain powerDomain = term.power.series(power, base.get(), length, precision);
+    domain = worse(domain, powerDomain);
+    if (domain == Domain::Nowhere) {
+        return domain;
     }
-    arb_mul(value, value, term.coefficient.get(), precision);
-    if (slope != nullptr) {
-        term.power.slope(slope, function.get(), precision);
-        arb_mul(slope, slope, functionSlope.get(), precision);
-        arb_mul(slope, slope, argumentSlope.get(), precision);
-        arb_mul(slope, slope, term.coefficient.get(), precision);
+    if (domain == Domain::Partly || length == 1) {
+        arb_poly_truncate(power.get(), 1);
+        arb_poly_set(value.get(), power.get());
+    } else {
+        arb_poly_set_coeff_si(function.get(), 0, 0);
+        arb_poly_compose_series(value.get(), power.get(), function.get(), length, precision);
     }
-    return Domain::Everywhere;
+    arb_poly_scalar_mul(value.get(), value.get(), term.coefficient.get(), precision);
+    return domain;
 }
 
-bool TrigSumBallFunction::clearsPole(arb_t cleared, const Term& term, const arb_t rest,
-                                     const Powers& powers, slong precision) const {
+void TrigSumBallFunction::takeModulus(ArbSeries& sum, const Run& run, slong precision) {
+    if (!run.modulus) {
+        return;
+    }
+    ArbBall value;
+    sum.coefficient(value.get(), 0);
+    if (arb_is_negative(value.get())) {
+        arb_poly_neg(sum.get(), sum.get());
+    } else if (!arb_is_positive(value.get())) {
+        // Where g may vanish |g| has no higher derivatives to speak of; its
+        // slope lies between -g' and g'.
+        ArbSeries folded;
+        arb_abs(value.get(), value.get());
+        arb_poly_set_coeff_arb(folded.get(), 0, value.get());
+        if (sum.length() > 1) {
+            ArbBall slope;
+            ArbBall flipped;
+            sum.coefficient(slope.get(), 1);
+            arb_neg(flipped.get(), slope.get());
+            arb_union(slope.get(), slope.get(), flipped.get(), precision);
+            arb_poly_set_coeff_arb(folded.get(), 1, slope.get());
+        }
+        for (slong j = 2; j < sum.length(); ++j) {
+            ArbBall unknown;
+            arb_indeterminate(unknown.get());
+            arb_poly_set_coeff_arb(folded.get(), j, unknown.get());
+        }
+        sum = std::move(folded);
+    }
+    if (run.negative) {
+        arb_poly_neg(sum.get(), sum.get());
+    }
+}
+
+bool TrigSumBallFunction::clearsPole(arb_t cleared, const Pole& pole, const Powers& powers,
+                                     slong precision) const {
+    const Term& term = *pole.term;
     const bool quotient =
         term.function == TrigSum::Function::Tg || term.function == TrigSum::Function::Ctg;
     const Fraction& power = term.power.exponent();
-    ArbBall argument;
+    ArbSeries argumentSeries;
     if (!quotient || !power.isWhole() || power.sign() <= 0 ||
-        argumentOf(argument.get(), nullptr, term, powers, precision) != Domain::Everywhere) {
+        argumentOf(argumentSeries, term, powers, 1, precision) != Domain::Everywhere) {
         return false;
     }
+    ArbBall argument;
+    argumentSeries.coefficient(argument.get(), 0);
     ArbBall sine;
     ArbBall cosine;
     arb_sin_cos(sine.get(), cosine.get(), argument.get(), precision);
@@ -201,97 +244,85 @@ bool TrigSumBallFunction::clearsPole(arb_t cleared, const Term& term, const arb_
                  precision);
     arb_pow_fmpz(below.get(), tangent ? cosine.get() : sine.get(), fmpq_numref(power.get()),
                  precision);
-    arb_mul(cleared, above.get(), term.coefficient.get(), precision);
-    arb_addmul(cleared, rest, below.get(), precision);
+    // The pole's run times den^p: c·num^p + (its other terms)·den^p; under a
+    // modulus the whole sum is taken times |den^p|, which is |den|^p.
+    ArbBall run;
+    arb_mul(run.get(), above.get(), term.coefficient.get(), precision);
+    arb_addmul(run.get(), pole.runRest.get(), below.get(), precision);
+    if (pole.run->modulus) {
+        arb_abs(run.get(), run.get());
+        arb_abs(below.get(), below.get());
+        if (pole.run->negative) {
+            arb_neg(run.get(), run.get());
+        }
+    }
+    arb_mul(cleared, pole.rest.get(), below.get(), precision);
+    arb_add(cleared, cleared, run.get(), precision);
     return true;
 }
 
 bool TrigSumBallFunction::rootlessAroundPoles(const arb_t x, slong precision) const {
     Powers powers;
-    takePowers(powers, x, false, precision);
-    const Term* pole = nullptr;
-    ArbBall rest;
-    arb_set_round(rest.get(), freeTerm_.get(), precision);
-    ArbBall runValue;
-    ArbBall value;
+    takePowers(powers, x, 1, precision);
+    Pole pole;
+    arb_set_round(pole.rest.get(), freeTerm_.get(), precision);
+    ArbSeries runSum;
+    ArbSeries value;
+    ArbBall termValue;
     for (const Run& run : runs_) {
-        arb_zero(runValue.get());
+        arb_poly_zero(runSum.get());
+        bool poleHere = false;
         for (const Term& term : run.terms) {
-            const Domain domain = termValue(value.get(), nullptr, term, powers, precision);
+            const Domain domain = termSeries(value, term, powers, 1, precision);
             if (domain == Domain::Everywhere) {
-                arb_add(runValue.get(), runValue.get(), value.get(), precision);
-            } else if (domain == Domain::Partly && pole == nullptr && !run.modulus) {
-                pole = &term;
+                arb_poly_add(runSum.get(), runSum.get(), value.get(), precision);
+            } else if (domain == Domain::Partly && pole.term == nullptr) {
+                pole.term = &term;
+                pole.run = &run;
+                poleHere = true;
             } else {
                 return false;
             }
         }
-        if (run.modulus) {
-            arb_abs(runValue.get(), runValue.get());
-            if (run.negative) {
-                arb_neg(runValue.get(), runValue.get());
-            }
+        if (poleHere) {
+            runSum.coefficient(pole.runRest.get(), 0);
+            continue;
         }
-        arb_add(rest.get(), rest.get(), runValue.get(), precision);
+        takeModulus(runSum, run, precision);
+        runSum.coefficient(termValue.get(), 0);
+        arb_add(pole.rest.get(), pole.rest.get(), termValue.get(), precision);
     }
     ArbBall cleared;
-    return pole != nullptr && clearsPole(cleared.get(), *pole, rest.get(), powers, precision) &&
+    return pole.term != nullptr && clearsPole(cleared.get(), pole, powers, precision) &&
            !arb_contains_zero(cleared.get());
 }
 
-BallFunction::Domain TrigSumBallFunction::enclose(arb_t value, arb_t slope, const arb_t x,
-                                                  slong precision) const {
+BallFunction::Domain TrigSumBallFunction::taylor(ArbSeries& series, const arb_t x, slong length,
+                                                 slong precision) const {
     Domain domain = Domain::Everywhere;
-    startSum(value, slope, freeTerm_.get(), precision);
+    arb_poly_zero(series.get());
+    arb_poly_set_coeff_arb(series.get(), 0, freeTerm_.get());
     Powers powers;
-    takePowers(powers, x, slope != nullptr, precision);
-    ArbBall runValue;
-    ArbBall runSlope;
-    ArbBall termValue_;
-    ArbBall termSlope;
+    takePowers(powers, x, length, precision);
+    ArbSeries runSum;
+    ArbSeries value;
     for (const Run& run : runs_) {
-        arb_zero(runValue.get());
-        arb_zero(runSlope.get());
+        arb_poly_zero(runSum.get());
         for (const Term& term : run.terms) {
-            const Domain termDomain =
-                termValue(termValue_.get(), slope != nullptr ? termSlope.get() : nullptr, term,
-                          powers, precision);
-            domain = worse(domain, termDomain);
+            domain = worse(domain, termSeries(value, term, powers, length, precision));
             if (domain == Domain::Nowhere) {
                 return domain;
             }
-            if (termDomain != Domain::Everywhere) {
-                continue;
-            }
-            arb_add(runValue.get(), runValue.get(), termValue_.get(), precision);
-            if (slope != nullptr) {
-                arb_add(runSlope.get(), runSlope.get(), termSlope.get(), precision);
-            }
+            arb_poly_add(runSum.get(), runSum.get(), value.get(), precision);
         }
-        if (domain != Domain::Everywhere) {
-            continue;
+        if (domain == Domain::Partly) {
+            arb_poly_truncate(runSum.get(), 1);
         }
-        if (run.modulus) {
-            // |g|' is ±g' where g keeps its sign, anything between where it may vanish.
-            if (slope != nullptr) {
-                if (arb_is_negative(runValue.get())) {
-                    arb_neg(runSlope.get(), runSlope.get());
-                } else if (!arb_is_positive(runValue.get())) {
-                    ArbBall flipped;
-                    arb_neg(flipped.get(), runSlope.get());
-                    arb_union(runSlope.get(), runSlope.get(), flipped.get(), precision);
-                }
-            }
-            arb_abs(runValue.get(), runValue.get());
-            if (run.negative) {
-                arb_neg(runValue.get(), runValue.get());
-                arb_neg(runSlope.get(), runSlope.get());
-            }
-        }
-        arb_add(value, value, runValue.get(), precision);
-        if (slope != nullptr) {
-            arb_add(slope, slope, runSlope.get(), precision);
-        }
+        takeModulus(runSum, run, precision);
+        arb_poly_add(series.get(), series.get(), runSum.get(), precision);
+    }
+    if (domain == Domain::Partly) {
+        arb_poly_truncate(series.get(), 1);
     }
     return domain;
 }

@@ -16,12 +16,12 @@ class TrigSumBallFunction : public BallFunction {
 public:
     explicit TrigSumBallFunction(const TrigSum& sum);
 
-    Domain enclose(arb_t value, arb_t slope, const arb_t x, slong precision) const override;
+    Domain taylor(ArbSeries& series, const arb_t x, slong length, slong precision) const override;
     long cost() const override;
-    // Around one pole of a term c·tg^p A or c·ctg^p A (p whole, p > 0, not
-    // under a modulus), f·den^p = c·num^p + (the rest)·den^p has a value
-    // everywhere and vanishes exactly where f does: when it excludes 0 over
-    // x, so does f.
+    // Around one pole of a term c·tg^p A or c·ctg^p A (p whole, p > 0),
+    // f·den^p = c·num^p + (the rest)·den^p has a value everywhere and
+    // vanishes exactly where f does (under a modulus ±|…|, times |den|^p):
+    // when it excludes 0 over x, so does f.
     bool rootlessAroundPoles(const arb_t x, slong precision) const override;
 
 private:
@@ -32,10 +32,9 @@ private:
         ArbBall coefficient;
         std::size_t power = 0;
     };
-    // The powers of x at one ball, with their slopes.
+    // The powers of x at one ball, as series.
     struct Powers {
-        std::vector<ArbBall> values;
-        std::vector<ArbBall> slopes;
+        std::vector<ArbSeries> series;
         std::vector<Domain> domains;
     };
     struct Term {
@@ -52,13 +51,24 @@ private:
     };
 
     std::size_t powerIndex(const Fraction& exponent);
-    void takePowers(Powers& powers, const arb_t x, bool withSlopes, slong precision) const;
-    Domain argumentOf(arb_t argument, arb_t slope, const Term& term, const Powers& powers,
+    void takePowers(Powers& powers, const arb_t x, slong length, slong precision) const;
+    // A series of length 1 where some points have no value: the enclosure
+    // over those that have one.
+    Domain argumentOf(ArbSeries& argument, const Term& term, const Powers& powers, slong length,
                       slong precision) const;
-    Domain termValue(arb_t value, arb_t slope, const Term& term, const Powers& powers,
-                     slong precision) const;
-    bool clearsPole(arb_t cleared, const Term& term, const arb_t rest, const Powers& powers,
-                    slong precision) const;
+    Domain termSeries(ArbSeries& value, const Term& term, const Powers& powers, slong length,
+                      slong precision) const;
+    // The run's sum under its modulus, if any.
+    static void takeModulus(ArbSeries& sum, const Run& run, slong precision);
+    // The one term of the sum without a value somewhere in x, its run, the
+    // sum of the other terms of its run and that of the rest of the sum.
+    struct Pole {
+        const Term* term = nullptr;
+        const Run* run = nullptr;
+        ArbBall runRest;
+        ArbBall rest;
+    };
+    bool clearsPole(arb_t cleared, const Pole& pole, const Powers& powers, slong precision) const;
 
     std::vector<BallPower> powers_;
     std::vector<Run> runs_;

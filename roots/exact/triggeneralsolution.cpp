@@ -1,7 +1,6 @@
 #include "roots/exact/triggeneralsolution.h"
 
 #include "roots/certified/certifiedtrigroots.h"
-#include "roots/exact/exactrootcheck.h"
 #include "roots/exact/exacttext.h"
 #include "roots/exact/trigexactforms.h"
 #include "roots/exact/trigperiod.h"
@@ -42,13 +41,6 @@ bool repeatsAfter(const std::vector<Fraction>& roots, const Fraction& step,
     });
 }
 
-// Holds at two points that are no fraction of π: perhaps at every x.
-bool holdsOffPi(const TrigSum& equation) {
-    const ExactContext context;
-    return ExactRootCheck::holds(equation, ExactNumber::rational(context, Fraction(1, 2))) &&
-           ExactRootCheck::holds(equation, ExactNumber::rational(context, Fraction(1, 3)));
-}
-
 TrigGeneralSolution none(std::string reason) {
     return {{}, std::move(reason)};
 }
@@ -61,16 +53,20 @@ TrigGeneralSolution TrigGeneralSolution::of(const TrigSum& equation) {
         return none(period.reason);
     }
     const Fraction& full = *period.piMultiple;
-    if (holdsOffPi(equation)) {
-        return none("Общее решение не записано: равенство верно и при x = 1/2, и при x = 1/3, "
-                    "так что корни, возможно, заполняют целые отрезки.");
-    }
     Fraction half;
     fmpq_div_2exp(half.get(), full.get(), 1);
     Fraction from;
     fmpq_neg(from.get(), half.get());
-    const std::vector<CertifiedTrigRoot> found =
+    const CertifiedTrigRoots::Found isolated =
         CertifiedTrigRoots::solve(equation, Places, from, half);
+    if (isolated.verdict == RootsVerdict::Identity) {
+        return none("Общее решение не записано: равенство верно при любом x из области "
+                    "определения.");
+    }
+    if (isolated.verdict == RootsVerdict::SomeUnsettled) {
+        return none("Общее решение не записано: не все корни периода удалось найти.");
+    }
+    const std::vector<CertifiedTrigRoot>& found = isolated.roots;
     if (found.size() > static_cast<std::size_t>(MaxFamilies)) {
         return none("Общее решение не записано: на периоде " + ExactText::piMultiple(full) +
                     " больше " + ExactText::rational(Fraction(MaxFamilies, 1)) + " корней.");

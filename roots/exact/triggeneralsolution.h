@@ -10,8 +10,8 @@
 // families x = x₀ + T'k, with T' the least part T/m of the period that the
 // roots repeat after, so that families which merge are written once (πk, not
 // 2πk and π + 2πk). Where that cannot be given the reason says why: no
-// period, a root without an exact form, too many roots, or an equation that
-// holds at points no school root has.
+// period, a root without an exact form, too many roots, a period whose roots
+// could not all be found, or an identity.
 struct TrigGeneralSolution {
     // More roots on one period are not written as families.
     static constexpr int MaxFamilies = 24;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "roots/certified/fraction.h"
+#include "roots/certified/rootsverdict.h"
 
 #include <QString>
 
@@ -16,6 +17,8 @@ struct SegmentEnds {
     QString refusal;
 
     static SegmentEnds read(const QString& from, const QString& to, bool inPi);
-    // "На отрезке корней нет." for none, the cap when the list stops at it, else empty.
-    static QString listNote(std::size_t found, std::size_t cap);
+    // What the segment's list ends with: an identity or a stretch not
+    // settled said so, "На отрезке корней нет." for none, the cap when the
+    // list stops at it, else nothing.
+    static QString listNote(std::size_t found, std::size_t cap, RootsVerdict verdict);
 };

@@ -56,8 +56,8 @@ SegmentAnswer TrigAnswer::segment(const QString& fromText, const QString& toText
     if (!ends.refusal.isEmpty()) {
         return {{}, ends.refusal};
     }
-    const std::vector<CertifiedTrigRoot> found =
+    const CertifiedTrigRoots::Found found =
         CertifiedTrigRoots::solve(equation, places, ends.from, ends.to);
-    return {answerRoots(equation, found, !exponentsRounded),
-            SegmentEnds::listNote(found.size(), CertifiedTrigRoots::MaxRoots)};
+    return {answerRoots(equation, found.roots, !exponentsRounded),
+            SegmentEnds::listNote(found.roots.size(), CertifiedTrigRoots::MaxRoots, found.verdict)};
 }

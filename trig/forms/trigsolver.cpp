@@ -55,7 +55,9 @@ void TrigSolver::PDJXPButton1Click() {
     rootsDialog_.setEquationText(TrigEquationText::of(workspace_.Equation));
     showRoots(workspace_.Roots);
     if (listed == 0) {
-        messages_.show(Message::Error2);
+        showNoRoots(found.verdict);
+    } else {
+        showVerdict(found.verdict);
     }
 }
 
@@ -68,6 +70,12 @@ void TrigSolver::showRoots(const TrigRoots& roots) {
 }
 
 void TrigSolver::ButtonKor1Click() {
+    const TrigRoots& roots = workspace_.Roots;
+    if (roots.Verdict == RootsVerdict::Identity && roots.TrigRootCount == 0) {
+        showNoRoots(roots.Verdict);
+    } else {
+        showVerdict(roots.Verdict);
+    }
     runner_.run(rootsDialog_);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/onebasedtable.h"
 #include "roots/certified/certifiedtrigroot.h"
+#include "roots/certified/rootsverdict.h"
 
 // The roots of the last solve as the roots list shows them, left to right:
 // every root of the equation with −3,5π ≤ x ≤ 3,5π, and beside each the
@@ -16,6 +17,8 @@ struct TrigRoots {
     OneBasedTable<CertifiedTrigRoot, Capacity> Root;
     OneBasedTable<int, Capacity> Column;
     OneBasedTable<bool, Capacity> RunEnd;
+    // Whether these are all the roots in the range, or the equation is an identity.
+    RootsVerdict Verdict = RootsVerdict::AllFound;
 
     bool isFull() const { return TrigRootCount >= Capacity; }
 };

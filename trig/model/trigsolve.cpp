@@ -62,15 +62,17 @@ void TrigSolve::drawAndScan(TrigWorkspace& workspace, CoordinateField& field,
     TrigAxisScan::scan(field, scale, workspace.TrigGraphColor, workspace.Brackets);
 }
 
-std::vector<CertifiedTrigRoot> TrigSolve::certifiedRoots(const TrigSum& equation, int places) {
+CertifiedTrigRoots::Found TrigSolve::certifiedRoots(const TrigSum& equation, int places) {
     return CertifiedTrigRoots::solve(equation, places);
 }
 
 int TrigSolve::listRoots(TrigWorkspace& workspace, const CoordinateField& field,
-                         const AxisScale& scale, const std::vector<CertifiedTrigRoot>& roots) {
+                         const AxisScale& scale, const CertifiedTrigRoots::Found& found) {
     TrigRoots& list = workspace.Roots;
     const TrigRootBrackets& brackets = workspace.Brackets;
+    const std::vector<CertifiedTrigRoot>& roots = found.roots;
     list.TrigRootCount = 0;
+    list.Verdict = found.verdict;
     std::vector<int> runs;
     std::vector<int> rootsInRun(static_cast<std::size_t>(brackets.BracketCount) + 1, 0);
     for (const CertifiedTrigRoot& root : roots) {

@@ -3,7 +3,7 @@
 #include "field/coordinatefield.h"
 #include "platform/color.h"
 #include "records/axisscale.h"
-#include "roots/certified/certifiedtrigroot.h"
+#include "roots/certified/certifiedtrigroots.h"
 #include "roots/certified/trigsum.h"
 #include "trig/model/trigsolvestart.h"
 #include "trig/model/trigworkspace.h"
@@ -28,15 +28,15 @@ TrigSolveStart begin(TrigWorkspace& workspace, CoordinateField& field,
 // roots of the last solve are gone.
 void drawAndScan(TrigWorkspace& workspace, CoordinateField& field, const AxisScale& scale);
 
-// Every root of the equation in the scanned range, at the places: of the
-// committed equation exactly (TrigEquation::Typed), as drawn.
-std::vector<CertifiedTrigRoot> certifiedRoots(const TrigSum& equation, int places);
+// Every root of the equation in the scanned range, at the places, and the
+// verdict: of the committed equation exactly (TrigEquation::Typed), as drawn.
+CertifiedTrigRoots::Found certifiedRoots(const TrigSum& equation, int places);
 
-// Writes the roots into the workspace with the columns the period tool
-// measures them at, from the runs of the last scan, and keeps the graph drawn
-// among the field's graphs with them; returns TrigRootCount.
+// Writes the roots and the verdict into the workspace with the columns the
+// period tool measures them at, from the runs of the last scan, and keeps the
+// graph drawn among the field's graphs with them; returns TrigRootCount.
 int listRoots(TrigWorkspace& workspace, const CoordinateField& field, const AxisScale& scale,
-              const std::vector<CertifiedTrigRoot>& roots);
+              const CertifiedTrigRoots::Found& found);
 
 // The three in a row: draws, scans and lists the roots at the places.
 int drawAndFindRoots(TrigWorkspace& workspace, CoordinateField& field, const AxisScale& scale,

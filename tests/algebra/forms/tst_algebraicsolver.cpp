@@ -85,6 +85,8 @@ private slots:
     void listHoldsEveryRootInView();
     void aLongListStaysOnTheScreen();
     void undoListsTheRootsOfTheGraphNowOnTop();
+    void identityIsToldOnSolvingAndOnTheRootsButton();
+    void multipleRootIsListedOnce();
 };
 
 void TestAlgebraicSolver::withoutEquationEveryStepRefuses() {
@@ -434,6 +436,31 @@ void TestAlgebraicSolver::undoListsTheRootsOfTheGraphNowOnTop() {
     QCOMPARE(cubic, (QStringList{"-3", "1", "1,01"}));
     QVERIFY(tab.solver.hasRootsToShow());
     QVERIFY(tab.script.shownNames().isEmpty());
+}
+
+// x − x: the search and the refinement each tell the identity in place of
+// "no roots", and so does the roots button.
+void TestAlgebraicSolver::identityIsToldOnSolvingAndOnTheRootsButton() {
+    Tab tab;
+    tab.noMoreAsking(2);
+    tab.solve({{1, 1}, {-1, 1}});
+    QCOMPARE(tab.script.shownNames(), (QStringList{"MessageBox", "MessageBox"}));
+    for (const DialogScript::Shown& shown : tab.script.shown()) {
+        QCOMPARE(shown.title, SolverActions::rootsCaption());
+        QCOMPARE(shown.text, SolverActions::identityText());
+    }
+    tab.solver.ButtonKorniClick();
+    QCOMPARE(tab.script.shownNames().size(), 3);
+    QCOMPARE(tab.script.shown().back().text, SolverActions::identityText());
+}
+
+// (x^0,37 − 1)³ written out: the triple root by balls, listed once.
+void TestAlgebraicSolver::multipleRootIsListedOnce() {
+    Tab tab;
+    tab.noMoreAsking(3);
+    tab.solve({{1, 1.11}, {-3, 0.74}, {3, 0.37}, {-1, FreeExp}});
+    QVERIFY(tab.script.shownNames().isEmpty());
+    QCOMPARE(tab.lines(), QStringList{"1"});
 }
 
 KURVINEL_TEST_MAIN(TestAlgebraicSolver)

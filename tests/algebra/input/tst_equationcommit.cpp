@@ -174,8 +174,9 @@ void TestEquationCommit::certifiedSolveReadsTheTextsNotTheDoubles() {
     equation.Normalize();
     const RootRefinement::ViewRange view{-11.0, 11.0};
     for (const int places : {9, 12, 15}) {
-        QCOMPARE(RootRefinement::rootTexts(RootRefinement::certifiedRoots(equation, view, places)),
-                 QStringList{"0,123456789"});
+        QCOMPARE(
+            RootRefinement::rootTexts(RootRefinement::certifiedRoots(equation, view, places).roots),
+            QStringList{"0,123456789"});
     }
 }
 

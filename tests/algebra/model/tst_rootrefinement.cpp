@@ -28,15 +28,15 @@ struct Solving {
         commitEquation(workspace.Equation, terms);
         AlgebraicPlot::plot(workspace, field.field, field.scale, random);
         RootSearch::search(workspace, field.field, field.scale);
-        const std::vector<double> found = RootRefinement::certifiedRoots(
+        const CertifiedAlgebraicRoots::Found found = RootRefinement::certifiedRoots(
             workspace.Equation, RootRefinement::viewRange(field.scale), digits);
-        if (found.empty()) {
-            RootRefinement::markNoRoots(workspace);
+        if (found.roots.empty()) {
+            RootRefinement::markNoRoots(workspace, found.verdict);
             return {};
         }
         const std::vector<double> roots =
-            RootRefinement::listOrder(found, workspace.Equation, workspace.Intervals, digits);
-        RootRefinement::recordRoots(workspace, roots);
+            RootRefinement::listOrder(found.roots, workspace.Equation, workspace.Intervals, digits);
+        RootRefinement::recordRoots(workspace, roots, found.verdict);
         return RootRefinement::rootTexts(roots);
     }
 };

@@ -165,6 +165,31 @@ def trig():
     print("sin x - 0,5 x", [repr(float(mpmath.mpf(t.numerator) / t.denominator * PI)) for t in ts])
 
 
+def multiple():
+    """Roots of higher multiplicity, at domain ends and beside poles."""
+    n = range(-5, 6)
+    whole = within([Fraction(k) for k in n])
+    print("sin 2x - 2 sin x @3", texts(whole, 3))
+    print("sin 3x - 3 sin x @15", texts(whole, 15))
+    sixths = within([Fraction(1, 6) + 2 * k for k in n] + [Fraction(5, 6) + 2 * k for k in n])
+    print("(sin x - 0,5)^3 written out @15", texts(sixths, 15))
+    print("sin^5 x @6", texts(whole, 6))
+    a = mpmath.asin(mpmath.sqrt(mpmath.mpf(2) / 10**27)) / PI
+    print("sin^2 x - 2E-27 @15", texts(within_mp([s * a + k for s in (1, -1) for k in n]), 15))
+    print("sin(x)^0,5 @2", texts(whole, 2))
+    t = mpmath.atan(mpmath.mpf(10) ** 13) / PI
+    print("tg x - 1E13 @15", texts(within_mp([t + k for k in n]), 15))
+    c = mpmath.acot(mpmath.mpf(10) ** 13) / PI
+    print("ctg x - 1E13 @15", texts(within_mp([c + k for k in n]), 15))
+    d = mpmath.mpf("0.15") / PI
+    print("sin(2x + 0,3) - 2 sin(x + 0,15) @12", texts(within_mp([k - d for k in n]), 12))
+    print("(x^0,37 - 1)^3 written out @15", texts([Fraction(1)], 15))
+    print("(x^0,37 - 1)^5 written out @15", texts([Fraction(1)], 15))
+    print("(x^0,37 - 2)^4 written out @15",
+          texts([mpmath.mpf(2) ** (mpmath.mpf(100) / 37)], 15))
+
+
 if __name__ == "__main__":
     algebraic()
     trig()
+    multiple()

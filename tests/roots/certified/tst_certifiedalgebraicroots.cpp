@@ -6,6 +6,7 @@
 #include <QStringList>
 
 Q_DECLARE_METATYPE(PowerSum)
+Q_DECLARE_METATYPE(RootsVerdict)
 
 namespace {
 
@@ -49,6 +50,8 @@ private slots:
     void listsEveryRootOnceWithEveryDigit();
     void endsOnInputsBeyondReason_data();
     void endsOnInputsBeyondReason();
+    void listsRootsOfEveryMultiplicity_data();
+    void listsRootsOfEveryMultiplicity();
 };
 
 void TestCertifiedAlgebraicRoots::listsEveryRootOnceWithEveryDigit_data() {
@@ -143,7 +146,8 @@ void TestCertifiedAlgebraicRoots::listsEveryRootOnceWithEveryDigit() {
     QFETCH(int, places);
     QFETCH(QStringList, expected);
     QCOMPARE(rootTexts(CertifiedAlgebraicRoots::solve(sum, Fraction::exactly(left),
-                                                      Fraction::exactly(right), places)),
+                                                      Fraction::exactly(right), places)
+                           .roots),
              expected);
 }
 
@@ -160,11 +164,45 @@ void TestCertifiedAlgebraicRoots::endsOnInputsBeyondReason_data() {
 void TestCertifiedAlgebraicRoots::endsOnInputsBeyondReason() {
     QFETCH(PowerSum, sum);
     const std::vector<double> roots =
-        CertifiedAlgebraicRoots::solve(sum, Fraction(-11), Fraction(11), 15);
+        CertifiedAlgebraicRoots::solve(sum, Fraction(-11), Fraction(11), 15).roots;
     for (std::size_t k = 0; k < roots.size(); ++k) {
         QVERIFY(-11.0 <= roots[k] && roots[k] <= 11.0);
         QVERIFY(k == 0 || roots[k - 1] < roots[k]);
     }
+}
+
+// Multiple roots of fractional powers, which the ball path takes (the
+// exponents' common denominator 100 makes too high a polynomial), and
+// identities, each with the verdict. Expected texts: reference_roots.py.
+void TestCertifiedAlgebraicRoots::listsRootsOfEveryMultiplicity_data() {
+    QTest::addColumn<PowerSum>("sum");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<RootsVerdict>("verdict");
+
+    QTest::newRow("(x^0,37 − 1)³ written out") << equation({{1, 1.11}, {-3, 0.74}, {3, 0.37}}, -1)
+                                               << QStringList{"1"} << RootsVerdict::AllFound;
+    QTest::newRow("(x^0,37 − 1)⁵ written out")
+        << equation({{1, 1.85}, {-5, 1.48}, {10, 1.11}, {-10, 0.74}, {5, 0.37}}, -1)
+        << QStringList{"1"} << RootsVerdict::AllFound;
+    QTest::newRow("(x^0,37 − 2)⁴ written out: touching")
+        << equation({{1, 1.48}, {-8, 1.11}, {24, 0.74}, {-32, 0.37}}, 16)
+        << QStringList{"6,51020377953253"} << RootsVerdict::AllFound;
+    QTest::newRow("x − x: an identity")
+        << equation({{1, 1}, {-1, 1}}, 0) << QStringList{} << RootsVerdict::Identity;
+    QTest::newRow("x^0,37 − x^0,37: an identity where x has a value")
+        << equation({{1, 0.37}, {-1, 0.37}, {1, 1.11}, {-1, 1.11}}, 0) << QStringList{}
+        << RootsVerdict::Identity;
+    QTest::newRow("0,1x + 0,2x − 0,3x + 1: no root")
+        << equation({{0.1, 1}, {0.2, 1}, {-0.3, 1}}, 1) << QStringList{} << RootsVerdict::AllFound;
+}
+
+void TestCertifiedAlgebraicRoots::listsRootsOfEveryMultiplicity() {
+    QFETCH(PowerSum, sum);
+    QFETCH(QStringList, expected);
+    QFETCH(RootsVerdict, verdict);
+    const CertifiedAlgebraicRoots::Found found = CertifiedAlgebraicRoots::solve(sum, -11, 11, 15);
+    QCOMPARE(rootTexts(found.roots), expected);
+    QCOMPARE(found.verdict, verdict);
 }
 
 KURVINEL_TEST_MAIN(TestCertifiedAlgebraicRoots)

@@ -8,6 +8,7 @@
 #include <cmath>
 
 Q_DECLARE_METATYPE(TrigSum)
+Q_DECLARE_METATYPE(RootsVerdict)
 
 namespace {
 
@@ -52,6 +53,11 @@ private slots:
     void givesTheRootAndItsMultipleInFull();
     void endsOnInputsBeyondReason_data();
     void endsOnInputsBeyondReason();
+    void listsRootsOfEveryMultiplicity_data();
+    void listsRootsOfEveryMultiplicity();
+    void neverSaysNoRootsWhileOneMayLie_data();
+    void neverSaysNoRootsWhileOneMayLie();
+
     void isolatesOverAChosenRange_data();
     void isolatesOverAChosenRange();
 };
@@ -124,9 +130,9 @@ void TestCertifiedTrigRoots::listsEveryRootOnceWithEveryDigit() {
     QFETCH(TrigSum, sum);
     QFETCH(int, places);
     QFETCH(QStringList, expected);
-    QCOMPARE(
-        rootTexts(fieldOf(CertifiedTrigRoots::solve(sum, places), &CertifiedTrigRoot::piMultiple)),
-        expected);
+    QCOMPARE(rootTexts(fieldOf(CertifiedTrigRoots::solve(sum, places).roots,
+                               &CertifiedTrigRoot::piMultiple)),
+             expected);
 }
 
 void TestCertifiedTrigRoots::givesTheRootAndItsMultipleInFull_data() {
@@ -154,7 +160,7 @@ void TestCertifiedTrigRoots::givesTheRootAndItsMultipleInFull() {
     QFETCH(TrigSum, sum);
     QFETCH(QStringList, expectedInFull);
     QFETCH(std::vector<double>, expectedX);
-    const std::vector<CertifiedTrigRoot> roots = CertifiedTrigRoots::solve(sum, 2);
+    const std::vector<CertifiedTrigRoot> roots = CertifiedTrigRoots::solve(sum, 2).roots;
     QCOMPARE(rootTexts(fieldOf(roots, &CertifiedTrigRoot::fullPiMultiple)), expectedInFull);
     QCOMPARE(fieldOf(roots, &CertifiedTrigRoot::x), expectedX);
 }
@@ -174,12 +180,105 @@ void TestCertifiedTrigRoots::endsOnInputsBeyondReason_data() {
 
 void TestCertifiedTrigRoots::endsOnInputsBeyondReason() {
     QFETCH(TrigSum, sum);
-    const std::vector<CertifiedTrigRoot> roots = CertifiedTrigRoots::solve(sum, 15);
+    const std::vector<CertifiedTrigRoot> roots = CertifiedTrigRoots::solve(sum, 15).roots;
     QVERIFY(roots.size() <= CertifiedTrigRoots::MaxRoots);
     for (std::size_t k = 0; k < roots.size(); ++k) {
         QVERIFY(std::abs(roots[k].piMultiple) <= CertifiedTrigRoots::Reach);
         QVERIFY(k == 0 || roots[k - 1].x < roots[k].x);
     }
+}
+
+// Multiple roots (listed once, whatever their order), roots where a power's
+// domain ends with the value 0, roots a few 1E-14 beside a pole, and
+// identities; each with the verdict. Expected texts: reference_roots.py.
+void TestCertifiedTrigRoots::listsRootsOfEveryMultiplicity_data() {
+    QTest::addColumn<TrigSum>("sum");
+    QTest::addColumn<int>("places");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<RootsVerdict>("verdict");
+
+    const QStringList whole{"-3", "-2", "-1", "0", "1", "2", "3"};
+    const Items twoX = {{2, 1}};
+    const Items threeX = {{3, 1}};
+    QTest::newRow("sin 2x − 2 sin x: triple at even kπ")
+        << equation({term(1, Function::Sin, 1, twoX), term(-2, Function::Sin, 1, X)}, 0) << 3
+        << whole << RootsVerdict::AllFound;
+    QTest::newRow("sin 3x − 3 sin x = −4 sin³ x")
+        << equation({term(1, Function::Sin, 1, threeX), term(-3, Function::Sin, 1, X)}, 0) << 15
+        << whole << RootsVerdict::AllFound;
+    QTest::newRow("(sin x − 0,5)³ written out")
+        << equation({term(1, Function::Sin, 3, X), term(-1.5, Function::Sin, 2, X),
+                     term(0.75, Function::Sin, 1, X)},
+                    -0.125)
+        << 15 << QStringList{"-3,16666666666667", "-1,83333333333333", "-1,16666666666667",
+                             "0,166666666666667", "0,833333333333333", "2,16666666666667",
+                             "2,83333333333333"}
+        << RootsVerdict::AllFound;
+    QTest::newRow("sin⁴ x: order 4")
+        << equation({term(1, Function::Sin, 4, X)}, 0) << 6 << whole << RootsVerdict::AllFound;
+    QTest::newRow("sin⁵ x: order 5")
+        << equation({term(1, Function::Sin, 5, X)}, 0) << 6 << whole << RootsVerdict::AllFound;
+    QTest::newRow("sin² x − 2E-27: two roots beside each kπ, none at it")
+        << equation({term(1, Function::Sin, 2, X)}, -2e-27) << 15
+        << QStringList{"-3,00000000000001", "-2,99999999999999", "-2,00000000000001",
+                       "-1,99999999999999", "-1,00000000000001", "-0,999999999999986",
+                       "-1,4E-14",          "1,4E-14",           "0,999999999999986",
+                       "1,00000000000001",  "1,99999999999999",  "2,00000000000001",
+                       "2,99999999999999",  "3,00000000000001"}
+        << RootsVerdict::AllFound;
+    QTest::newRow("sin(x)^0,5: 0 where its domain ends")
+        << equation({term(1, Function::Sin, 0.5, X)}, 0) << 2 << whole << RootsVerdict::AllFound;
+    QTest::newRow("tg x − 1E13: 3E-14 left of each pole")
+        << equation({term(1, Function::Tg, 1, X)}, -1e13) << 15
+        << QStringList{"-2,50000000000003", "-1,50000000000003", "-0,500000000000032",
+                       "0,499999999999968", "1,49999999999997",  "2,49999999999997",
+                       "3,49999999999997"}
+        << RootsVerdict::AllFound;
+    QTest::newRow("ctg x − 1E13: 3E-14 right of each pole")
+        << equation({term(1, Function::Ctg, 1, X)}, -1e13) << 15
+        << QStringList{"-2,99999999999997", "-1,99999999999997", "-0,999999999999968", "3,2E-14",
+                       "1,00000000000003",  "2,00000000000003",  "3,00000000000003"}
+        << RootsVerdict::AllFound;
+    QTest::newRow("sin(2x + 0,3) − 2 sin(x + 0,15): triple roots off the ticks")
+        << equation({term(1, Function::Sin, 1, {{2, 1}, {0.3, 0}}),
+                     term(-2, Function::Sin, 1, {{1, 1}, {0.15, 0}})},
+                    0)
+        << 12
+        << QStringList{"-3,047746482928", "-2,047746482928", "-1,047746482928", "-0,047746482928",
+                       "0,952253517072",  "1,952253517072",  "2,952253517072"}
+        << RootsVerdict::AllFound;
+    QTest::newRow("sin 3x − 3 sin x + 4 sin³ x: an identity")
+        << equation({term(1, Function::Sin, 1, threeX), term(-3, Function::Sin, 1, X),
+                     term(4, Function::Sin, 3, X)},
+                    0)
+        << 5 << QStringList{} << RootsVerdict::Identity;
+    QTest::newRow("sin x − sin x: an identity")
+        << equation({term(1, Function::Sin, 1, X), term(-1, Function::Sin, 1, X)}, 0) << 5
+        << QStringList{} << RootsVerdict::Identity;
+}
+
+void TestCertifiedTrigRoots::listsRootsOfEveryMultiplicity() {
+    QFETCH(TrigSum, sum);
+    QFETCH(int, places);
+    QFETCH(QStringList, expected);
+    QFETCH(RootsVerdict, verdict);
+    const CertifiedTrigRoots::Found found = CertifiedTrigRoots::solve(sum, places);
+    QCOMPARE(rootTexts(fieldOf(found.roots, &CertifiedTrigRoot::piMultiple)), expected);
+    QCOMPARE(found.verdict, verdict);
+}
+
+// Where the work allowed runs out before a stretch is settled, the verdict
+// says so: an empty list never stands for "no roots" there.
+void TestCertifiedTrigRoots::neverSaysNoRootsWhileOneMayLie_data() {
+    QTest::addColumn<TrigSum>("sum");
+
+    QTest::newRow("sin(x^50)") << equation({term(1, Function::Sin, 1, {{1, 50}})}, 0);
+    QTest::newRow("sin(1E300x)") << equation({term(1, Function::Sin, 1, {{1e300, 1}})}, 0);
+}
+
+void TestCertifiedTrigRoots::neverSaysNoRootsWhileOneMayLie() {
+    QFETCH(TrigSum, sum);
+    QCOMPARE(CertifiedTrigRoots::solve(sum, 15).verdict, RootsVerdict::SomeUnsettled);
 }
 
 void TestCertifiedTrigRoots::isolatesOverAChosenRange_data() {
@@ -206,9 +305,10 @@ void TestCertifiedTrigRoots::isolatesOverAChosenRange() {
     QFETCH(int, toNumerator);
     QFETCH(int, denominator);
     QFETCH(QList<double>, expected);
-    const auto roots = CertifiedTrigRoots::solve(sum, 3, Fraction(fromNumerator, denominator),
+    const auto found = CertifiedTrigRoots::solve(sum, 3, Fraction(fromNumerator, denominator),
                                                  Fraction(toNumerator, denominator));
-    const std::vector<double> multiples = fieldOf(roots, &CertifiedTrigRoot::piMultiple);
+    QCOMPARE(found.verdict, RootsVerdict::AllFound);
+    const std::vector<double> multiples = fieldOf(found.roots, &CertifiedTrigRoot::piMultiple);
     QCOMPARE(QList<double>(multiples.begin(), multiples.end()), expected);
 }
 

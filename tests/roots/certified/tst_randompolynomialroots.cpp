@@ -230,8 +230,10 @@ void TestRandomPolynomialRoots::listsTheKnownRootsAtEveryPrecision() {
                 fmpq_set_si(root, numerator, static_cast<ulong>(denominator));
                 expected.push_back(ReferenceRounding::rounded(root, places));
             }
-            const std::vector<double> found = CertifiedAlgebraicRoots::solve(
-                c.sum, Fraction(c.left, Thousand), Fraction(c.right, Thousand), places);
+            const std::vector<double> found =
+                CertifiedAlgebraicRoots::solve(c.sum, Fraction(c.left, Thousand),
+                                               Fraction(c.right, Thousand), places)
+                    .roots;
             QVERIFY2(found == expected,
                      qPrintable(c.description + QStringLiteral(" at %1 places: ").arg(places) +
                                 rootTexts(found).join("; ") + " instead of " +

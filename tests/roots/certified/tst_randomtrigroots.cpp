@@ -167,7 +167,8 @@ void TestRandomTrigRoots::listsTheKnownRootsWithEveryDigit() {
             }
             std::vector<double> found;
             std::vector<double> foundInFull;
-            for (const CertifiedTrigRoot& root : CertifiedTrigRoots::solve(equation, places)) {
+            for (const CertifiedTrigRoot& root :
+                 CertifiedTrigRoots::solve(equation, places).roots) {
                 found.push_back(root.piMultiple);
                 foundInFull.push_back(root.fullPiMultiple);
             }

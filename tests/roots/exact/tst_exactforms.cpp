@@ -38,13 +38,14 @@ QStringList piTexts(const std::vector<std::optional<Fraction>>& forms) {
 QStringList algebraicForms(const PowerSum& equation, int places, double left, double right) {
     const Fraction lo = typed(left);
     const Fraction hi = typed(right);
-    const std::vector<double> listed = CertifiedAlgebraicRoots::solve(equation, lo, hi, places);
+    const std::vector<double> listed =
+        CertifiedAlgebraicRoots::solve(equation, lo, hi, places).roots;
     return texts(AlgebraicExactForms::of(equation, listed, places, lo, hi));
 }
 
 QStringList trigForms(const TrigSum& equation, const Fraction& from, const Fraction& to) {
     return piTexts(
-        TrigExactForms::of(equation, CertifiedTrigRoots::solve(equation, Places, from, to)));
+        TrigExactForms::of(equation, CertifiedTrigRoots::solve(equation, Places, from, to).roots));
 }
 
 } // namespace
@@ -224,8 +225,7 @@ void TestExactForms::saysWhyThereIsNoGeneralSolution_data() {
     QTest::newRow("sin 0 = 0: no x")
         << trig({term(1, Function::Sin, 1, {})}, 1) << "не зависит от x";
     QTest::newRow("sin² x + cos² x = 1: an identity")
-        << trig({term(1, Function::Sin, 2), term(1, Function::Cos, 2)}, -1)
-        << "возможно, заполняют целые отрезки";
+        << trig({term(1, Function::Sin, 2), term(1, Function::Cos, 2)}, -1) << "верно при любом x";
     QTest::newRow("sin 30x + sin x = 0: too many roots")
         << trig({term(1, Function::Sin, 1, {{30, 1}}), term(1, Function::Sin)}, 0)
         << "больше 24 корней";

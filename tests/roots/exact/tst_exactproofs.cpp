@@ -38,7 +38,7 @@ void tenToMinus(arb_t result, int digits) {
 std::vector<BallIsolator::Bracket> narrowBrackets(const BallFunction& function, double lo,
                                                   double hi) {
     const BallIsolator isolator(function, WorkBudget);
-    std::vector<BallIsolator::Bracket> brackets = isolator.isolate(Dyadic(lo), Dyadic(hi));
+    std::vector<BallIsolator::Bracket> brackets = isolator.isolate(Dyadic(lo), Dyadic(hi)).roots;
     arb_t width;
     arb_t limit;
     arb_init(width);
@@ -168,7 +168,7 @@ void TestExactProofs::provenFractionsOfPiAgreeWithTheEnclosures() {
                 const TrigSum equation = trig({term(1, function, 1, {{slope, 1}})}, -value);
                 const TrigSumBallFunction ballFunction(equation);
                 const auto brackets = narrowBrackets(ballFunction, -11.5, 11.5);
-                const auto roots = CertifiedTrigRoots::solve(equation, 3);
+                const auto roots = CertifiedTrigRoots::solve(equation, 3).roots;
                 const auto forms = TrigExactForms::of(equation, roots);
                 const ExactContext context;
                 for (const auto& form : forms) {

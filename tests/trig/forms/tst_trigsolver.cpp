@@ -108,6 +108,9 @@ private slots:
     void listHoldsEveryRootInRange_data();
     void listHoldsEveryRootInRange();
     void undoListsTheRootsOfTheGraphNowOnTop();
+    void multipleRootsAreListedOnce();
+    void identityIsToldOnSolvingAndOnTheRootsButton();
+    void unsettledStretchIsToldOnSolvingAndOnTheRootsButton();
 };
 
 void TestTrigSolver::withoutEquationOnlyReports() {
@@ -428,6 +431,48 @@ void TestTrigSolver::undoListsTheRootsOfTheGraphNowOnTop() {
     QCOMPARE(squared.front(), QStringLiteral("-3,003p"));
     QCOMPARE(tab.workspace->Roots.TrigRootCount, 14);
     QVERIFY(tab.script.finished());
+}
+
+// sin 2x − 2 sin x: simple roots at odd kπ, triple ones at even kπ, each
+// listed once, without a message.
+void TestTrigSolver::multipleRootsAreListedOnce() {
+    Tab tab;
+    answerPrecision(tab.script, "3");
+    tab.solve({Term{.argument = {{2.0, 1.0}}}, Term{.coefficient = -2.0}});
+    QCOMPARE(tab.script.shownNames(), QStringList{"FormToch"});
+    QCOMPARE(tab.captions(), SinXRoots);
+}
+
+void TestTrigSolver::identityIsToldOnSolvingAndOnTheRootsButton() {
+    Tab tab;
+    answerPrecision(tab.script, "3");
+    // sin x − sin x: 0 wherever x is.
+    tab.solve({Term{}, Term{.coefficient = -1.0}});
+    QCOMPARE(tab.script.shownNames(), (QStringList{"FormToch", "MessageBox"}));
+    QCOMPARE(tab.script.shown().back().title, SolverActions::rootsCaption());
+    QCOMPARE(tab.script.shown().back().text, SolverActions::identityText());
+    QVERIFY(tab.captions().isEmpty());
+    QVERIFY(tab.field.countOf(Colors::Red) > 0);
+
+    tab.solver.ButtonKor1Click();
+    QCOMPARE(tab.script.shownNames(),
+             (QStringList{"FormToch", "MessageBox", "MessageBox", "Formkor1"}));
+    QCOMPARE(tab.script.shown()[2].text, SolverActions::identityText());
+}
+
+void TestTrigSolver::unsettledStretchIsToldOnSolvingAndOnTheRootsButton() {
+    Tab tab;
+    answerPrecision(tab.script, "3");
+    // sin(x^50): more roots near ±11 than any working precision tells apart.
+    tab.solve({Term{.argument = {{1.0, 50.0}}}, Empty});
+    QCOMPARE(tab.script.shownNames(), (QStringList{"FormToch", "MessageBox"}));
+    QCOMPARE(tab.script.shown().back().title, SolverActions::rootsCaption());
+    QCOMPARE(tab.script.shown().back().text, SolverActions::unsettledText());
+
+    tab.solver.ButtonKor1Click();
+    QCOMPARE(tab.script.shownNames(),
+             (QStringList{"FormToch", "MessageBox", "MessageBox", "Formkor1"}));
+    QCOMPARE(tab.script.shown()[2].text, SolverActions::unsettledText());
 }
 
 KURVINEL_TEST_MAIN(TestTrigSolver)

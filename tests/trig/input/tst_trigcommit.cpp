@@ -325,7 +325,7 @@ void TestTrigCommit::certifiedSolveReadsTheTextsNotTheDoubles() {
     TrigEquation equation;
     TrigCommit::read(terms, QStringLiteral("-0,99999999999999999")).writeTo(equation);
     std::vector<double> multiples;
-    for (const CertifiedTrigRoot& root : CertifiedTrigRoots::solve(equation.Typed, 12)) {
+    for (const CertifiedTrigRoot& root : CertifiedTrigRoots::solve(equation.Typed, 12).roots) {
         multiples.push_back(root.piMultiple);
     }
     QCOMPARE(rootTexts(multiples), (QStringList{"-2,000000001424", "-1,999999998576", "-1,424E-9",
