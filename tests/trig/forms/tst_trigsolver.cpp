@@ -99,6 +99,7 @@ private slots:
     void answerGivesTheExamAnswer();
     void answerOpensFromTheMenuAndCtrlO();
     void answerAfterRoundingGivesNoExactForm();
+    void answerSaysWhenASegmentIsNotSettled();
     void usedColourIsRefusedAlsoAfterClearing();
     void solveWithoutRootsEmptiesTheList();
     void precisionIsAskedOnEverySolve();
@@ -197,6 +198,32 @@ void TestTrigSolver::answerAfterRoundingGivesNoExactForm() {
     for (const QString& root : roots) {
         QVERIFY2(root.startsWith("x ≈ "), qPrintable(root));
     }
+}
+
+void TestTrigSolver::answerSaysWhenASegmentIsNotSettled() {
+    Tab tab;
+    answerPrecision(tab.script, "3");
+    tab.script.expect("MessageBox");
+    // sin(x^50) = 0: its roots crowd beyond the work allowed.
+    tab.solve({Term{.argument = {Item{.exponent = 50}}}, Empty});
+    QString message;
+    QString general;
+    tab.script.expect("FormOtvet", [&](QDialog& dialog) {
+        if (const auto* label = dialog.findChild<QLabel*>("LabelGeneral")) {
+            general = label->text();
+        }
+        Gesture::type(dialog, "EditOt", "1");
+        Gesture::type(dialog, "EditDo", "2");
+        Gesture::click(dialog, "ButtonSegment");
+        if (const auto* label = dialog.findChild<QLabel*>("SegmentMessage")) {
+            message = label->text();
+        }
+        Gesture::click(dialog, "ButtonOK");
+    });
+    tab.solver.ButtonOtvetClick();
+    QVERIFY(tab.script.finished());
+    QCOMPARE(message, QStringLiteral("Не все корни удалось найти: показаны найденные."));
+    QVERIFY(general.contains("не линеен"));
 }
 
 void TestTrigSolver::solveListsTheRootsAndTheButtonShowsThem() {
