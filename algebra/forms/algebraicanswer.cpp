@@ -55,6 +55,7 @@ QString summaryOf(const std::vector<AnswerRoot>& roots) {
 AnswerSheet AlgebraicAnswer::sheet(ModalRunner& runner) const {
     AnswerSheet sheet;
     sheet.equation = equationText;
+    sheet.rootsNote = AnswerSheet::noteOf(verdict);
     sheet.roots = answerRoots(equation, roots, places, left, right);
     sheet.summary = summaryOf(sheet.roots);
     sheet.segmentHint = QStringLiteral("Концы отрезка — числа: 1,5 или дробь -7/2.");

@@ -19,6 +19,8 @@ struct AlgebraicAnswer {
     // The roots as listed, in the list's order, rounded to the places.
     std::vector<double> roots;
     int places = 0;
+    // Whether the list holds every root.
+    RootsVerdict verdict = RootsVerdict::AllFound;
     // The range the list covers.
     Fraction left;
     Fraction right;

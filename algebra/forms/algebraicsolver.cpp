@@ -50,6 +50,7 @@ AlgebraicAnswer AlgebraicSolver::listingOf(const PlotRecord& record, int k) cons
     // Without the places on record, no rounding is known to match: decimals only.
     const auto places = recordPlaces_.find(k);
     listing.places = places != recordPlaces_.end() ? places->second : NoPlacesKnown;
+    listing.verdict = record.Verdict;
     const RootRefinement::ViewRange view = RootRefinement::viewRange(scale_);
     listing.left = Fraction::exactly(view.left);
     listing.right = Fraction::exactly(view.right);
@@ -119,6 +120,7 @@ void AlgebraicSolver::ButtonChisClick() {
                                     AlgebraicEquationText::of(workspace_.Equation),
                                     {},
                                     found.places,
+                                    found.verdict,
                                     Fraction::exactly(view.left),
                                     Fraction::exactly(view.right)});
         workspace_.ListedRootCount = 0;
@@ -141,9 +143,9 @@ void AlgebraicSolver::ButtonChisClick() {
         recordPlaces_[record] = found.places;
     }
     RootRefinement::recordRoots(workspace_, roots, found.verdict);
-    keepListing(AlgebraicAnswer{workspace_.Equation.Typed,
-                                AlgebraicEquationText::of(workspace_.Equation), roots, found.places,
-                                Fraction::exactly(view.left), Fraction::exactly(view.right)});
+    keepListing(AlgebraicAnswer{
+        workspace_.Equation.Typed, AlgebraicEquationText::of(workspace_.Equation), roots,
+        found.places, found.verdict, Fraction::exactly(view.left), Fraction::exactly(view.right)});
     showVerdict(found.verdict);
 }
 

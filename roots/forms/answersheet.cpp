@@ -1,5 +1,7 @@
 #include "roots/forms/answersheet.h"
 
+#include "roots/forms/solveractions.h"
+
 QString AnswerRoot::line() const {
     if (!exact.isEmpty()) {
         return QStringLiteral("x = ") + exact;
@@ -10,4 +12,16 @@ QString AnswerRoot::line() const {
         shown.replace(0, 1, QStringLiteral("−"));
     }
     return QStringLiteral("x ≈ ") + shown;
+}
+
+QString AnswerSheet::noteOf(RootsVerdict verdict) {
+    switch (verdict) {
+    case RootsVerdict::SomeUnsettled:
+        return SolverActions::unsettledText() + QLatin1Char('.');
+    case RootsVerdict::Identity:
+        return SolverActions::identityText() + QLatin1Char('.');
+    case RootsVerdict::AllFound:
+        break;
+    }
+    return {};
 }

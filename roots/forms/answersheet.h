@@ -1,5 +1,7 @@
 #pragma once
 
+#include "roots/certified/rootsverdict.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -31,6 +33,9 @@ struct AnswerSheet {
     // Where the equation solved differs from the one typed; no exact form then.
     QString warning;
     std::vector<AnswerRoot> roots;
+    // What the solve could not settle, or that the equation is an identity;
+    // empty when every root is listed.
+    QString rootsNote;
     // The roots in one line as the answer is written, "Ответ: x = ±√2";
     // empty where there is none to write.
     QString summary;
@@ -42,4 +47,7 @@ struct AnswerSheet {
     QString segmentHint;
     // The roots on the segment between the two ends as typed.
     std::function<SegmentAnswer(const QString& from, const QString& to)> segment;
+
+    // The note of a solve's verdict: the roots dialogs' words, or nothing.
+    static QString noteOf(RootsVerdict verdict);
 };

@@ -1,7 +1,7 @@
 #include "roots/forms/segmentends.h"
 
 #include "roots/exact/segmentend.h"
-#include "roots/forms/solveractions.h"
+#include "roots/forms/answersheet.h"
 
 SegmentEnds SegmentEnds::read(const QString& from, const QString& to, bool inPi) {
     const auto lo = SegmentEnd::read(from.toStdString(), inPi);
@@ -21,11 +21,8 @@ SegmentEnds SegmentEnds::read(const QString& from, const QString& to, bool inPi)
 }
 
 QString SegmentEnds::listNote(std::size_t found, std::size_t cap, RootsVerdict verdict) {
-    if (verdict == RootsVerdict::Identity) {
-        return SolverActions::identityText() + QLatin1Char('.');
-    }
-    if (verdict == RootsVerdict::SomeUnsettled) {
-        return SolverActions::unsettledText() + QLatin1Char('.');
+    if (verdict != RootsVerdict::AllFound) {
+        return AnswerSheet::noteOf(verdict);
     }
     if (found == 0) {
         return QStringLiteral("На отрезке корней нет.");

@@ -150,6 +150,9 @@ void TFormOtvet::setSheet(AnswerSheet sheet) {
     for (const AnswerRoot& root : sheet_.roots) {
         addLine(*sheetLines_, root.line(), QStringLiteral("AnswerRoot%1").arg(++k));
     }
+    if (!sheet_.rootsNote.isEmpty()) {
+        addLine(*sheetLines_, sheet_.rootsNote, QStringLiteral("LabelRootsNote"));
+    }
     if (!sheet_.summary.isEmpty()) {
         addLine(*sheetLines_, sheet_.summary, QStringLiteral("LabelSummary"));
     }

@@ -32,6 +32,7 @@ std::vector<AnswerRoot> answerRoots(const TrigSum& equation,
 AnswerSheet TrigAnswer::sheet(ModalRunner& runner) const {
     AnswerSheet sheet;
     sheet.equation = equationText;
+    sheet.rootsNote = AnswerSheet::noteOf(verdict);
     sheet.roots = answerRoots(equation, roots, !exponentsRounded);
     if (exponentsRounded) {
         sheet.warning = RoundedWarning;

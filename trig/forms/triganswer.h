@@ -21,6 +21,8 @@ struct TrigAnswer {
     QString equationText;
     std::vector<CertifiedTrigRoot> roots;
     int places = 0;
+    // Whether the list holds every root.
+    RootsVerdict verdict = RootsVerdict::AllFound;
     bool exponentsRounded = false;
 
     // The sheet's segment runs as the runner's busy work.

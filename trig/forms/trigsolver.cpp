@@ -26,8 +26,8 @@ void TrigSolver::ButtonOtvetClick() {
         return;
     }
     const TrigFieldGraphs::Graph& top = graphs.at(graphs.count());
-    TrigAnswer answer{
-        top.Equation, top.EquationText, {}, settings_.PrecisionDigits, top.ExponentsRounded};
+    TrigAnswer answer{top.Equation,      top.EquationText,    {}, settings_.PrecisionDigits,
+                      top.Roots.Verdict, top.ExponentsRounded};
     for (int r = 1; r <= top.Roots.TrigRootCount; ++r) {
         answer.roots.push_back(top.Roots.Root.at(r));
     }

@@ -208,7 +208,11 @@ void TestTrigSolver::answerSaysWhenASegmentIsNotSettled() {
     tab.solve({Term{.argument = {Item{.exponent = 50}}}, Empty});
     QString message;
     QString general;
+    QString listNote;
     tab.script.expect("FormOtvet", [&](QDialog& dialog) {
+        if (const auto* label = dialog.findChild<QLabel*>("LabelRootsNote")) {
+            listNote = label->text();
+        }
         if (const auto* label = dialog.findChild<QLabel*>("LabelGeneral")) {
             general = label->text();
         }
@@ -223,6 +227,7 @@ void TestTrigSolver::answerSaysWhenASegmentIsNotSettled() {
     tab.solver.ButtonOtvetClick();
     QVERIFY(tab.script.finished());
     QCOMPARE(message, QStringLiteral("Не все корни удалось найти: показаны найденные."));
+    QCOMPARE(listNote, message);
     QVERIFY(general.contains("не линеен"));
 }
 
