@@ -37,8 +37,8 @@ constexpr UserScale EarlierScale{4, true, 30, true};
 
 // One scale dialog with its own records, answered by a scripted user. Each
 // rebuild notes the scale it found stored.
-struct MaschBench {
-    explicit MaschBench(const UserScale& before = UserScale{}) : scale(before) {}
+struct MaschFixture {
+    explicit MaschFixture(const UserScale& before = UserScale{}) : scale(before) {}
 
     QLineEdit& edit(const QString& name) { return *masch.findChild<QLineEdit*>(name); }
     // Types both boxes and presses OK; notes whether the dialog stayed open
@@ -111,17 +111,17 @@ void TestTFormMasch::okStoresOnlyTheBoxesGiven() {
     QFETCH(QString, y);
     QFETCH(UserScale, before);
     QFETCH(UserScale, after);
-    MaschBench bench(before);
-    bench.script.expect("FormMasch", bench.typeAndOk(x, y));
+    MaschFixture fixture(before);
+    fixture.script.expect("FormMasch", fixture.typeAndOk(x, y));
 
-    QCOMPARE(bench.runner.run(bench.masch), int(QDialog::Accepted));
-    QVERIFY(!bench.openAfterOk);
-    QCOMPARE(bench.scale, after);
-    QCOMPARE(bench.rebuilds.size(), std::size_t{1});
-    QCOMPARE(bench.rebuilds.front(), after);
-    QCOMPARE(bench.boxesAfterOk, (QStringList{"", ""}));
-    QCOMPARE(bench.script.shownNames(), QStringList{"FormMasch"});
-    QVERIFY(bench.script.unexpected().isEmpty());
+    QCOMPARE(fixture.runner.run(fixture.masch), int(QDialog::Accepted));
+    QVERIFY(!fixture.openAfterOk);
+    QCOMPARE(fixture.scale, after);
+    QCOMPARE(fixture.rebuilds.size(), std::size_t{1});
+    QCOMPARE(fixture.rebuilds.front(), after);
+    QCOMPARE(fixture.boxesAfterOk, (QStringList{"", ""}));
+    QCOMPARE(fixture.script.shownNames(), QStringList{"FormMasch"});
+    QVERIFY(fixture.script.unexpected().isEmpty());
 }
 
 void TestTFormMasch::scaleNotAboveZeroIsRefusedAndBoxesEmptied_data() {
@@ -150,54 +150,54 @@ void TestTFormMasch::scaleNotAboveZeroIsRefusedAndBoxesEmptied_data() {
 void TestTFormMasch::scaleNotAboveZeroIsRefusedAndBoxesEmptied() {
     QFETCH(QString, x);
     QFETCH(QString, y);
-    MaschBench bench(EarlierScale);
-    bench.script.expect("FormMasch", bench.typeAndOk(x, y)).expect("FormError6");
+    MaschFixture fixture(EarlierScale);
+    fixture.script.expect("FormMasch", fixture.typeAndOk(x, y)).expect("FormError6");
 
-    bench.runner.run(bench.masch);
-    QVERIFY(bench.openAfterOk);
-    QCOMPARE(bench.boxesAfterOk, (QStringList{"", ""}));
-    QCOMPARE(bench.script.shownNames(), (QStringList{"FormMasch", "FormError6"}));
-    QCOMPARE(bench.script.shown().back().text,
+    fixture.runner.run(fixture.masch);
+    QVERIFY(fixture.openAfterOk);
+    QCOMPARE(fixture.boxesAfterOk, (QStringList{"", ""}));
+    QCOMPARE(fixture.script.shownNames(), (QStringList{"FormMasch", "FormError6"}));
+    QCOMPARE(fixture.script.shown().back().text,
              QString("Масштаб не может быть меньше либо равен нулю"));
-    QCOMPARE(bench.scale, EarlierScale);
-    QVERIFY(bench.rebuilds.empty());
-    QVERIFY(bench.script.finished());
+    QCOMPARE(fixture.scale, EarlierScale);
+    QVERIFY(fixture.rebuilds.empty());
+    QVERIFY(fixture.script.finished());
 }
 
 void TestTFormMasch::laterOkAfterARefusalIsAccepted() {
-    MaschBench bench;
+    MaschFixture fixture;
     bool closedBySecondOk = false;
-    bench.script
+    fixture.script
         .expect("FormMasch",
                 [&](QDialog& dialog) {
                     Gesture::type(dialog, "EditX", "-5");
                     Gesture::click(dialog, "ButtonOK");
                     QVERIFY(dialog.isVisible());
-                    QCOMPARE(bench.edit("EditX").text(), QString());
+                    QCOMPARE(fixture.edit("EditX").text(), QString());
                     Gesture::type(dialog, "EditY", "2");
                     Gesture::click(dialog, "ButtonOK");
                     closedBySecondOk = !dialog.isVisible();
                 })
         .expect("FormError6");
 
-    QCOMPARE(bench.runner.run(bench.masch), int(QDialog::Accepted));
+    QCOMPARE(fixture.runner.run(fixture.masch), int(QDialog::Accepted));
     QVERIFY(closedBySecondOk);
-    QCOMPARE(bench.scale, (UserScale{1, false, 2, true}));
-    QCOMPARE(bench.rebuilds.size(), std::size_t{1});
-    QVERIFY(bench.script.finished());
+    QCOMPARE(fixture.scale, (UserScale{1, false, 2, true}));
+    QCOMPARE(fixture.rebuilds.size(), std::size_t{1});
+    QVERIFY(fixture.script.finished());
 }
 
 void TestTFormMasch::twoEmptyBoxesAreRefused() {
-    MaschBench bench(EarlierScale);
-    bench.script.expect("FormMasch", bench.typeAndOk("", "")).expect("FormError1");
+    MaschFixture fixture(EarlierScale);
+    fixture.script.expect("FormMasch", fixture.typeAndOk("", "")).expect("FormError1");
 
-    bench.runner.run(bench.masch);
-    QVERIFY(bench.openAfterOk);
-    QCOMPARE(bench.script.shownNames(), (QStringList{"FormMasch", "FormError1"}));
-    QCOMPARE(bench.script.shown().back().text, QString("Проверьте, заполнены ли поля"));
-    QCOMPARE(bench.scale, EarlierScale);
-    QVERIFY(bench.rebuilds.empty());
-    QVERIFY(bench.script.finished());
+    fixture.runner.run(fixture.masch);
+    QVERIFY(fixture.openAfterOk);
+    QCOMPARE(fixture.script.shownNames(), (QStringList{"FormMasch", "FormError1"}));
+    QCOMPARE(fixture.script.shown().back().text, QString("Проверьте, заполнены ли поля"));
+    QCOMPARE(fixture.scale, EarlierScale);
+    QVERIFY(fixture.rebuilds.empty());
+    QVERIFY(fixture.script.finished());
 }
 
 void TestTFormMasch::textThatIsNoIntegerStoresNothing_data() {
@@ -221,17 +221,17 @@ void TestTFormMasch::textThatIsNoIntegerStoresNothing_data() {
 void TestTFormMasch::textThatIsNoIntegerStoresNothing() {
     QFETCH(QString, x);
     QFETCH(QString, y);
-    MaschBench bench(EarlierScale);
-    bench.script.expect("FormMasch", bench.typeAndOk(x, y)).expect("MessageBox");
+    MaschFixture fixture(EarlierScale);
+    fixture.script.expect("FormMasch", fixture.typeAndOk(x, y)).expect("MessageBox");
 
-    bench.runner.run(bench.masch);
-    QVERIFY(bench.openAfterOk);
-    QCOMPARE(bench.boxesAfterOk, (QStringList{x, y}));
-    QCOMPARE(bench.script.shownNames(), (QStringList{"FormMasch", "MessageBox"}));
-    QVERIFY(!bench.script.shown().back().text.isEmpty());
-    QCOMPARE(bench.scale, EarlierScale);
-    QVERIFY(bench.rebuilds.empty());
-    QVERIFY(bench.script.finished());
+    fixture.runner.run(fixture.masch);
+    QVERIFY(fixture.openAfterOk);
+    QCOMPARE(fixture.boxesAfterOk, (QStringList{x, y}));
+    QCOMPARE(fixture.script.shownNames(), (QStringList{"FormMasch", "MessageBox"}));
+    QVERIFY(!fixture.script.shown().back().text.isEmpty());
+    QCOMPARE(fixture.scale, EarlierScale);
+    QVERIFY(fixture.rebuilds.empty());
+    QVERIFY(fixture.script.finished());
 }
 
 void TestTFormMasch::refusalsComeInTheirOrder_data() {
@@ -253,36 +253,36 @@ void TestTFormMasch::refusalsComeInTheirOrder() {
     QFETCH(QString, x);
     QFETCH(QString, y);
     QFETCH(QString, message);
-    MaschBench bench;
-    bench.script.expect("FormMasch", bench.typeAndOk(x, y)).expect(message);
+    MaschFixture fixture;
+    fixture.script.expect("FormMasch", fixture.typeAndOk(x, y)).expect(message);
 
-    bench.runner.run(bench.masch);
-    QCOMPARE(bench.script.shownNames(), (QStringList{"FormMasch", message}));
-    QCOMPARE(bench.scale, UserScale{});
-    QVERIFY(bench.rebuilds.empty());
+    fixture.runner.run(fixture.masch);
+    QCOMPARE(fixture.script.shownNames(), (QStringList{"FormMasch", message}));
+    QCOMPARE(fixture.scale, UserScale{});
+    QVERIFY(fixture.rebuilds.empty());
 }
 
 void TestTFormMasch::cancelEmptiesTheBoxesAndStoresNothing() {
-    MaschBench bench(EarlierScale);
+    MaschFixture fixture(EarlierScale);
     bool closedByCancel = false;
-    bench.script.expect("FormMasch", [&](QDialog& dialog) {
+    fixture.script.expect("FormMasch", [&](QDialog& dialog) {
         Gesture::type(dialog, "EditX", "8");
         Gesture::type(dialog, "EditY", "9");
         Gesture::click(dialog, "ButtonOtmena");
         closedByCancel = !dialog.isVisible();
     });
 
-    QCOMPARE(bench.runner.run(bench.masch), int(QDialog::Rejected));
+    QCOMPARE(fixture.runner.run(fixture.masch), int(QDialog::Rejected));
     QVERIFY(closedByCancel);
-    QCOMPARE(bench.edit("EditX").text(), QString());
-    QCOMPARE(bench.edit("EditY").text(), QString());
-    QCOMPARE(bench.scale, EarlierScale);
-    QVERIFY(bench.rebuilds.empty());
+    QCOMPARE(fixture.edit("EditX").text(), QString());
+    QCOMPARE(fixture.edit("EditY").text(), QString());
+    QCOMPARE(fixture.scale, EarlierScale);
+    QVERIFY(fixture.rebuilds.empty());
 }
 
 void TestTFormMasch::dialogIsFixedCentredAndShowsItsCaptions() {
-    MaschBench bench;
-    const TFormMasch& masch = bench.masch;
+    MaschFixture fixture;
+    const TFormMasch& masch = fixture.masch;
     QCOMPARE(masch.windowTitle(), QString("Масштаб"));
     QCOMPARE(masch.minimumSize(), masch.maximumSize());
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
