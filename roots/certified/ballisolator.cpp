@@ -15,6 +15,13 @@ constexpr slong TaylorBits = 8;
 constexpr slong TouchBits = 56;
 // Halvings on f' between two looks at f near an extremum.
 constexpr int ExtremumSteps = 8;
+// Newton steps on f^(k-1) towards the centre of a cluster of k roots, and the
+// precision of that estimate (it only chooses where a piece is split).
+constexpr int CentreSteps = 12;
+constexpr slong CentrePrecision = 128;
+// The cluster piece cut around that centre is this share of the size wide,
+// just narrow enough for the cluster rule.
+constexpr slong CentreBits = BallIsolator::PieceBits + 1;
 // Sample points of the identity test, and how many of them must have a value.
 constexpr int SamplePoints = 8;
 constexpr int LeastDefinedSamples = 3;
@@ -381,7 +388,8 @@ bool BallIsolator::settlesPartly(const Piece& piece, const ArbSeries& series, co
     return true;
 }
 
-bool BallIsolator::settles(const Piece& piece, std::vector<Bracket>& roots) const {
+bool BallIsolator::settles(const Piece& piece, std::vector<Bracket>& roots,
+                           std::vector<Piece>& parts) const {
     const slong precision = precisionFor(piece.lo, piece.hi);
     ArbBall x;
     setPiece(x.get(), piece.lo, piece.hi);
@@ -431,14 +439,19 @@ bool BallIsolator::settles(const Piece& piece, std::vector<Bracket>& roots) cons
             return monotone(piece, roots);
         }
     }
-    if (const auto count = rolleCount(piece, overPiece, 0); count && (*count == 0 || *count == 1)) {
+    const auto count = rolleCount(piece, overPiece, 0);
+    if (count && (*count == 0 || *count == 1)) {
         if (*count == 1) {
             roots.push_back({piece.lo, piece.hi, Kind::Crossing, signAt(piece.lo, 0).value_or(0)});
         }
         return true;
     }
-    if (narrowEnough(piece.lo, piece.hi, PieceBits) && settlesCluster(piece, overPiece, roots)) {
-        return true;
+    if (narrowEnough(piece.lo, piece.hi, PieceBits)) {
+        if (settlesCluster(piece, overPiece, roots)) {
+            return true;
+        }
+    } else if (count && *count > 1) {
+        splitAroundCluster(piece, *count, parts);
     }
     if (!narrowEnough(piece.lo, piece.hi, ExhaustedBits)) {
         return false;
@@ -448,6 +461,62 @@ bool BallIsolator::settles(const Piece& piece, std::vector<Bracket>& roots) cons
     }
     addPoint(Dyadic::midpoint(piece.lo, piece.hi), roots);
     return true;
+}
+
+std::optional<Dyadic> BallIsolator::clusterCentre(const Piece& piece, slong count) const {
+    // Newton's method on f^(count-1), which a cluster of count roots leaves
+    // one simple root: x - c_(count-1) / (count · c_count), c_j = f^(j)/j!.
+    ArbBall x;
+    arb_set_arf(x.get(), Dyadic::midpoint(piece.lo, piece.hi).get());
+    ArbSeries series;
+    ArbBall value;
+    ArbBall slope;
+    const Dyadic tolerance = shareOfSize(piece.lo, piece.hi, CentreBits + 2);
+    Dyadic step;
+    for (int k = 0; k < CentreSteps; ++k) {
+        spend(count + 1, CentrePrecision);
+        if (function_.taylor(series, x.get(), count + 1, CentrePrecision) !=
+            BallFunction::Domain::Everywhere) {
+            return std::nullopt;
+        }
+        series.coefficient(value.get(), count - 1);
+        series.coefficient(slope.get(), count);
+        arb_mul_si(slope.get(), slope.get(), count, CentrePrecision);
+        arb_div(value.get(), value.get(), slope.get(), CentrePrecision);
+        if (!arb_is_finite(value.get())) {
+            return std::nullopt;
+        }
+        arf_set(step.get(), arb_midref(value.get()));
+        arb_set_arf(value.get(), step.get());
+        arb_sub(x.get(), x.get(), value.get(), CentrePrecision);
+        mag_zero(arb_radref(x.get()));
+        Dyadic at;
+        arf_set(at.get(), arb_midref(x.get()));
+        if (!(piece.lo < at) || !(at < piece.hi)) {
+            return std::nullopt;
+        }
+        arf_abs(step.get(), step.get());
+        if (step < tolerance) {
+            return at;
+        }
+    }
+    return std::nullopt;
+}
+
+void BallIsolator::splitAroundCluster(const Piece& piece, slong count,
+                                      std::vector<Piece>& parts) const {
+    const auto centre = clusterCentre(piece, count);
+    if (!centre) {
+        return;
+    }
+    const Dyadic half = shareOfSize(piece.lo, piece.hi, CentreBits + 1);
+    Piece cluster{*centre, *centre};
+    arf_sub(cluster.lo.get(), centre->get(), half.get(), ARF_PREC_EXACT, ARF_RND_DOWN);
+    arf_add(cluster.hi.get(), centre->get(), half.get(), ARF_PREC_EXACT, ARF_RND_DOWN);
+    if (!(piece.lo < cluster.lo) || !(cluster.hi < piece.hi)) {
+        return;
+    }
+    parts = {{piece.lo, cluster.lo}, cluster, {cluster.hi, piece.hi}};
 }
 
 void BallIsolator::work(std::vector<Piece>& stack, long allowance, const Limit& limit,
@@ -467,10 +536,13 @@ void BallIsolator::work(std::vector<Piece>& stack, long allowance, const Limit& 
             return;
         }
         stack.pop_back();
-        if (!settles(piece, roots)) {
-            const Dyadic middle = Dyadic::midpoint(piece.lo, piece.hi);
-            stack.push_back({middle, piece.hi});
-            stack.push_back({piece.lo, middle});
+        std::vector<Piece> parts;
+        if (!settles(piece, roots, parts)) {
+            if (parts.empty()) {
+                const Dyadic middle = Dyadic::midpoint(piece.lo, piece.hi);
+                parts = {{piece.lo, middle}, {middle, piece.hi}};
+            }
+            stack.insert(stack.end(), parts.rbegin(), parts.rend());
         }
     }
 }

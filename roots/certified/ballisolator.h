@@ -50,7 +50,12 @@
 //     settled holds a touching root when f over it cannot be told from 0.
 // "Cannot be told from 0" means a ball that holds 0 at MaxPrecision and
 // that the rising precision has narrowed (so not the wide ball of sin of
-// 1E300·x, which tells nothing). Otherwise P is halved. The range is cut into Shares stretches,
+// 1E300·x, which tells nothing). Otherwise P is split, which only chooses
+// where the rules look next: where rule 4 counts k >= 2 roots, around the
+// centre of that cluster that Newton's method on f^(k-1) estimates, into a
+// piece just narrow enough for rule 6 and the rest either side (so a
+// multiple root costs a few pieces, not one per halving); else P is halved.
+// The range is cut into Shares stretches,
 // each with its share of the work budget (what one leaves goes to the next); a stretch whose share
 // runs out is left, and the isolation goes on right of it; the stretches left share what is left of
 // the budget in further rounds, and what the budget leaves unsettled is reported. Before all this,
@@ -138,8 +143,15 @@ private:
     // roots left of it make the limit.
     void work(std::vector<Piece>& stack, long allowance, const Limit& limit,
               std::vector<Bracket>& roots) const;
-    // Settles the piece by the rules above, or tells that it must be halved.
-    bool settles(const Piece& piece, std::vector<Bracket>& roots) const;
+    // Settles the piece by the rules above, or tells that it must be split:
+    // into parts where it gives them, else halved.
+    bool settles(const Piece& piece, std::vector<Bracket>& roots, std::vector<Piece>& parts) const;
+    // Where a piece that the Rolle count shows holding count roots (with
+    // multiplicity) is split: a piece just narrow enough for the cluster rule
+    // around the estimated centre of a cluster, and the rest either side.
+    // Nothing where no estimate lies inside.
+    void splitAroundCluster(const Piece& piece, slong count, std::vector<Piece>& parts) const;
+    std::optional<Dyadic> clusterCentre(const Piece& piece, slong count) const;
     bool settlesPartly(const Piece& piece, const ArbSeries& series, const arb_t x, slong precision,
                        std::vector<Bracket>& roots) const;
     bool settlesByTaylor(const Piece& piece, const arb_t x, std::vector<Bracket>& roots) const;
