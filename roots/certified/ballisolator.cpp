@@ -22,6 +22,9 @@ constexpr slong CentrePrecision = 128;
 // The cluster piece cut around that centre is this share of the size wide,
 // just narrow enough for the cluster rule.
 constexpr slong CentreBits = BallIsolator::PieceBits + 1;
+// The Newton enclosure is widened by this share of the bracket, so that the
+// root lies strictly inside it.
+constexpr slong NewtonMarginBits = 40;
 // Sample points of the identity test, and how many of them must have a value.
 constexpr int SamplePoints = 8;
 constexpr int LeastDefinedSamples = 3;
@@ -609,7 +612,63 @@ BallIsolator::Bracket BallIsolator::exhaustionSpan(const Bracket& bracket) {
 }
 
 bool BallIsolator::refine(Bracket& bracket) const {
-    return halve(bracket, 0);
+    return newtonStep(bracket) || halve(bracket, 0);
+}
+
+bool BallIsolator::newtonStep(Bracket& bracket) const {
+    if (bracket.kind != Kind::Crossing) {
+        return false;
+    }
+    const slong precision = precisionFor(bracket.lo, bracket.hi);
+    ArbBall x;
+    setPiece(x.get(), bracket.lo, bracket.hi);
+    ArbSeries series;
+    ArbBall slope;
+    spend(2, precision);
+    if (function_.taylor(series, x.get(), 2, precision) != BallFunction::Domain::Everywhere) {
+        return false;
+    }
+    series.coefficient(slope.get(), 1);
+    if (!arb_is_finite(slope.get()) || arb_contains_zero(slope.get())) {
+        return false;
+    }
+    // f' keeps its sign, so the bracket holds one simple root, and
+    // N = m - f(m) / f'(bracket) holds it.
+    ArbBall middle;
+    arb_set_arf(middle.get(), arb_midref(x.get()));
+    spend(1, precision);
+    if (function_.taylor(series, middle.get(), 1, precision) != BallFunction::Domain::Everywhere) {
+        return false;
+    }
+    ArbBall step;
+    series.coefficient(step.get(), 0);
+    arb_div(step.get(), step.get(), slope.get(), precision);
+    arb_sub(step.get(), middle.get(), step.get(), precision);
+    if (!arb_is_finite(step.get())) {
+        return false;
+    }
+    Dyadic width;
+    arf_sub(width.get(), bracket.hi.get(), bracket.lo.get(), ARF_PREC_EXACT, ARF_RND_DOWN);
+    Dyadic margin;
+    arf_mul_2exp_si(margin.get(), width.get(), -NewtonMarginBits);
+    Dyadic lo;
+    Dyadic hi;
+    arb_get_lbound_arf(lo.get(), step.get(), precision);
+    arb_get_ubound_arf(hi.get(), step.get(), precision);
+    arf_sub(lo.get(), lo.get(), margin.get(), precision, ARF_RND_FLOOR);
+    arf_add(hi.get(), hi.get(), margin.get(), precision, ARF_RND_CEIL);
+    const Dyadic& newLo = bracket.lo < lo ? lo : bracket.lo;
+    const Dyadic& newHi = hi < bracket.hi ? hi : bracket.hi;
+    Dyadic narrowed;
+    arf_sub(narrowed.get(), newHi.get(), newLo.get(), ARF_PREC_EXACT, ARF_RND_DOWN);
+    arf_mul_2exp_si(narrowed.get(), narrowed.get(), 1);
+    if (!(newLo < newHi) || width < narrowed) {
+        return false;
+    }
+    // The root lies strictly inside, so the sign just right of lo is kept.
+    bracket.lo = Dyadic(newLo);
+    bracket.hi = Dyadic(newHi);
+    return true;
 }
 
 bool BallIsolator::halve(Bracket& bracket, slong coefficient) const {

@@ -60,7 +60,9 @@
 // runs out is left, and the isolation goes on right of it; the stretches left share what is left of
 // the budget in further rounds, and what the budget leaves unsettled is reported. Before all this,
 // f that cannot be told from 0 even at the highest precision at every sample point with a value is
-// an identity. Each root comes as a bracket that refine() narrows without end.
+// an identity. Each root comes as a bracket that refine() narrows without end: by
+// interval Newton, N = m - f(m)/f'(B) widened by a small share of B, where f'(B) excludes 0 (one
+// simple root in B, inside N, so the sign right of the new lo stays), else halving on proven signs.
 class BallIsolator {
 public:
     // How a bracket holds its root: f changes sign across it, or it is the
@@ -107,9 +109,11 @@ public:
     };
     Isolation isolate(const Dyadic& lo, const Dyadic& hi) const;
     Isolation isolate(const Dyadic& lo, const Dyadic& hi, const Limit& limit) const;
-    // Halves the bracket, or makes it a point where its midpoint cannot be
-    // told from the root even at the highest working precision. False when
-    // the bracket is a point already.
+    // Narrows the bracket to half its width or less: by an interval Newton
+    // step where f' over a crossing bracket keeps its sign, else by halving
+    // on the sign at its midpoint, or makes it a point where that midpoint
+    // cannot be told from the root even at the highest working precision.
+    // False when the bracket is a point already.
     bool refine(Bracket& bracket) const;
     // Whether the bracket is a point or narrower than 2^-ExhaustedBits of
     // max(1, |x|): narrower still, the working precision could not follow.
@@ -167,6 +171,9 @@ private:
     // (its span then holds it), once.
     void addPoint(const Dyadic& x, std::vector<Bracket>& roots) const;
     void addPoint(const Dyadic& lo, const Dyadic& hi, std::vector<Bracket>& roots) const;
+    // The interval Newton step of refine(); false where it does not apply or
+    // would not halve the bracket.
+    bool newtonStep(Bracket& bracket) const;
     // Halves a bracket of f^(coefficient) (f or f').
     bool halve(Bracket& bracket, slong coefficient) const;
 
