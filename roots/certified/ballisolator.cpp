@@ -337,7 +337,11 @@ bool BallIsolator::settlesCluster(const Piece& piece, const ArbSeries& overPiece
     ArbBall atExtremum;
     int extremumSign = 0;
     while (true) {
+        // A Newton step, which squares the width, is worth a look at f.
         for (int step = 0; step < ExtremumSteps && !isExhausted(extremum); ++step) {
+            if (newtonStep(extremum, 1)) {
+                break;
+            }
             halve(extremum, 1);
         }
         setPiece(x.get(), extremum.lo, extremum.hi);
@@ -612,36 +616,41 @@ BallIsolator::Bracket BallIsolator::exhaustionSpan(const Bracket& bracket) {
 }
 
 bool BallIsolator::refine(Bracket& bracket) const {
-    return newtonStep(bracket) || halve(bracket, 0);
+    return newtonStep(bracket, 0) || halve(bracket, 0);
 }
 
-bool BallIsolator::newtonStep(Bracket& bracket) const {
+bool BallIsolator::newtonStep(Bracket& bracket, slong coefficient) const {
     if (bracket.kind != Kind::Crossing) {
         return false;
     }
     const slong precision = precisionFor(bracket.lo, bracket.hi);
     ArbBall x;
     setPiece(x.get(), bracket.lo, bracket.hi);
+    // g = f^(coefficient) is c_k · k! with c_k = f^(k)/k!, so g / g' is
+    // c_k / ((k + 1) · c_(k+1)).
+    const slong length = coefficient + 2;
     ArbSeries series;
     ArbBall slope;
-    spend(2, precision);
-    if (function_.taylor(series, x.get(), 2, precision) != BallFunction::Domain::Everywhere) {
+    spend(length, precision);
+    if (function_.taylor(series, x.get(), length, precision) != BallFunction::Domain::Everywhere) {
         return false;
     }
-    series.coefficient(slope.get(), 1);
+    series.coefficient(slope.get(), coefficient + 1);
+    arb_mul_si(slope.get(), slope.get(), coefficient + 1, precision);
     if (!arb_is_finite(slope.get()) || arb_contains_zero(slope.get())) {
         return false;
     }
-    // f' keeps its sign, so the bracket holds one simple root, and
-    // N = m - f(m) / f'(bracket) holds it.
+    // g' keeps its sign, so the bracket holds one simple root of g, and
+    // N = m - g(m) / g'(bracket) holds it.
     ArbBall middle;
     arb_set_arf(middle.get(), arb_midref(x.get()));
-    spend(1, precision);
-    if (function_.taylor(series, middle.get(), 1, precision) != BallFunction::Domain::Everywhere) {
+    spend(coefficient + 1, precision);
+    if (function_.taylor(series, middle.get(), coefficient + 1, precision) !=
+        BallFunction::Domain::Everywhere) {
         return false;
     }
     ArbBall step;
-    series.coefficient(step.get(), 0);
+    series.coefficient(step.get(), coefficient);
     arb_div(step.get(), step.get(), slope.get(), precision);
     arb_sub(step.get(), middle.get(), step.get(), precision);
     if (!arb_is_finite(step.get())) {

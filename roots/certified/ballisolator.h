@@ -40,7 +40,9 @@
 //     of f between a and b proves a root of odd order, listed once (roots
 //     closer than that are one root), narrowed by the signs of f at middles.
 //     Without one, where f' changes sign it is narrowed to where f'
-//     vanishes until f over that bracket is told from 0, or cannot be on a
+//     vanishes (by interval Newton on f' where f'' keeps its sign over the
+//     bracket, else by halving on the signs of f') until f over that
+//     bracket is told from 0, or cannot be on a
 //     stretch narrower than the last shown digit, or the precision is
 //     exhausted: f that cannot be told from 0 there is a touching root (of
 //     even order), listed once; f of the ends' sign there, with f' shown by
@@ -171,9 +173,10 @@ private:
     // (its span then holds it), once.
     void addPoint(const Dyadic& x, std::vector<Bracket>& roots) const;
     void addPoint(const Dyadic& lo, const Dyadic& hi, std::vector<Bracket>& roots) const;
-    // The interval Newton step of refine(); false where it does not apply or
-    // would not halve the bracket.
-    bool newtonStep(Bracket& bracket) const;
+    // An interval Newton step on a crossing bracket of f^(coefficient) (f or
+    // f'); false where f^(coefficient+1) over it holds 0 or the step would
+    // not halve it.
+    bool newtonStep(Bracket& bracket, slong coefficient) const;
     // Halves a bracket of f^(coefficient) (f or f').
     bool halve(Bracket& bracket, slong coefficient) const;
 
