@@ -17,7 +17,8 @@ hang_seconds=10
 
 KURVINEL_FUZZ_PACKAGES=(clang libfuzzer-14-dev)
 kurvinel_install_missing "${KURVINEL_BUILD_PACKAGES[@]}" "${KURVINEL_FUZZ_PACKAGES[@]}"
-cmake -S fuzz -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++
+cmake -S fuzz -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+    -DCMAKE_C_COMPILER=clang
 cmake --build "$build" -j "$(kurvinel_jobs)" --target "${targets[@]/#/fuzz_}"
 
 pids=()

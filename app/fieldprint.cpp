@@ -24,6 +24,9 @@ QString reportText(const FieldReport& report) {
         lines << QStringLiteral("Корни заданного уравнения: ") +
                      report.roots.join(QStringLiteral("; "));
     }
+    if (!report.answer.isEmpty()) {
+        lines << QStringLiteral("Ответ:") << report.answer;
+    }
     return lines.join(QLatin1Char('\n'));
 }
 

@@ -9,6 +9,7 @@
 #include "field/fieldrebuild.h"
 #include "platform/widgets/gesturelabel.h"
 #include "platform/widgets/modalrunner.h"
+#include "roots/forms/tformotvet.h"
 #include "settings/tformcolor.h"
 #include "settings/tformmasch.h"
 #include "settings/tformpodpis.h"
@@ -49,17 +50,18 @@ Program::Program(ProgramState& state, ModalRunner& runner)
     formTrig_ = std::make_unique<TFormTrig>(state_.trig.Equation, runner_, messages_);
     formResult_ = std::make_unique<TFormResult>();
     formkor1_ = std::make_unique<TFormkor1>();
+    formOtvet_ = std::make_unique<TFormOtvet>();
     formRas_ = std::make_unique<TFormRas>();
     formPeriod_ = std::make_unique<TFormPeriod>(runner_, state_.trig, formGlav_->trigField(),
                                                 state_.trigScale, *formResult_);
     formToch_->setStopAsking([this] { formPodpis_->untickCheckToch(); });
     algebraicSolver_ = std::make_unique<AlgebraicSolver>(
         runner_, messages_, state_.algebra, formGlav_->algebraicField(), state_.algebraicScale,
-        state_.settings, state_.userScale, *formKorni_,
+        state_.settings, state_.userScale, *formKorni_, *formOtvet_,
         [this] { return formGlav_->randomAlgebraicColor(); }, [this] { runner_.run(*formToch_); });
     trigSolver_ = std::make_unique<TrigSolver>(
         runner_, messages_, state_.trig, formGlav_->trigField(), state_.trigScale, state_.settings,
-        *formkor1_, [this] { return formGlav_->randomTrigColor(); },
+        *formkor1_, *formOtvet_, [this] { return formGlav_->randomTrigColor(); },
         [this] { runner_.run(*formToch_); });
     trigFieldTools_ = std::make_unique<TrigFieldTools>(runner_, state_.trig, state_.trigScale,
                                                        *formPeriod_, *formRas_);
@@ -116,6 +118,13 @@ void Program::wireMainWindow() {
             algebraicSolver_->NUndoClick();
         }
     });
+    QObject::connect(window, &TFormGlav::answerRequested, [this](FieldTarget field) {
+        if (field == FieldTarget::Trig) {
+            trigSolver_->ButtonOtvetClick();
+        } else {
+            algebraicSolver_->ButtonOtvetClick();
+        }
+    });
     QObject::connect(
         window, &TFormGlav::pointerMoved, [this](FieldTarget field, const QPoint& pixel) {
             formGlav_->showPointerText(
@@ -141,6 +150,7 @@ FieldReport Program::algebraicReport() const {
     if (algebraicSolver_->hasRootsToShow()) {
         report.roots = formKorni_->shownRoots();
     }
+    report.answer = algebraicSolver_->printedAnswer();
     return report;
 }
 
@@ -150,5 +160,6 @@ FieldReport Program::trigReport() const {
         report.equation = TrigEquationText::of(state_.trig.Equation);
     }
     report.roots = formkor1_->shownRoots();
+    report.answer = trigSolver_->printedAnswer();
     return report;
 }

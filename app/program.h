@@ -10,6 +10,7 @@ class AlgebraicSolver;
 class ModalRunner;
 class TFormKorni;
 class TFormkor1;
+class TFormOtvet;
 class TrigSolver;
 class TFormColor;
 class TFormMasch;
@@ -70,6 +71,7 @@ private:
     std::unique_ptr<TFormTrig> formTrig_;
     std::unique_ptr<TFormResult> formResult_;
     std::unique_ptr<TFormkor1> formkor1_;
+    std::unique_ptr<TFormOtvet> formOtvet_;
     std::unique_ptr<TFormRas> formRas_;
     std::unique_ptr<TFormPeriod> formPeriod_;
     std::unique_ptr<AlgebraicSolver> algebraicSolver_;

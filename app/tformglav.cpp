@@ -212,6 +212,8 @@ void TFormGlav::createMenu() {
     save->setObjectName(QStringLiteral("N4"));
     QAction* print = field->addAction(QStringLiteral("Печать..."));
     print->setObjectName(QStringLiteral("NPrint"));
+    QAction* answer = field->addAction(QStringLiteral("Ответ..."));
+    answer->setObjectName(QStringLiteral("NAnswer"));
     print->setShortcut(QKeySequence::Print);
 
     QMenu* scale = MainMenu1->addMenu(QStringLiteral("&Масштаб"));
@@ -242,6 +244,7 @@ void TFormGlav::createMenu() {
     connect(TabbedNotebook1, &QTabWidget::currentChanged, this, &TFormGlav::updateUndo);
     actOnTrigger(*save, &TFormGlav::N4Click);
     actOnTrigger(*print, &TFormGlav::NPrintClick);
+    actOnTrigger(*answer, &TFormGlav::NAnswerClick);
     actOnTrigger(*help, &TFormGlav::NHelpClick);
     actOnTrigger(*algebraicScale, &TFormGlav::N6MaschClick);
     actOnTrigger(*settings, &TFormGlav::N6Click);
@@ -290,6 +293,10 @@ void TFormGlav::updateUndo() {
 
 void TFormGlav::NUndoClick() {
     emit undoRequested(currentTarget());
+}
+
+void TFormGlav::NAnswerClick() {
+    emit answerRequested(currentTarget());
 }
 
 FieldReport TFormGlav::fieldReport(FieldTarget field) const {

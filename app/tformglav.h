@@ -79,6 +79,8 @@ public:
     void NHelpClick();
     // "Отменить последний график" (Ctrl + Z): the latest graph of the tab in front.
     void NUndoClick();
+    // "Ответ...": the window "Ответ" of the tab in front.
+    void NAnswerClick();
     // Enables "Отменить последний график" while the tab in front has a graph
     // to take back; the window calls it after each of its actions and when
     // the tab changes.
@@ -101,6 +103,8 @@ signals:
     void settingsRequested();
     // "Отменить последний график" on the field of the tab in front.
     void undoRequested(FieldTarget field);
+    // "Ответ..." for the field of the tab in front.
+    void answerRequested(FieldTarget field);
     void trigFieldMouseDown(const MouseGesture& gesture);
     // The pointer is over this pixel of the field.
     void pointerMoved(FieldTarget field, const QPoint& pixel);

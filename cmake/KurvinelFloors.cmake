@@ -9,6 +9,7 @@ set(KURVINEL_FLOORS
     messages
     roots
     roots/certified
+    roots/exact
     notation
     equationdialog/model
     equationdialog

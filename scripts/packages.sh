@@ -1,7 +1,7 @@
 # Debian packages the project needs, and a helper that installs the missing ones.
 # Sourced by run.sh and test.sh.
 
-KURVINEL_BUILD_PACKAGES=(g++ make cmake qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev libflint-dev libflint-arb-dev fonts-liberation fonts-dejavu-core)
+KURVINEL_BUILD_PACKAGES=(g++ make cmake qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev libflint-dev libflint-arb-dev libcalcium-dev libantic-dev fonts-liberation fonts-dejavu-core)
 # What scripts/package.sh needs beside the build: dpkg-shlibdeps and dpkg-buildflags
 # (dpkg-dev), and file, which CPack reads the binaries with.
 KURVINEL_PACKAGE_PACKAGES=(dpkg-dev file)

@@ -7,18 +7,67 @@
 #include "algebra/model/rootsearch.h"
 #include "field/fieldrebuild.h"
 #include "roots/forms/certifiedwork.h"
+#include "roots/forms/tformotvet.h"
 
 #include <utility>
+
+namespace {
+
+// Finer than any listed rounding: no form is matched to a listed root.
+constexpr int NoPlacesKnown = 30;
+
+} // namespace
 
 AlgebraicSolver::AlgebraicSolver(ModalRunner& runner, MessageDialogs& messages,
                                  AlgebraicWorkspace& workspace, CoordinateField& field,
                                  AxisScale& scale, ProgramSettings& settings,
                                  const UserScale& userScale, TFormKorni& formKorni,
-                                 std::function<bool()> randomColorTicked,
+                                 TFormOtvet& formOtvet, std::function<bool()> randomColorTicked,
                                  std::function<void()> askPrecision)
     : SolverActions(runner, messages, std::move(randomColorTicked), std::move(askPrecision)),
       workspace_(workspace), field_(field), scale_(scale), settings_(settings),
-      userScale_(userScale), formKorni_(formKorni) {}
+      userScale_(userScale), formKorni_(formKorni), formOtvet_(formOtvet) {
+    formKorni_.setAnswerAction([this] { ButtonOtvetClick(); });
+}
+
+void AlgebraicSolver::keepListing(std::optional<AlgebraicAnswer> listing) {
+    listing_ = std::move(listing);
+    printedAnswer_.clear();
+}
+
+AlgebraicAnswer AlgebraicSolver::listingOf(const PlotRecord& record, int k) const {
+    AlgebraicAnswer listing;
+    // The record keeps the graph's doubles alone: a form is proven for them.
+    for (int term = 1; term <= record.TermCount; ++term) {
+        listing.equation.terms.push_back({Fraction::exactly(record.Coefficients.at(term)),
+                                          Fraction::exactly(record.Exponents.at(term))});
+    }
+    listing.equationText = AlgebraicEquationText::of(record);
+    if (record.RootCount != PlotRecord::NoRootsMarker) {
+        const auto roots = record.Roots.first(record.RootCount);
+        listing.roots.assign(roots.begin(), roots.end());
+    }
+    // Without the places on record, no rounding is known to match: decimals only.
+    const auto places = recordPlaces_.find(k);
+    listing.places = places != recordPlaces_.end() ? places->second : NoPlacesKnown;
+    listing.verdict = record.Verdict;
+    const RootRefinement::ViewRange view = RootRefinement::viewRange(scale_);
+    listing.left = Fraction::exactly(view.left);
+    listing.right = Fraction::exactly(view.right);
+    return listing;
+}
+
+void AlgebraicSolver::ButtonOtvetClick() {
+    if (!listing_) {
+        messages_.show(Message::Error2);
+        return;
+    }
+    const AlgebraicAnswer listing = *listing_;
+    formOtvet_.setSheet(
+        CertifiedWork::compute(runner_, [this, &listing] { return listing.sheet(runner_); }));
+    runner_.run(formOtvet_);
+    printedAnswer_ = formOtvet_.lines();
+}
 
 QString AlgebraicSolver::historyFullText() {
     return QStringLiteral("На поле уже %1 графиков, больше построить нельзя. Очистите поле: "
@@ -64,8 +113,16 @@ void AlgebraicSolver::ButtonPoisClick() {
 void AlgebraicSolver::ButtonChisClick() {
     // How many roots there are does not depend on the places.
     Found found = rootsAt(settings_.PrecisionDigits, std::exchange(found_, std::nullopt));
+    const RootRefinement::ViewRange view = RootRefinement::viewRange(scale_);
     workspace_.ListedVerdict = found.verdict;
     if (found.roots.empty()) {
+        keepListing(AlgebraicAnswer{workspace_.Equation.Typed,
+                                    AlgebraicEquationText::of(workspace_.Equation),
+                                    {},
+                                    found.places,
+                                    found.verdict,
+                                    Fraction::exactly(view.left),
+                                    Fraction::exactly(view.right)});
         workspace_.ListedRootCount = 0;
         RootRefinement::markNoRoots(workspace_, found.verdict);
         showNoRoots(found.verdict);
@@ -82,7 +139,13 @@ void AlgebraicSolver::ButtonChisClick() {
         std::move(found.roots), workspace_.Equation, workspace_.Intervals, found.places);
     showRoots(RootRefinement::rootTexts(roots));
     workspace_.ListedRootCount = static_cast<int>(roots.size());
+    if (const int record = RootRefinement::solvedRecord(workspace_); record != 0) {
+        recordPlaces_[record] = found.places;
+    }
     RootRefinement::recordRoots(workspace_, roots, found.verdict);
+    keepListing(AlgebraicAnswer{
+        workspace_.Equation.Typed, AlgebraicEquationText::of(workspace_.Equation), roots,
+        found.places, found.verdict, Fraction::exactly(view.left), Fraction::exactly(view.right)});
     showVerdict(found.verdict);
 }
 
@@ -113,6 +176,8 @@ void AlgebraicSolver::N2NewPoleClick() {
     workspace_.RootsRestored = false;
     formKorni_.removeRootLabels();
     formKorni_.setEquationText({});
+    keepListing(std::nullopt);
+    recordPlaces_.clear();
     workspace_.History.clear();
     // No graph is left for the search to look for.
     workspace_.LastPlotRecord = 0;
@@ -128,15 +193,18 @@ void AlgebraicSolver::NUndoClick() {
     if (!canUndo()) {
         return;
     }
+    recordPlaces_.erase(workspace_.History.GraphCount);
     const int top = PlotUndo::undoLastGraph(workspace_, field_, scale_, settings_, userScale_);
     if (top == 0) {
         formKorni_.removeRootLabels();
         formKorni_.setEquationText({});
+        keepListing(std::nullopt);
         return;
     }
     const PlotRecord& record = workspace_.History.Records.at(top);
     formKorni_.setEquationText(AlgebraicEquationText::of(record));
     showRoots(RootRefinement::recordedTexts(record));
+    keepListing(listingOf(record, top));
 }
 
 void AlgebraicSolver::showRoots(const QStringList& texts) {

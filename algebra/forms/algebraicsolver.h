@@ -1,5 +1,6 @@
 #pragma once
 
+#include "algebra/forms/algebraicanswer.h"
 #include "algebra/forms/tformkorni.h"
 #include "algebra/model/algebraicworkspace.h"
 #include "field/coordinatefield.h"
@@ -13,9 +14,14 @@
 
 #include <QString>
 
+#include <QStringList>
+
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
+
+class TFormOtvet;
 
 // The algebraic tab's solver actions: the plot, the search and the refinement
 // of "Решить уравнение", the roots button, "Алгеб.| Очистить" and taking the
@@ -30,7 +36,7 @@ public:
     // askPrecision: shows the precision dialog.
     AlgebraicSolver(ModalRunner& runner, MessageDialogs& messages, AlgebraicWorkspace& workspace,
                     CoordinateField& field, AxisScale& scale, ProgramSettings& settings,
-                    const UserScale& userScale, TFormKorni& formKorni,
+                    const UserScale& userScale, TFormKorni& formKorni, TFormOtvet& formOtvet,
                     std::function<bool()> randomColorTicked, std::function<void()> askPrecision);
 
     // The text of the error box that refuses a graph beyond the table's capacity.
@@ -49,6 +55,12 @@ public:
     // roots list shows the roots of the graph now on top.
     void NUndoClick();
     bool canUndo() const;
+    // "Ответ...": the window "Ответ" for the roots the list shows; "no roots"
+    // while nothing has been solved.
+    void ButtonOtvetClick();
+    // What the last window "Ответ" of the roots listed now showed, for the
+    // print; empty while it has not been opened for them.
+    QStringList printedAnswer() const { return printedAnswer_; }
 
 private:
     // The roots a solve found at the places it was asked for.
@@ -71,6 +83,16 @@ private:
     ProgramSettings& settings_;
     const UserScale& userScale_;
     TFormKorni& formKorni_;
+    // The list's roots now shown, for the window "Ответ".
+    void keepListing(std::optional<AlgebraicAnswer> listing);
+    // The listing of graph k on record, from its stored terms and roots.
+    AlgebraicAnswer listingOf(const PlotRecord& record, int k) const;
+
+    TFormOtvet& formOtvet_;
     // Left by the search for the refinement that follows it.
     std::optional<Found> found_;
+    std::optional<AlgebraicAnswer> listing_;
+    // The places each graph's roots were listed at, by record.
+    std::map<int, int> recordPlaces_;
+    QStringList printedAnswer_;
 };

@@ -3,7 +3,7 @@
 #include <QDialog>
 
 int ModalRunner::run(QDialog& dialog) {
-    if (working_ || dialog.isVisible()) {
+    if (working_ || quit_.quitting() || dialog.isVisible()) {
         return QDialog::Rejected;
     }
     if (beforeShowing_) {

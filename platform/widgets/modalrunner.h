@@ -2,6 +2,7 @@
 
 #include "platform/widgets/busywork.h"
 #include "platform/widgets/delayedclickdrop.h"
+#include "platform/widgets/programquit.h"
 
 #include <QMessageBox>
 #include <QString>
@@ -21,13 +22,16 @@ class QDialog;
 // Work that holds the user back as a dialog does, a solve, runs through the
 // runner too (BusyWork); no dialog opens while it runs, nor a dialog that is
 // open already, whatever asks for it. A screen reader's press of a button
-// under a dialog or during busy work does nothing (DelayedClickDrop).
+// under a dialog or during busy work does nothing (DelayedClickDrop). Once
+// the program quits, its main window closed, no dialog opens: the action
+// under way ends without it (ProgramQuit).
 class ModalRunner {
 public:
     using Responder = std::function<void(QDialog&)>;
 
     // Shows the dialog modally and returns its result code; Rejected, with
-    // nothing shown, while busy work runs or when the dialog is open already.
+    // nothing shown, while busy work runs, once the program quits, or when the
+    // dialog is open already.
     int run(QDialog& dialog);
 
     // Runs the work as BusyWork and gives its result.
@@ -70,4 +74,5 @@ private:
     BusyWork::Hold hold_;
     bool working_ = false;
     DelayedClickDrop delayedClickDrop_{working_};
+    ProgramQuit quit_;
 };

@@ -16,31 +16,39 @@ namespace {
 constexpr long WorkBudget = 10000000;
 constexpr slong ReachPrecision = BallIsolator::MaxPrecision + 64;
 
-// The range -Reach·π … Reach·π.
-BracketRange reach() {
-    ArbBall hi;
-    arb_const_pi(hi.get(), ReachPrecision);
-    ArbBall multiple;
-    arb_set_d(multiple.get(), CertifiedTrigRoots::Reach);
-    arb_mul(hi.get(), hi.get(), multiple.get(), ReachPrecision);
+// The range fromPi·π … toPi·π.
+BracketRange piRange(const Fraction& fromPi, const Fraction& toPi) {
+    ArbBall pi;
+    arb_const_pi(pi.get(), ReachPrecision);
     ArbBall lo;
-    arb_neg(lo.get(), hi.get());
+    arb_mul_fmpz(lo.get(), pi.get(), fmpq_numref(fromPi.get()), ReachPrecision);
+    arb_div_fmpz(lo.get(), lo.get(), fmpq_denref(fromPi.get()), ReachPrecision);
+    ArbBall hi;
+    arb_mul_fmpz(hi.get(), pi.get(), fmpq_numref(toPi.get()), ReachPrecision);
+    arb_div_fmpz(hi.get(), hi.get(), fmpq_denref(toPi.get()), ReachPrecision);
     return BracketRange(lo.get(), hi.get());
 }
 
 } // namespace
 
 CertifiedTrigRoots::Found CertifiedTrigRoots::solve(const TrigSum& equation, int places) {
+    constexpr long ReachHalves = 7;
+    static_assert(ReachHalves == 2 * Reach);
+    return solve(equation, places, Fraction(-ReachHalves, 2), Fraction(ReachHalves, 2));
+}
+
+CertifiedTrigRoots::Found CertifiedTrigRoots::solve(const TrigSum& equation, int places,
+                                                    const Fraction& fromPi, const Fraction& toPi) {
     Found found;
     const bool anyTerm =
         std::any_of(equation.terms.begin(), equation.terms.end(),
                     [](const TrigSum::Term& term) { return term.coefficient.sign() != 0; });
-    if (!anyTerm) {
+    if (!anyTerm || toPi < fromPi) {
         return found;
     }
     const TrigSumBallFunction function(equation);
     const BallIsolator isolator(function, WorkBudget);
-    const BracketRange range = reach();
+    const BracketRange range = piRange(fromPi, toPi);
     const DecimalRounding byPlaces(places);
     const DecimalRounding bySignificance = DecimalRounding::significantDigits();
     const BracketRounding caption(isolator, byPlaces);

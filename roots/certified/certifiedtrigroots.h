@@ -1,6 +1,7 @@
 #pragma once
 
 #include "roots/certified/certifiedtrigroot.h"
+#include "roots/certified/fraction.h"
 #include "roots/certified/rootsverdict.h"
 #include "roots/certified/trigsum.h"
 
@@ -28,4 +29,7 @@ public:
     };
 
     static Found solve(const TrigSum& equation, int places);
+    // The same over the closed range fromPi·π … toPi·π (nothing when toPi < fromPi).
+    static Found solve(const TrigSum& equation, int places, const Fraction& fromPi,
+                       const Fraction& toPi);
 };

@@ -16,6 +16,8 @@ namespace {
 constexpr int DialogFontSize = 8;
 constexpr QPoint HeadingAt{48, 16};
 constexpr QRect ButtonAt{80, 80, 73, 25};
+// "Ответ..." stands right of "OK", as large.
+constexpr QRect AnswerButtonAt{160, 80, 73, 25};
 constexpr int RowRise = RootsDialog::RowPitch / 2;
 
 } // namespace
@@ -41,6 +43,12 @@ RootsDialog::RootsDialog(const QString& objectName, const QString& headingName, 
     ButtonOK->setDefault(true);
     connect(ButtonOK, &QPushButton::clicked, this, &RootsDialog::ButtonOKClick);
 
+    ButtonOtvet = new QPushButton(QStringLiteral("Ответ..."), this);
+    ButtonOtvet->setObjectName(QStringLiteral("ButtonOtvet"));
+    ButtonOtvet->setGeometry(AnswerButtonAt);
+    ButtonOtvet->setAutoDefault(false);
+    connect(ButtonOtvet, &QPushButton::clicked, this, &RootsDialog::ButtonOtvetClick);
+
     PopupMenuRoots = new QMenu(this);
     PopupMenuRoots->setObjectName(QStringLiteral("PopupMenuRoots"));
     NCopy = PopupMenuRoots->addAction(QStringLiteral("Копировать корни"));
@@ -49,6 +57,11 @@ RootsDialog::RootsDialog(const QString& objectName, const QString& headingName, 
     // Ctrl + C anywhere in the dialog.
     addAction(NCopy);
     connect(NCopy, &QAction::triggered, this, &RootsDialog::NCopyClick);
+    NAnswer = PopupMenuRoots->addAction(QStringLiteral("Ответ..."));
+    NAnswer->setObjectName(QStringLiteral("NAnswer"));
+    NAnswer->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    addAction(NAnswer);
+    connect(NAnswer, &QAction::triggered, this, &RootsDialog::ButtonOtvetClick);
 
     centreOnScreen(*this);
 }
@@ -61,6 +74,12 @@ void RootsDialog::NCopyClick() {
     // With nothing to copy the clipboard keeps what it holds.
     if (const QString text = copiedText(); !text.isEmpty()) {
         QGuiApplication::clipboard()->setText(text);
+    }
+}
+
+void RootsDialog::ButtonOtvetClick() {
+    if (answerAction_) {
+        answerAction_();
     }
 }
 
@@ -109,5 +128,6 @@ void RootsDialog::reshape(const CentredStep& step, int rows) {
     placeClient(*this, QRect(client.x() + step.left, client.y() - RowRise * rows,
                              client.width() + step.width, client.height() + RowPitch * rows));
     ButtonOK->move(ButtonOK->x() + step.centred, ButtonOK->y() + RowPitch * rows);
+    ButtonOtvet->move(ButtonOtvet->x() + step.centred, ButtonOtvet->y() + RowPitch * rows);
     heading_->move(heading_->x() + step.centred, heading_->y());
 }

@@ -7,6 +7,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <utility>
+
 class QAction;
 class QLabel;
 class QMenu;
@@ -23,7 +26,9 @@ class QPushButton;
 //
 // "Копировать корни" (Ctrl + C, and the dialog's context menu, also on the
 // roots) puts the equation written out in one line on the clipboard, then
-// the roots as shown, one per line.
+// the roots as shown, one per line. "Ответ..." (the button right of "OK",
+// which moves with it, the context menu and Ctrl + O) opens the window
+// "Ответ" for the roots listed.
 class RootsDialog : public QDialog {
     Q_OBJECT
 public:
@@ -38,6 +43,10 @@ public:
 
     void ButtonOKClick();
     void NCopyClick();
+    void ButtonOtvetClick();
+
+    // What "Ответ..." opens; nothing while none is set.
+    void setAnswerAction(std::function<void()> action) { answerAction_ = std::move(action); }
 
     // The equation whose roots the list shows, written out in one line;
     // empty while there is none.
@@ -69,8 +78,11 @@ private:
 
     QLabel* heading_ = nullptr;
     QPushButton* ButtonOK = nullptr;
+    QPushButton* ButtonOtvet = nullptr;
     QMenu* PopupMenuRoots = nullptr;
     QAction* NCopy = nullptr;
+    QAction* NAnswer = nullptr;
+    std::function<void()> answerAction_;
     QString equationText_;
     CentredGrowth widening_;
     int extraRows_ = 0;

@@ -8,7 +8,8 @@ reader presses "Решить уравнение", "Корни уравнения
 and the mouse and the keyboard press them too. Once the solve is done no
 dialog opens, and the roots dialog lists each root once: the 100 it holds,
 from the left, each greater than the one before. Alt + F4 during the solve
-ends the program once the solve is done, with no fault. Run one test per
+ends the program once the solve is done, with no fault and no dialog after
+it, however the close and the end of the solve meet. Run one test per
 process (the AT-SPI library keeps its first bus):
     test_busy_solve.py PROGRAM BusySolveTest.test_NAME
 """
@@ -104,11 +105,13 @@ class BusySolveTest(unittest.TestCase):
 
     def test_closing_the_window_during_the_solve_ends_the_program_after_it(self):
         self.enter_sine_squared_of_five_x_squared()
+        # Looked for before the solve, so that the close follows the busy state at once.
+        window = self.session.find_window(MAIN_WINDOW)
         self.start_the_solve()
-        # Alt + F4 as the window manager takes it, for the window that has the focus.
-        self.session.xdotool("windowfocus", "--sync", self.session.find_window(MAIN_WINDOW))
         self.assertTrue(self.busy(), "the solve was over before the window was closed")
-        self.session.xdotool("key", "alt+F4")
+        # Alt + F4 as the window manager takes it, for the window that has the
+        # focus: one client for both, nothing between them.
+        self.session.xdotool("windowfocus", "--sync", window, "key", "alt+F4")
         self.assertEqual(self.session.wait_for_exit(timeout=60.0), 0)
 
 

@@ -2,18 +2,40 @@
 
 #include "field/fieldrebuild.h"
 #include "roots/forms/certifiedwork.h"
+#include "roots/forms/tformotvet.h"
 #include "trig/forms/tformkor1.h"
+#include "trig/forms/triganswer.h"
 #include "trig/model/trigequationtext.h"
 #include "trig/model/trigfieldundo.h"
 #include "trig/model/trigsolve.h"
 
 TrigSolver::TrigSolver(ModalRunner& runner, MessageDialogs& messages, TrigWorkspace& workspace,
                        CoordinateField& field, AxisScale& scale, const ProgramSettings& settings,
-                       TFormkor1& rootsDialog, std::function<bool()> randomColor,
-                       std::function<void()> askPrecision)
+                       TFormkor1& rootsDialog, TFormOtvet& formOtvet,
+                       std::function<bool()> randomColor, std::function<void()> askPrecision)
     : SolverActions(runner, messages, std::move(randomColor), std::move(askPrecision)),
       workspace_(workspace), field_(field), scale_(scale), settings_(settings),
-      rootsDialog_(rootsDialog) {}
+      rootsDialog_(rootsDialog), formOtvet_(formOtvet) {
+    rootsDialog_.setAnswerAction([this] { ButtonOtvetClick(); });
+}
+
+void TrigSolver::ButtonOtvetClick() {
+    const TrigFieldGraphs& graphs = workspace_.FieldGraphs;
+    if (graphs.count() == 0) {
+        messages_.show(Message::Error2);
+        return;
+    }
+    const TrigFieldGraphs::Graph& top = graphs.at(graphs.count());
+    TrigAnswer answer{top.Equation,      top.EquationText,    {}, settings_.PrecisionDigits,
+                      top.Roots.Verdict, top.ExponentsRounded};
+    for (int r = 1; r <= top.Roots.TrigRootCount; ++r) {
+        answer.roots.push_back(top.Roots.Root.at(r));
+    }
+    formOtvet_.setSheet(
+        CertifiedWork::compute(runner_, [this, &answer] { return answer.sheet(runner_); }));
+    runner_.run(formOtvet_);
+    printedAnswer_ = formOtvet_.lines();
+}
 
 void TrigSolver::PDJXPButton1Click() {
     if (refuses(
@@ -21,6 +43,7 @@ void TrigSolver::PDJXPButton1Click() {
         return;
     }
     askPrecision();
+    printedAnswer_.clear();
     TrigSolve::drawAndScan(workspace_, field_, scale_);
     // The worker's own copy: the record stays the interface thread's.
     const TrigSum equation = workspace_.Equation.Typed;
@@ -57,6 +80,7 @@ void TrigSolver::ButtonKor1Click() {
 }
 
 void TrigSolver::N3Click() {
+    printedAnswer_.clear();
     FieldRebuild::rebuildTrig(field_, scale_);
     workspace_.FieldGraphs.clear();
 }
@@ -70,6 +94,7 @@ void TrigSolver::NUndoClick() {
         return;
     }
     TrigFieldUndo::undoLastGraph(workspace_, field_, scale_);
+    printedAnswer_.clear();
     const TrigFieldGraphs& graphs = workspace_.FieldGraphs;
     if (graphs.count() == 0) {
         rootsDialog_.ResetRootsList();

@@ -8,9 +8,12 @@
 #include "trig/model/trigsolvestart.h"
 #include "trig/model/trigworkspace.h"
 
+#include <QStringList>
+
 #include <functional>
 
 class TFormkor1;
+class TFormOtvet;
 
 // The trigonometric tab's "Решить уравнение" and "Корни уравнения",
 // "Тригоном.| Очистить" and taking the latest graph back: reads the tab's
@@ -24,7 +27,7 @@ public:
     // askPrecision shows the precision dialog.
     TrigSolver(ModalRunner& runner, MessageDialogs& messages, TrigWorkspace& workspace,
                CoordinateField& field, AxisScale& scale, const ProgramSettings& settings,
-               TFormkor1& rootsDialog, std::function<bool()> randomColor,
+               TFormkor1& rootsDialog, TFormOtvet& formOtvet, std::function<bool()> randomColor,
                std::function<void()> askPrecision);
 
     // The text of the error box that refuses a graph beyond those the field keeps.
@@ -39,6 +42,12 @@ public:
     // roots list shows the roots of the graph now on top.
     void NUndoClick();
     bool canUndo() const;
+    // "Ответ...": the window "Ответ" for the graph on top of the field; "no
+    // roots" while the field has none.
+    void ButtonOtvetClick();
+    // What the last window "Ответ" of the graph now on top showed, for the
+    // print; empty while it has not been opened for it.
+    QStringList printedAnswer() const { return printedAnswer_; }
 
 private:
     void showHistoryFull() override;
@@ -50,4 +59,6 @@ private:
     AxisScale& scale_;
     const ProgramSettings& settings_;
     TFormkor1& rootsDialog_;
+    TFormOtvet& formOtvet_;
+    QStringList printedAnswer_;
 };

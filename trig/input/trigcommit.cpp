@@ -117,6 +117,7 @@ void TrigCommit::writeTo(TrigEquation& equation) const {
     }
     equation.setFreeTerm(freeTerm_.value);
     equation.EquationReady = true;
+    equation.ExponentsRounded = false;
     equation.Typed = typedSum(equation);
 }
 

@@ -48,6 +48,9 @@ struct TrigEquation {
     OneBasedTable<int, ModulusSlots> ModulusSign;
     OneBasedTable<int, ModulusSlots> ModulusJoined;
     bool EquationReady = false;
+    // A solve of this commit rounded one of its fractional exponents to two
+    // places: the equation drawn and solved is not the one typed.
+    bool ExponentsRounded = false;
     // The committed equation exactly: every box's text the rational it
     // writes, each exponent as the plot draws it (a fractional one rounded to
     // two places), the modulus marks as runs.

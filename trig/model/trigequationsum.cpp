@@ -1,5 +1,7 @@
 #include "trig/model/trigequationsum.h"
 
+#include "trig/model/trigpower.h"
+
 TrigSum::Function TrigEquationSum::functionOf(int kind) {
     switch (kind) {
     case TrigEquation::Cos:
@@ -11,6 +13,33 @@ TrigSum::Function TrigEquationSum::functionOf(int kind) {
     default:
         return TrigSum::Function::Sin;
     }
+}
+
+namespace {
+
+bool changesOnRounding(double exponent) {
+    double rounded = exponent;
+    roundFractionalExponent(rounded);
+    return rounded != exponent;
+}
+
+} // namespace
+
+bool TrigEquationSum::roundingChanges(const TrigEquation& equation) {
+    for (int term = 1; term <= equation.termCount(); ++term) {
+        if (equation.TermCoefficient.at(term) == 0.0) {
+            continue;
+        }
+        if (changesOnRounding(equation.FunctionPower.at(term))) {
+            return true;
+        }
+        for (int item = 1; item <= equation.ArgumentCount.at(term); ++item) {
+            if (changesOnRounding(equation.ArgumentExponent.at(term, item))) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 std::vector<TrigSum::Modulus> TrigEquationSum::moduliOf(const TrigEquation& equation) {

@@ -18,4 +18,8 @@ TrigSum::Function functionOf(int kind);
 // the sign typed before its first term rules it.
 std::vector<TrigSum::Modulus> moduliOf(const TrigEquation& equation);
 
+// Whether rounding the fractional exponents of the equation's terms to two
+// places changes any of them.
+bool roundingChanges(const TrigEquation& equation);
+
 } // namespace TrigEquationSum

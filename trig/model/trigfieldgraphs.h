@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/color.h"
+#include "roots/certified/trigsum.h"
 #include "trig/model/trigroots.h"
 #include "trig/model/trigtrace.h"
 
@@ -11,9 +12,9 @@
 // The graphs on the trigonometric field since it was last cleared, in drawing
 // order, numbered from 1, each with what it takes to draw it again and to
 // list its roots again: its colour, the points it drew, its equation in one
-// line as drawn and its roots, rounded at the places they were listed at. Unlike TrigPlotHistory,
-// whose colours stay refused for the whole run, it forgets a graph taken back, and "Тригоном.|
-// Очистить" empties it. It holds 100 graphs.
+// line as drawn and exactly, and its roots, rounded at the places they were listed at. Unlike
+// TrigPlotHistory, whose colours stay refused for the whole run, it forgets a graph taken back, and
+// "Тригоном.| Очистить" empties it. It holds 100 graphs.
 class TrigFieldGraphs {
 public:
     static constexpr int Capacity = 100;
@@ -23,6 +24,10 @@ public:
         TrigTrace Trace;
         QString EquationText;
         TrigRoots Roots;
+        // The equation solved, exactly, and whether its solve rounded a
+        // fractional exponent of the one typed: what the window "Ответ" reads.
+        TrigSum Equation;
+        bool ExponentsRounded = false;
     };
 
     int count() const { return static_cast<int>(graphs_.size()); }

@@ -2,6 +2,7 @@
 
 #include "roots/certified/certifiedtrigroots.h"
 #include "trig/model/trigaxisscan.h"
+#include "trig/model/trigequationsum.h"
 #include "trig/model/trigequationtext.h"
 #include "trig/model/trigplot.h"
 
@@ -53,6 +54,10 @@ void TrigSolve::drawAndScan(TrigWorkspace& workspace, CoordinateField& field,
                             const AxisScale& scale) {
     workspace.PlotHistory.append(workspace.TrigGraphColor);
     workspace.Roots.TrigRootCount = 0;
+    // The plot rounds the record's fractional exponents: note it before.
+    if (TrigEquationSum::roundingChanges(workspace.Equation)) {
+        workspace.Equation.ExponentsRounded = true;
+    }
     workspace.LastTrace = TrigPlot::draw(workspace.Equation, field, scale);
     TrigAxisScan::scan(field, scale, workspace.TrigGraphColor, workspace.Brackets);
 }
@@ -88,7 +93,8 @@ int TrigSolve::listRoots(TrigWorkspace& workspace, const CoordinateField& field,
     }
     // As drawn: the plot has rounded its fractional exponents in the record.
     workspace.FieldGraphs.append({workspace.TrigGraphColor, workspace.LastTrace,
-                                  TrigEquationText::of(workspace.Equation), list});
+                                  TrigEquationText::of(workspace.Equation), list,
+                                  workspace.Equation.Typed, workspace.Equation.ExponentsRounded});
     return list.TrigRootCount;
 }
 

@@ -1,6 +1,7 @@
 #include "algebra/forms/algebraicsolver.h"
 #include "messages/messagedialogs.h"
 #include "platform/numbers.h"
+#include "roots/forms/tformotvet.h"
 #include "settings/tformtoch.h"
 #include "tests/algebra/model/equationcommit.h"
 #include "tests/support/dialogscript.h"
@@ -8,6 +9,7 @@
 #include "tests/support/gestures.h"
 #include "tests/support/testmain.h"
 
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -25,6 +27,7 @@ struct Tab {
     AlgebraicField field;
     AlgebraicWorkspace workspace;
     TFormKorni korni;
+    TFormOtvet otvet;
     TFormToch toch{field.settings, runner, messages};
     bool randomTicked = false;
     AlgebraicSolver solver{runner,
@@ -35,6 +38,7 @@ struct Tab {
                            field.settings,
                            field.userScale,
                            korni,
+                           otvet,
                            [this] { return randomTicked; },
                            [this] { runner.run(toch); }};
 
@@ -63,6 +67,10 @@ class TestAlgebraicSolver : public QObject {
 private slots:
     void withoutEquationEveryStepRefuses();
     void solveListsTheRootsAndTheButtonShowsThem();
+    void answerWritesTheListedRootsExactly();
+    void answerListsTheRootsOnASegment_data();
+    void answerListsTheRootsOnASegment();
+    void answerBeforeASolveSaysNoRoots();
     void precisionDialog_data();
     void precisionDialog();
     void secondSolveReplacesTheList();
@@ -87,6 +95,85 @@ void TestAlgebraicSolver::withoutEquationEveryStepRefuses() {
     QCOMPARE(tab.script.shownNames(), (QStringList{"FormError5", "FormError2", "FormError2"}));
     QCOMPARE(tab.workspace.History.GraphCount, 0);
     QVERIFY(tab.script.finished());
+}
+
+void TestAlgebraicSolver::answerWritesTheListedRootsExactly() {
+    Tab tab;
+    answerPrecision(tab.script, "3");
+    tab.solve({{1, 2}, {-2, FreeExp}});
+    QStringList lines;
+    QString spoken;
+    tab.script.expect("FormKorni", [](QDialog& dialog) {
+        Gesture::click(dialog, "ButtonOtvet");
+        Gesture::click(dialog, "ButtonOK");
+    });
+    tab.script.expect("FormOtvet", [&](QDialog& dialog) {
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Ответ"));
+        lines = static_cast<TFormOtvet&>(dialog).lines();
+        if (const auto* label = dialog.findChild<QLabel*>("AnswerRoot2")) {
+            spoken = label->accessibleName();
+        }
+        Gesture::click(dialog, "ButtonCopy");
+        Gesture::click(dialog, "ButtonOK");
+    });
+    tab.solver.ButtonKorniClick();
+    QVERIFY(tab.script.finished());
+    // In the list's order: the root with +√D first.
+    QCOMPARE(lines.mid(0, 4),
+             (QStringList{"Уравнение: x^2 − 2 = 0", "Корни на экране:", "x = √2", "x = −√2"}));
+    QCOMPARE(lines.at(4), QStringLiteral("Ответ: x = ±√2"));
+    QCOMPARE(lines.back(), TFormOtvet::ProofNote);
+    QCOMPARE(spoken, QStringLiteral("x = минус корень из 2"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), lines.join(QLatin1Char('\n')));
+    QCOMPARE(tab.solver.printedAnswer(), lines);
+}
+
+void TestAlgebraicSolver::answerListsTheRootsOnASegment_data() {
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("[0; 2]") << "0"
+                            << "2" << QStringList{"x = √2"};
+    QTest::newRow("[−3/2; 1,5]") << "-3/2"
+                                 << "1,5" << QStringList{"x = −√2", "x = √2"};
+    QTest::newRow("[√2 as a decimal; 5]: no root") << "1,4143"
+                                                   << "5" << QStringList{"На отрезке корней нет."};
+    QTest::newRow("ends the wrong way round")
+        << "2"
+        << "0" << QStringList{"Начало отрезка больше его конца."};
+    QTest::newRow("no number") << "два"
+                               << "3"
+                               << QStringList{"Концы отрезка — числа, например 1,5 или -7/2."};
+}
+
+void TestAlgebraicSolver::answerListsTheRootsOnASegment() {
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QStringList, expected);
+    Tab tab;
+    answerPrecision(tab.script, "3");
+    tab.solve({{1, 2}, {-2, FreeExp}});
+    QStringList segment;
+    tab.script.expect("FormOtvet", [&](QDialog& dialog) {
+        Gesture::type(dialog, "EditOt", from);
+        Gesture::type(dialog, "EditDo", to);
+        Gesture::click(dialog, "ButtonSegment");
+        for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+            if (label->objectName().startsWith("Segment")) {
+                segment << label->text();
+            }
+        }
+        Gesture::click(dialog, "ButtonOK");
+    });
+    tab.solver.ButtonOtvetClick();
+    QCOMPARE(segment, expected);
+}
+
+void TestAlgebraicSolver::answerBeforeASolveSaysNoRoots() {
+    Tab tab;
+    tab.solver.ButtonOtvetClick();
+    QCOMPARE(tab.script.shownNames(), QStringList{"FormError2"});
 }
 
 void TestAlgebraicSolver::solveListsTheRootsAndTheButtonShowsThem() {

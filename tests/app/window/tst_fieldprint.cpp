@@ -47,6 +47,7 @@ private slots:
     void printsTheFieldInFrontToPdf_data();
     void printsTheFieldInFrontToPdf();
     void cancellingThePrintWritesNothing();
+    void printsTheAnswerOnceItsWindowWasOpenedFromTheMenu();
     void aFileThatCannotBeWrittenIsReported();
 };
 
@@ -96,6 +97,33 @@ void TestFieldPrint::printsTheFieldInFrontToPdf() {
     QVERIFY(pdf.contains("/Width " + QByteArray::number(fieldWidth)));
     QVERIFY(pdf.contains("/Height " + QByteArray::number(CoordinateField::Height)));
     QVERIFY(pdf.contains("/FontFile"));
+}
+
+void TestFieldPrint::printsTheAnswerOnceItsWindowWasOpenedFromTheMenu() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    Bench bench;
+    bench.solveSquareRootOfTwo();
+    const auto report = [&bench] { return bench.window.fieldReport(FieldTarget::Algebraic); };
+    QCOMPARE(report().answer, QStringList());
+    QString title;
+    bench.script.expect(QStringLiteral("FormOtvet"), [&title](QDialog& dialog) {
+        title = dialog.windowTitle();
+        dialog.accept();
+    });
+    bench.trigger("NAnswer");
+    QVERIFY(bench.script.finished());
+    QCOMPARE(title, QStringLiteral("Ответ"));
+    const QStringList answer = report().answer;
+    QCOMPARE(answer.mid(0, 4), (QStringList{QStringLiteral("Уравнение: x^2 − 2 = 0"),
+                                            QStringLiteral("Корни на экране:"),
+                                            QStringLiteral("x = √2"), QStringLiteral("x = −√2")}));
+    const QString path = folder.filePath(QStringLiteral("ответ.pdf"));
+    bench.printTo(path);
+    QVERIFY(contents(path).startsWith("%PDF-"));
+    // A new solve lists other roots: the answer printed goes with the old ones.
+    bench.solveSquareRootOfTwo();
+    QCOMPARE(report().answer, QStringList());
 }
 
 void TestFieldPrint::cancellingThePrintWritesNothing() {

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSet>
+#include <QTimer>
 #include <QWindow>
 
 #include <functional>
@@ -166,10 +167,18 @@ void isAsAfterOneSolve(HeldBench& bench, Tab tab) {
     QCOMPARE(bench.script.shownNames(), once.script.shownNames());
 }
 
+// A solve on either tab, the tab in front, the precision answered.
+using Solve = std::function<void(TabBench&)>;
+
+// Long enough for any solve here, in case the program never quits.
+constexpr int QuitWaitMs = 60000;
+constexpr int NeverQuit = 1;
+
 } // namespace
 
 Q_DECLARE_METATYPE(Press)
 Q_DECLARE_METATYPE(WindowGesture)
+Q_DECLARE_METATYPE(Solve)
 
 // While a solve runs, nothing else starts, then or after it, however it is
 // asked for; two presses in a row never stack two dialogs.
@@ -182,6 +191,8 @@ private slots:
     void menuAndShortcutsDuringTheSolveStartNothing();
     void theWindowSaysItIsBusyDuringTheSolve();
     void closingTheWindowDuringTheSolveEndsItAfterTheSolve();
+    void closingTheWindowDuringTheSolveOpensNoDialogAfterIt_data();
+    void closingTheWindowDuringTheSolveOpensNoDialogAfterIt();
     void twoAccessiblePressesInARowOpenOneDialog_data();
     void twoAccessiblePressesInARowOpenOneDialog();
     void eachSolveListsItsOwnRootsOnly_data();
@@ -302,6 +313,66 @@ void TestHeldSolve::closingTheWindowDuringTheSolveEndsItAfterTheSolve() {
     QVERIFY(!bench.window.isVisible());
     QCOMPARE(bench.state.trig.FieldGraphs.count(), 1);
     QCOMPARE(bench.state.trig.Roots.TrigRootCount, 7);
+}
+
+void TestHeldSolve::closingTheWindowDuringTheSolveOpensNoDialogAfterIt_data() {
+    QTest::addColumn<Solve>("solve");
+    QTest::newRow("x^2 + 1 = 0, no roots") << Solve([](TabBench& bench) {
+        bench.bringToFront(Tab::Algebraic);
+        bench.solve({{1.0, 2.0}, {1.0, FreeExp}}, QStringLiteral("3"));
+    });
+    QTest::newRow("sin x + 2 = 0, no roots") << Solve([](TabBench& bench) {
+        bench.bringToFront(Tab::Trig);
+        bench.solve({TrigTerms::Term{}, TrigTerms::Empty}, 2.0, QStringLiteral("2"));
+    });
+    QTest::newRow("sin x - sin x = 0, an identity") << Solve([](TabBench& bench) {
+        bench.bringToFront(Tab::Trig);
+        bench.solve({TrigTerms::Term{}, TrigTerms::Term{.coefficient = -1.0}}, 0.0,
+                    QStringLiteral("2"));
+    });
+}
+
+// The solve's message would open over a closed program, which then never
+// ends: once the window is closed the solve ends without it, and the
+// application's event loop returns.
+void TestHeldSolve::closingTheWindowDuringTheSolveOpensNoDialogAfterIt() {
+    QFETCH(Solve, solve);
+    TabBench alone;
+    solve(alone);
+    const QStringList shownAlone = alone.script.shownNames();
+
+    HeldBench bench;
+    QVERIFY(bench.exposed);
+    bool held = false;
+    QStringList shownBeforeTheClose;
+    bench.runner.setWorkHold([&bench, &held, &shownBeforeTheClose] {
+        if (!held) {
+            held = true;
+            shownBeforeTheClose = bench.script.shownNames();
+            QCloseEvent close;
+            QCoreApplication::sendEvent(bench.window.windowHandle(), &close);
+        }
+    });
+    bool solved = false;
+    QTimer::singleShot(0, &bench.window, [&bench, &solve, &solved] {
+        solve(bench);
+        solved = true;
+    });
+    QTimer neverQuits;
+    neverQuits.setSingleShot(true);
+    QObject::connect(&neverQuits, &QTimer::timeout, [] { QCoreApplication::exit(NeverQuit); });
+    neverQuits.start(QuitWaitMs);
+    const int exitCode = QApplication::exec();
+    // Qt's own quit event, posted as the window closed, must not end a later loop.
+    QCoreApplication::removePostedEvents(QCoreApplication::instance(), QEvent::Quit);
+    QCOMPARE(exitCode, 0);
+    QVERIFY(held);
+    QVERIFY(solved);
+    QVERIFY(!bench.window.isVisible());
+    // Without the close, the solve ends in a message.
+    QVERIFY2(shownAlone.size() > shownBeforeTheClose.size(), qPrintable(shownAlone.join(u", ")));
+    QVERIFY(bench.script.unexpected().isEmpty());
+    QCOMPARE(bench.script.shownNames(), shownBeforeTheClose);
 }
 
 void TestHeldSolve::twoAccessiblePressesInARowOpenOneDialog_data() {

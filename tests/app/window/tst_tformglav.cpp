@@ -170,7 +170,7 @@ void TestTFormGlav::menuItems() {
     QCOMPARE(tops,
              (QStringList{
                  QStringLiteral("Поле: Алгеб.| Очистить; Тригоном.| Очистить; Отменить последний "
-                                "график; Сохранить как...; Печать..."),
+                                "график; Сохранить как...; Печать...; Ответ..."),
                  QStringLiteral("Масштаб: Алгеб.| Изменить...; Тригоном.| Изменить..."),
                  QStringLiteral("Сервис: Настройки; Справка"), QStringLiteral("Выход: Выход")}));
     QVERIFY(!bench.action(QStringLiteral("Тригоном.| Изменить..."))->isEnabled());

@@ -57,6 +57,9 @@ private slots:
     void listsRootsOfEveryMultiplicity();
     void neverSaysNoRootsWhileOneMayLie_data();
     void neverSaysNoRootsWhileOneMayLie();
+
+    void isolatesOverAChosenRange_data();
+    void isolatesOverAChosenRange();
 };
 
 void TestCertifiedTrigRoots::listsEveryRootOnceWithEveryDigit_data() {
@@ -276,6 +279,37 @@ void TestCertifiedTrigRoots::neverSaysNoRootsWhileOneMayLie_data() {
 void TestCertifiedTrigRoots::neverSaysNoRootsWhileOneMayLie() {
     QFETCH(TrigSum, sum);
     QCOMPARE(CertifiedTrigRoots::solve(sum, 15).verdict, RootsVerdict::SomeUnsettled);
+}
+
+void TestCertifiedTrigRoots::isolatesOverAChosenRange_data() {
+    QTest::addColumn<TrigSum>("sum");
+    QTest::addColumn<int>("fromNumerator");
+    QTest::addColumn<int>("toNumerator");
+    QTest::addColumn<int>("denominator");
+    // The multiples of π of the roots, rounded to 3 places.
+    QTest::addColumn<QList<double>>("expected");
+
+    QTest::newRow("sin x on [10π; 11π]: both ends, beyond the view")
+        << equation({term(1, Function::Sin, 1, X)}, 0) << 10 << 11 << 1 << QList<double>{10, 11};
+    QTest::newRow("tg x − 1 on [−π/4; π/4]: the root on the upper end only")
+        << equation({term(1, Function::Tg, 1, X)}, -1) << -1 << 1 << 4 << QList<double>{0.25};
+    QTest::newRow("sin x − 0,5 on [−7π/2; −2π]")
+        << equation({term(1, Function::Sin, 1, X)}, -0.5) << -7 << -4 << 2 << QList<double>{-3.167};
+    QTest::newRow("a range the wrong way round")
+        << equation({term(1, Function::Sin, 1, X)}, 0) << 1 << -1 << 1 << QList<double>{};
+}
+
+void TestCertifiedTrigRoots::isolatesOverAChosenRange() {
+    QFETCH(TrigSum, sum);
+    QFETCH(int, fromNumerator);
+    QFETCH(int, toNumerator);
+    QFETCH(int, denominator);
+    QFETCH(QList<double>, expected);
+    const auto found = CertifiedTrigRoots::solve(sum, 3, Fraction(fromNumerator, denominator),
+                                                 Fraction(toNumerator, denominator));
+    QCOMPARE(found.verdict, RootsVerdict::AllFound);
+    const std::vector<double> multiples = fieldOf(found.roots, &CertifiedTrigRoot::piMultiple);
+    QCOMPARE(QList<double>(multiples.begin(), multiples.end()), expected);
 }
 
 KURVINEL_TEST_MAIN(TestCertifiedTrigRoots)

@@ -1,5 +1,6 @@
 #include "messages/messagedialogs.h"
 #include "platform/widgets/gesturelabel.h"
+#include "roots/forms/tformotvet.h"
 #include "settings/tformtoch.h"
 #include "tests/support/dialogscript.h"
 #include "tests/support/fieldfixture.h"
@@ -9,9 +10,11 @@
 #include "trig/forms/tformkor1.h"
 #include "trig/forms/trigsolver.h"
 
+#include <QAction>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 
@@ -26,6 +29,20 @@ constexpr ColorRef Olive = rgbColor(120, 120, 20);
 constexpr ColorRef Plum = rgbColor(140, 40, 140);
 
 const Terms SinX{Term{}, Empty};
+// 2sin² x − 3sin x (+ 1).
+const Terms Exam{Term{.coefficient = 2, .power = 2}, Term{.coefficient = -3}};
+
+// The texts of the labels named prefix1, prefix2 … in turn.
+QStringList labelTexts(const QDialog& dialog, const QString& prefix) {
+    QStringList texts;
+    for (int k = 1;; ++k) {
+        const auto* label = dialog.findChild<QLabel*>(prefix + QString::number(k));
+        if (label == nullptr) {
+            return texts;
+        }
+        texts << label->text();
+    }
+}
 
 // The trigonometric tab as the main window wires it: the precision dialog
 // behind askPrecision, the random-colour box behind a flag.
@@ -37,6 +54,7 @@ struct Tab {
     std::unique_ptr<TrigWorkspace> workspace = std::make_unique<TrigWorkspace>();
     ProgramSettings settings;
     TFormkor1 kor1;
+    TFormOtvet otvet;
     TFormToch toch{settings, runner, messages};
     bool randomTicked = false;
     TrigSolver solver{runner,
@@ -46,6 +64,7 @@ struct Tab {
                       field.scale,
                       settings,
                       kor1,
+                      otvet,
                       [this] { return randomTicked; },
                       [this] { runner.run(toch); }};
 
@@ -77,6 +96,10 @@ class TestTrigSolver : public QObject {
 private slots:
     void withoutEquationOnlyReports();
     void solveListsTheRootsAndTheButtonShowsThem();
+    void answerGivesTheExamAnswer();
+    void answerOpensFromTheMenuAndCtrlO();
+    void answerAfterRoundingGivesNoExactForm();
+    void answerSaysWhenASegmentIsNotSettled();
     void usedColourIsRefusedAlsoAfterClearing();
     void solveWithoutRootsEmptiesTheList();
     void precisionIsAskedOnEverySolve();
@@ -100,6 +123,112 @@ void TestTrigSolver::withoutEquationOnlyReports() {
     QCOMPARE(tab.workspace->PlotHistory.TrigGraphCount, 0);
     QCOMPARE(tab.field.countOf(Colors::Red), 0);
     QVERIFY(tab.script.finished());
+}
+
+void TestTrigSolver::answerGivesTheExamAnswer() {
+    Tab tab;
+    answerPrecision(tab.script, "3");
+    tab.solve(Exam, 1);
+    QStringList roots;
+    QStringList families;
+    QStringList segment;
+    QString spoken;
+    tab.script.expect("Formkor1", [](QDialog& dialog) {
+        Gesture::click(dialog, "ButtonOtvet");
+        Gesture::click(dialog, "ButtonOK");
+    });
+    tab.script.expect("FormOtvet", [&](QDialog& dialog) {
+        roots = labelTexts(dialog, "AnswerRoot");
+        families = labelTexts(dialog, "AnswerFamily");
+        Gesture::type(dialog, "EditOt", "-7/2");
+        Gesture::type(dialog, "EditDo", "-2");
+        QTest::keyClick(dialog.findChild<QLineEdit*>("EditDo"), Qt::Key_Return);
+        segment = labelTexts(dialog, "SegmentRoot");
+        if (const auto* label = dialog.findChild<QLabel*>("SegmentRoot2")) {
+            spoken = label->accessibleName();
+        }
+        Gesture::click(dialog, "ButtonOK");
+    });
+    tab.solver.ButtonKor1Click();
+    QVERIFY(tab.script.finished());
+    QCOMPARE(roots,
+             (QStringList{"x = −7π/2", "x = −19π/6", "x = −11π/6", "x = −3π/2", "x = −7π/6",
+                          "x = π/6", "x = π/2", "x = 5π/6", "x = 13π/6", "x = 5π/2", "x = 17π/6"}));
+    QCOMPARE(families, (QStringList{"x = π/6 + 2πk", "x = π/2 + 2πk", "x = 5π/6 + 2πk"}));
+    QCOMPARE(segment, (QStringList{"x = −7π/2", "x = −19π/6"}));
+    QCOMPARE(spoken, QStringLiteral("x = минус 19 пи на 6"));
+    QVERIFY(tab.solver.printedAnswer().contains("x = −19π/6"));
+}
+
+void TestTrigSolver::answerOpensFromTheMenuAndCtrlO() {
+    Tab tab;
+    answerPrecision(tab.script, "3");
+    tab.solve(SinX);
+    QStringList menu;
+    tab.script.expect("Formkor1", [&menu](QDialog& dialog) {
+        for (const QAction* action : dialog.actions()) {
+            menu << action->text() + " " + action->shortcut().toString();
+        }
+        Gesture::trigger(dialog, "NAnswer");
+        Gesture::click(dialog, "ButtonOK");
+    });
+    tab.script.expect("FormOtvet");
+    tab.solver.ButtonKor1Click();
+    QVERIFY(tab.script.finished());
+    QCOMPARE(menu, (QStringList{"Копировать корни Ctrl+C", "Ответ... Ctrl+O"}));
+}
+
+void TestTrigSolver::answerAfterRoundingGivesNoExactForm() {
+    Tab tab;
+    answerPrecision(tab.script, "3");
+    // sin^1,234 x = 1/2: the solve takes the power 1,23.
+    tab.solve({Term{.power = 1.234}, Empty}, -0.5);
+    QStringList roots;
+    QString warning;
+    tab.script.expect("FormOtvet", [&](QDialog& dialog) {
+        roots = labelTexts(dialog, "AnswerRoot");
+        if (const auto* label = dialog.findChild<QLabel*>("LabelWarning")) {
+            warning = label->text();
+        }
+        Gesture::click(dialog, "ButtonOK");
+    });
+    tab.solver.ButtonOtvetClick();
+    QVERIFY(warning.contains("округлены до двух знаков"));
+    QVERIFY(!roots.isEmpty());
+    for (const QString& root : roots) {
+        QVERIFY2(root.startsWith("x ≈ "), qPrintable(root));
+    }
+}
+
+void TestTrigSolver::answerSaysWhenASegmentIsNotSettled() {
+    Tab tab;
+    answerPrecision(tab.script, "3");
+    tab.script.expect("MessageBox");
+    // sin(x^50) = 0: its roots crowd beyond the work allowed.
+    tab.solve({Term{.argument = {Item{.exponent = 50}}}, Empty});
+    QString message;
+    QString general;
+    QString listNote;
+    tab.script.expect("FormOtvet", [&](QDialog& dialog) {
+        if (const auto* label = dialog.findChild<QLabel*>("LabelRootsNote")) {
+            listNote = label->text();
+        }
+        if (const auto* label = dialog.findChild<QLabel*>("LabelGeneral")) {
+            general = label->text();
+        }
+        Gesture::type(dialog, "EditOt", "1");
+        Gesture::type(dialog, "EditDo", "2");
+        Gesture::click(dialog, "ButtonSegment");
+        if (const auto* label = dialog.findChild<QLabel*>("SegmentMessage")) {
+            message = label->text();
+        }
+        Gesture::click(dialog, "ButtonOK");
+    });
+    tab.solver.ButtonOtvetClick();
+    QVERIFY(tab.script.finished());
+    QCOMPARE(message, QStringLiteral("Не все корни удалось найти: показаны найденные."));
+    QCOMPARE(listNote, message);
+    QVERIFY(general.contains("не линеен"));
 }
 
 void TestTrigSolver::solveListsTheRootsAndTheButtonShowsThem() {

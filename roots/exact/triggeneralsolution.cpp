@@ -1,0 +1,112 @@
+#include "roots/exact/triggeneralsolution.h"
+
+#include "roots/certified/certifiedtrigroots.h"
+#include "roots/exact/exacttext.h"
+#include "roots/exact/trigexactforms.h"
+#include "roots/exact/trigperiod.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+// The places the period's roots are isolated to: only their enclosures count.
+constexpr int Places = 15;
+
+// r moved by whole periods into (-period/2; period/2].
+Fraction intoPeriod(const Fraction& r, const Fraction& period) {
+    Fraction q;
+    Fraction half;
+    fmpq_div_2exp(half.get(), period.get(), 1);
+    fmpq_add(q.get(), r.get(), half.get());
+    fmpq_div(q.get(), q.get(), period.get());
+    fmpz_t turns;
+    fmpz_init(turns);
+    fmpz_cdiv_q(turns, fmpq_numref(q.get()), fmpq_denref(q.get()));
+    fmpz_sub_ui(turns, turns, 1);
+    Fraction shift;
+    fmpq_mul_fmpz(shift.get(), period.get(), turns);
+    fmpz_clear(turns);
+    Fraction result;
+    fmpq_sub(result.get(), r.get(), shift.get());
+    return result;
+}
+
+bool repeatsAfter(const std::vector<Fraction>& roots, const Fraction& step,
+                  const Fraction& period) {
+    return std::all_of(roots.begin(), roots.end(), [&](const Fraction& r) {
+        Fraction moved;
+        fmpq_add(moved.get(), r.get(), step.get());
+        return std::binary_search(roots.begin(), roots.end(), intoPeriod(moved, period));
+    });
+}
+
+TrigGeneralSolution none(std::string reason) {
+    return {{}, std::move(reason)};
+}
+
+} // namespace
+
+TrigGeneralSolution TrigGeneralSolution::of(const TrigSum& equation) {
+    const TrigPeriod period = TrigPeriod::of(equation);
+    if (!period.piMultiple) {
+        return none(period.reason);
+    }
+    const Fraction& full = *period.piMultiple;
+    Fraction half;
+    fmpq_div_2exp(half.get(), full.get(), 1);
+    Fraction from;
+    fmpq_neg(from.get(), half.get());
+    const CertifiedTrigRoots::Found isolated =
+        CertifiedTrigRoots::solve(equation, Places, from, half);
+    if (isolated.verdict == RootsVerdict::Identity) {
+        return none("Общее решение не записано: равенство верно при любом x из области "
+                    "определения.");
+    }
+    if (isolated.verdict == RootsVerdict::SomeUnsettled) {
+        return none("Общее решение не записано: не все корни периода удалось найти.");
+    }
+    const std::vector<CertifiedTrigRoot>& found = isolated.roots;
+    if (found.size() > static_cast<std::size_t>(MaxFamilies)) {
+        return none("Общее решение не записано: на периоде " + ExactText::piMultiple(full) +
+                    " больше " + ExactText::rational(Fraction(MaxFamilies, 1)) + " корней.");
+    }
+    if (found.empty()) {
+        return none("Корней нет: их нет на целом периоде " + ExactText::piMultiple(full) + ".");
+    }
+    std::vector<Fraction> roots;
+    for (const std::optional<Fraction>& form : TrigExactForms::of(equation, found)) {
+        if (!form) {
+            return none("Общее решение не записано: не у всех корней периода доказана точная "
+                        "форма.");
+        }
+        if (!(*form == from)) {
+            roots.push_back(*form);
+        }
+    }
+    std::sort(roots.begin(), roots.end());
+    // The least part of the period that the roots repeat after.
+    Fraction step = full;
+    for (std::size_t parts = roots.size(); parts > 1; --parts) {
+        if (roots.size() % parts != 0) {
+            continue;
+        }
+        Fraction candidate;
+        fmpq_div(candidate.get(), full.get(), Fraction(static_cast<long>(parts), 1).get());
+        if (repeatsAfter(roots, candidate, full)) {
+            step = candidate;
+            break;
+        }
+    }
+    std::vector<Fraction> starts;
+    for (const Fraction& r : roots) {
+        starts.push_back(intoPeriod(r, step));
+    }
+    std::sort(starts.begin(), starts.end());
+    starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
+    TrigGeneralSolution solution;
+    for (const Fraction& start : starts) {
+        solution.families.push_back("x = " + ExactText::family(start, step));
+    }
+    return solution;
+}
