@@ -161,8 +161,6 @@ private:
     bool settlesPartly(const Piece& piece, const ArbSeries& series, const arb_t x, slong precision,
                        std::vector<Bracket>& roots) const;
     bool settlesByTaylor(const Piece& piece, const arb_t x, std::vector<Bracket>& roots) const;
-    // The least k > from whose f^(k) keeps its sign over the piece, if any.
-    static std::optional<slong> boundingOrder(const ArbSeries& overPiece, slong from);
     // Rule 4 for f^(from) on the piece: the roots it counts, if it can.
     std::optional<int> rolleCount(const Piece& piece, const ArbSeries& overPiece, slong from) const;
     // Rule 3; false where a sign at an end cannot be told.
