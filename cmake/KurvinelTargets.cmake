@@ -1,6 +1,9 @@
 # Compiler settings shared by every target, and the helpers that declare
 # the project's libraries and tests.
 
+# The project's own find modules (FindFLINT, FindArb).
+list(APPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR})
+
 set(KURVINEL_WARNING_FLAGS -Wall -Wextra -Wpedantic)
 if(KURVINEL_WARNINGS_AS_ERRORS)
     list(APPEND KURVINEL_WARNING_FLAGS -Werror)

@@ -2,11 +2,13 @@
 
 #include "equationdialog/dialogwidener.h"
 
+#include <QAction>
 #include <QDialog>
 #include <QPoint>
 #include <QPointer>
 #include <QRect>
 
+#include <initializer_list>
 #include <vector>
 
 class EnterPresses;
@@ -57,10 +59,26 @@ protected:
     EquationDialog(const Design& design, ModalRunner& runner, MessageDialogs& messages,
                    ScreenWidthLimit limit, QWidget* parent);
 
-    // The dialog's menu in the menu bar, and a named item of a menu.
-    QMenu* addMainMenu(const QString& caption);
+    // An item of the dialog's menu: its object name, its caption and the
+    // dialog's handler that choosing it calls.
+    template <typename Dialog> struct MenuItem {
+        const char* name;
+        QString caption;
+        void (Dialog::*choose)();
+    };
+
+    // The dialog's menu in the menu bar with its items in order.
+    template <typename Dialog>
+    void addMainMenu(const QString& caption, std::initializer_list<MenuItem<Dialog>> items) {
+        QMenu* menu = addMainMenu(caption);
+        for (const MenuItem<Dialog>& item : items) {
+            connect(addItem(*menu, item.name, item.caption), &QAction::triggered,
+                    static_cast<Dialog*>(this), item.choose);
+        }
+    }
     // An item standing in the menu bar itself, with its shortcut.
     QAction* addMenuBarItem(const char* name, const QString& caption, const QKeySequence& shortcut);
+    // A named item of a menu.
     static QAction* addItem(QMenu& menu, const char* name, const QString& caption);
     // Creates the shared controls of the client area, after the equation line.
     void createDialogControls();
@@ -93,6 +111,8 @@ protected:
     QPushButton* cancelButton() const { return cancelButton_; }
 
 private:
+    QMenu* addMainMenu(const QString& caption);
+
     struct CentredControl {
         QWidget* control;
         QPoint place;

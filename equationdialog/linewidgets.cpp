@@ -1,6 +1,7 @@
 #include "equationdialog/linewidgets.h"
 
 #include "platform/fonts.h"
+#include "platform/widgets/gesturefilter.h"
 #include "platform/widgets/gesturelabel.h"
 
 #include <QLineEdit>
@@ -58,9 +59,9 @@ void clearBoxes(std::initializer_list<QLineEdit*> boxes) {
 }
 
 void reactToHover(GestureLabel* label) {
-    QObject::connect(label, &GestureLabel::entered, label,
+    QObject::connect(label->gestures(), &GestureFilter::entered, label,
                      [label] { label->setTextColor(HoverColour); });
-    QObject::connect(label, &GestureLabel::left, label,
+    QObject::connect(label->gestures(), &GestureFilter::left, label,
                      [label] { label->setTextColor(LineColour); });
 }
 

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QSlider>
 
+#include <tuple>
+
 namespace {
 
 constexpr int TickEvery = 15;
@@ -100,17 +102,13 @@ TFormColor::TFormColor(GraphColorChoice algebraic, GraphColorChoice trig,
     TrackBarZelen->setAccessibleName(GreenName.toString());
     TrackBarSini->setAccessibleName(BlueName.toString());
 
-    ButtonOK =
-        dialogButton(this, QStringLiteral("ButtonOK"), QStringLiteral("OK"), buttonPlace(OkLeft));
-    ButtonOtmena = dialogButton(this, QStringLiteral("ButtonOtmena"), QStringLiteral("Отмена"),
-                                buttonPlace(CancelLeft));
-    ButtonOK->setDefault(true);
+    std::tie(ButtonOK, ButtonOtmena) = okCancelButtons(
+        this, QStringLiteral("ButtonOtmena"), buttonPlace(OkLeft), buttonPlace(CancelLeft),
+        &TFormColor::ButtonOKClick, &TFormColor::ButtonOtmenaClick);
 
     connect(TrackBarKrasn, &QSlider::valueChanged, this, &TFormColor::TrackBarKrasnChange);
     connect(TrackBarZelen, &QSlider::valueChanged, this, &TFormColor::TrackBarZelenChange);
     connect(TrackBarSini, &QSlider::valueChanged, this, &TFormColor::TrackBarSiniChange);
-    connect(ButtonOK, &QPushButton::clicked, this, &TFormColor::ButtonOKClick);
-    connect(ButtonOtmena, &QPushButton::clicked, this, &TFormColor::ButtonOtmenaClick);
 
     centreOnScreen(*this);
     FormCreate();

@@ -12,6 +12,7 @@
 #include <QPushButton>
 
 #include <optional>
+#include <tuple>
 
 namespace {
 
@@ -75,7 +76,7 @@ TFormMasch::TFormMasch(UserScale& scale, ModalRunner& runner, MessageDialogs& me
     Label1 = designControl<QLabel>(this, QStringLiteral("Label1"),
                                    QStringLiteral("Задайте, пожалуйста, масштаб:"),
                                    labelPlace(Margin, TitleTop, TitleWidth));
-    // "ОХ" in Cyrillic letters, "ОY" with a Latin Y, as the dialog has always read.
+    // "ОХ" in Cyrillic letters, "ОY" with a Latin Y, as the dialog reads them.
     Label2 = designControl<QLabel>(this, QStringLiteral("Label2"), QStringLiteral("по оси ОХ:"),
                                    labelPlace(Margin, AxisLabelTop, AxisLabelWidth));
     EditX = designControl<QLineEdit>(this, QStringLiteral("EditX"), QString(), editPlace(Margin));
@@ -86,14 +87,9 @@ TFormMasch::TFormMasch(UserScale& scale, ModalRunner& runner, MessageDialogs& me
     EditX->setAccessibleName(QStringLiteral("Масштаб по оси X"));
     EditY->setAccessibleName(QStringLiteral("Масштаб по оси Y"));
 
-    ButtonOK =
-        dialogButton(this, QStringLiteral("ButtonOK"), QStringLiteral("OK"), buttonPlace(OkLeft));
-    ButtonOtmena = dialogButton(this, QStringLiteral("ButtonOtmena"), QStringLiteral("Отмена"),
-                                buttonPlace(CancelLeft));
-    ButtonOK->setDefault(true);
-
-    connect(ButtonOK, &QPushButton::clicked, this, &TFormMasch::PDJXPButton1Click);
-    connect(ButtonOtmena, &QPushButton::clicked, this, &TFormMasch::PDJXPButton2Click);
+    std::tie(ButtonOK, ButtonOtmena) = okCancelButtons(
+        this, QStringLiteral("ButtonOtmena"), buttonPlace(OkLeft), buttonPlace(CancelLeft),
+        &TFormMasch::PDJXPButton1Click, &TFormMasch::PDJXPButton2Click);
 
     // The button of "Масштаб не может быть меньше либо равен нулю" also
     // empties both boxes, so the user starts the scale afresh.

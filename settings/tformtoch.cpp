@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <tuple>
+
 namespace {
 
 constexpr int MaxPrecisionDigits = 15;
@@ -57,14 +59,10 @@ TFormToch::TFormToch(ProgramSettings& settings, ModalRunner& runner, MessageDial
     BoxToch = designControl<QCheckBox>(this, QStringLiteral("BoxToch"),
                                        QStringLiteral("Не выводить больше данное окно"),
                                        {Margin, BoxTop, BoxWidth, BoxHeight});
-    ButtonOK = dialogButton(this, QStringLiteral("ButtonOK"), QStringLiteral("OK"),
-                            {OkLeft, ButtonTop, ButtonWidth, ButtonHeight});
-    ButtonOtmena = dialogButton(this, QStringLiteral("ButtonOtmena"), QStringLiteral("Отмена"),
-                                {CancelLeft, ButtonTop, ButtonWidth, ButtonHeight});
-    ButtonOK->setDefault(true);
-
-    connect(ButtonOK, &QPushButton::clicked, this, &TFormToch::ButtonOKClick);
-    connect(ButtonOtmena, &QPushButton::clicked, this, &TFormToch::ButtonOtmenaClick);
+    std::tie(ButtonOK, ButtonOtmena) = okCancelButtons(
+        this, QStringLiteral("ButtonOtmena"), {OkLeft, ButtonTop, ButtonWidth, ButtonHeight},
+        {CancelLeft, ButtonTop, ButtonWidth, ButtonHeight}, &TFormToch::ButtonOKClick,
+        &TFormToch::ButtonOtmenaClick);
 
     centreOnScreen(*this);
 }

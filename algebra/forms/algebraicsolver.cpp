@@ -128,7 +128,7 @@ void AlgebraicSolver::ButtonChisClick() {
         showNoRoots(found.verdict);
         return;
     }
-    formKorni_.removeRootLabels();
+    formKorni_.ResetRootsList();
     formKorni_.setEquationText(AlgebraicEquationText::of(workspace_.Equation));
     if (!settings_.DontAskPrecision) {
         askPrecision();
@@ -174,7 +174,7 @@ void AlgebraicSolver::ButtonKorniClick() {
 void AlgebraicSolver::N2NewPoleClick() {
     workspace_.RootsCleared = true;
     workspace_.RootsRestored = false;
-    formKorni_.removeRootLabels();
+    formKorni_.ResetRootsList();
     formKorni_.setEquationText({});
     keepListing(std::nullopt);
     recordPlaces_.clear();
@@ -196,7 +196,7 @@ void AlgebraicSolver::NUndoClick() {
     recordPlaces_.erase(workspace_.History.GraphCount);
     const int top = PlotUndo::undoLastGraph(workspace_, field_, scale_, settings_, userScale_);
     if (top == 0) {
-        formKorni_.removeRootLabels();
+        formKorni_.ResetRootsList();
         formKorni_.setEquationText({});
         keepListing(std::nullopt);
         return;
@@ -208,9 +208,9 @@ void AlgebraicSolver::NUndoClick() {
 }
 
 void AlgebraicSolver::showRoots(const QStringList& texts) {
-    formKorni_.removeRootLabels();
+    formKorni_.ResetRootsList();
     for (const QString& text : texts) {
-        formKorni_.addRootLabel(text);
+        formKorni_.AddRoot(text);
     }
-    formKorni_.fitToScreen();
+    formKorni_.FitRootsDialog();
 }

@@ -5,6 +5,7 @@
 #include "algebra/input/spokennames.h"
 #include "equationdialog/linewidgets.h"
 #include "platform/widgets/gestureedit.h"
+#include "platform/widgets/gesturefilter.h"
 #include "platform/widgets/gesturelabel.h"
 
 #include <QActionGroup>
@@ -35,7 +36,7 @@ DenominatorControls::DenominatorControls(QWidget& area, QWidget& menuOwner, cons
     bar_ = pointedLabel(area_, termName_ + QStringLiteral(".Bar"), QStringLiteral("|"), BarFontSize,
                         QRect(0, BarTop, BarWidth, BarHeight));
     reactToHover(bar_);
-    QObject::connect(bar_, &GestureLabel::mouseDown, bar_, handlers_.barPressed);
+    QObject::connect(bar_->gestures(), &GestureFilter::mouseDown, bar_, handlers_.barPressed);
     showNow({bar_});
 
     kindMenu_ = new QMenu(&menuOwner);
@@ -60,10 +61,10 @@ void DenominatorControls::addInnerTerm(bool freeCoefficient, int position, int s
     if (freeCoefficient) {
         added.freeCoefficient = lineBox<GestureEdit>(area_, termName_ + QStringLiteral(".Free"),
                                                      InnerLineTop, FreeCoefficientWidth);
-        QObject::connect(added.freeCoefficient, &GestureEdit::mouseDown, added.freeCoefficient,
-                         handlers_.freeBoxPressed);
-        QObject::connect(added.freeCoefficient, &GestureEdit::contextMenuRequested, menu,
-                         openKinds);
+        QObject::connect(added.freeCoefficient->gestures(), &GestureFilter::mouseDown,
+                         added.freeCoefficient, handlers_.freeBoxPressed);
+        QObject::connect(added.freeCoefficient->gestures(), &GestureFilter::contextMenuRequested,
+                         menu, openKinds);
         added.freeCoefficient->setAccessibleName(
             SpokenNames::innerFreeCoefficient(position, slotD));
     } else {
@@ -78,9 +79,10 @@ void DenominatorControls::addInnerTerm(bool freeCoefficient, int position, int s
         added.coefficient->setAccessibleName(SpokenNames::innerCoefficient(position, slotD, inner));
         added.exponent->setAccessibleName(SpokenNames::innerExponent(position, slotD, inner));
         reactToHover(added.xLabel);
-        QObject::connect(added.xLabel, &GestureLabel::mouseDown, added.xLabel,
+        QObject::connect(added.xLabel->gestures(), &GestureFilter::mouseDown, added.xLabel,
                          handlers_.xLabelPressed);
-        QObject::connect(added.xLabel, &GestureLabel::contextMenuRequested, menu, openKinds);
+        QObject::connect(added.xLabel->gestures(), &GestureFilter::contextMenuRequested, menu,
+                         openKinds);
     }
     showNow({added.coefficient, added.xLabel, added.exponent, added.freeCoefficient});
     innerTerms_.push_back(added);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "algebra/forms/innertermcontrols.h"
-#include "algebra/input/innertermkind.h"
+#include "algebra/input/layoutterm.h"
 
 #include <QString>
 

@@ -22,8 +22,8 @@ constexpr int ColumnPitch = RootsDialog::RootLabelWidth + 20;
 TFormKorni::TFormKorni(QWidget* parent)
     : RootsDialog(QStringLiteral("FormKorni"), QStringLiteral("Label1"), RestWidth, parent) {}
 
-void TFormKorni::addRootLabel(const QString& text) {
-    const int k = RootLabelCount() + 1;
+void TFormKorni::AddRoot(const QString& text) {
+    const int k = rootLabelCount() + 1;
     auto* label = new QLabel(text, this);
     label->setObjectName(QStringLiteral("RootLabel%1").arg(k));
     adoptRootLabel(*label, k, text);
@@ -39,10 +39,10 @@ void TFormKorni::addRootLabel(const QString& text) {
     }
 }
 
-void TFormKorni::fitToScreen() {
+void TFormKorni::FitRootsDialog() {
     const int fitting =
         std::max((primaryScreenHeight() - ScreenMargin - RestHeight) / RowPitch + 1, 1);
-    const int lines = RootLabelCount();
+    const int lines = rootLabelCount();
     if (lines <= fitting) {
         return;
     }
@@ -55,7 +55,7 @@ void TFormKorni::fitToScreen() {
     grow(ColumnPitch * (columns - 1), fitting - 1);
 }
 
-void TFormKorni::removeRootLabels() {
+void TFormKorni::ResetRootsList() {
     for (QLabel* label : RootLabels) {
         delete label;
     }

@@ -22,12 +22,12 @@ public:
     static constexpr int RestWidth = 245;
 
     // Adds the next line of the list with its text (empty for a line without root).
-    void addRootLabel(const QString& text);
+    void AddRoot(const QString& text);
     // Sets the lines in columns when the dialog would be taller than the screen allows.
-    void fitToScreen();
+    void FitRootsDialog() override;
     // Removes every line; the dialog returns to its size at rest.
-    void removeRootLabels();
-    int RootLabelCount() const { return static_cast<int>(RootLabels.size()); }
+    void ResetRootsList() override;
+    int rootLabelCount() const override { return static_cast<int>(RootLabels.size()); }
     // Line k of the list, from 1.
     QLabel* rootLabel(int k) const { return RootLabels.at(static_cast<std::size_t>(k - 1)); }
     QStringList shownRoots() const override;

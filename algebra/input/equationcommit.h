@@ -6,6 +6,7 @@
 
 #include <array>
 #include <span>
+#include <utility>
 #include <vector>
 
 struct AlgebraicEquation;
@@ -29,6 +30,10 @@ public:
     // fails, naming it.
     static EquationCommit read(const std::array<TermTexts, PowerSlotCount>& powerSlots,
                                const TermTexts& freeSlot, std::span<const TermTexts> rows);
+    // The terms as read: those of the fixed slots, then those of the rows,
+    // and the typed equation with its terms in the same order.
+    EquationCommit(std::vector<RawTerm> fixed, std::vector<RawTerm> extra, PowerSum typed)
+        : fixed_(std::move(fixed)), extra_(std::move(extra)), typed_(std::move(typed)) {}
 
     const std::vector<RawTerm>& fixedTerms() const { return fixed_; }
     const std::vector<RawTerm>& extraTerms() const { return extra_; }
@@ -42,6 +47,8 @@ public:
     void writeTo(AlgebraicEquation& equation) const;
 
 private:
+    EquationCommit() = default;
+
     // A term as read goes to the raw terms given and to the typed equation.
     void take(std::vector<RawTerm>& terms, RawTerm raw, PowerSum::Term exact);
 

@@ -1,7 +1,11 @@
 #pragma once
 
-#include "algebra/input/fractionstate.h"
-#include "algebra/input/innertermkind.h"
+#include "algebra/input/termtexts.h"
+
+// The items of a denominator's KindMenu, in menu order: what the next Ctrl +
+// click on the denominator adds. The exponential and the logarithm add nothing.
+enum class InnerTermKind { XPower, FreeCoefficient, Exponential, Logarithm };
+constexpr int InnerTermKindCount = 4;
 
 // What the equation line keeps of one term beside its box texts.
 struct LayoutTerm {

@@ -1,12 +1,20 @@
 #pragma once
 
 #include "algebra/model/algebraicworkspace.h"
-#include "algebra/model/plotoutcome.h"
 #include "field/coordinatefield.h"
 #include "platform/color.h"
 #include "records/axisscale.h"
 
 #include <optional>
+
+// How one plot of the algebraic equation ended.
+enum class PlotOutcome {
+    NoEquation,  // no equation confirmed since the last full rebuild: nothing done
+    ColorUsed,   // a graph on record has the colour: nothing done
+    HistoryFull, // the table of graphs is full: normalised, nothing drawn or recorded
+    Duplicate,   // the equation is already on record: normalised, nothing drawn or recorded
+    Drawn,       // recorded and drawn
+};
 
 // The plot of "Решить уравнение" without its dialogs: chooses the colour,
 // refuses a missing equation and a used colour, normalises the equation,

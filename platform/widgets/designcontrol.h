@@ -4,6 +4,8 @@
 #include <QRect>
 #include <QString>
 
+#include <utility>
+
 // A control of a window's design, created with its object name at its place in
 // the parent's client area.
 template <typename Control>
@@ -30,4 +32,21 @@ inline QPushButton* dialogButton(QWidget* parent, const QString& name, const QSt
     auto* button = designControl<QPushButton>(parent, name, caption, place);
     button->setAutoDefault(false);
     return button;
+}
+
+// The "OK" and "Отмена" of a small dialog at their design places: "OK",
+// named ButtonOK, is the default button, and each press goes to the dialog's
+// handler of that button. Returns "OK", then "Отмена".
+template <typename Dialog>
+std::pair<QPushButton*, QPushButton*>
+okCancelButtons(Dialog* dialog, const QString& cancelName, const QRect& okPlace,
+                const QRect& cancelPlace, void (Dialog::*okClick)(),
+                void (Dialog::*cancelClick)()) {
+    QPushButton* ok =
+        dialogButton(dialog, QStringLiteral("ButtonOK"), QStringLiteral("OK"), okPlace);
+    QPushButton* cancel = dialogButton(dialog, cancelName, QStringLiteral("Отмена"), cancelPlace);
+    ok->setDefault(true);
+    QObject::connect(ok, &QPushButton::clicked, dialog, okClick);
+    QObject::connect(cancel, &QPushButton::clicked, dialog, cancelClick);
+    return {ok, cancel};
 }

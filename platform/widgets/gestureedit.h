@@ -1,32 +1,18 @@
 #pragma once
 
-#include "platform/widgets/gesturedispatch.h"
-
 #include <QLineEdit>
 
-// A single-line edit box that reports every mouse gesture as its own signal;
-// its context menu is the program's (contextMenuRequested), not the toolkit's.
+class GestureFilter;
+
+// A single-line edit box that reports every mouse gesture through its
+// gestures(); its context menu is the program's, not the toolkit's.
 class GestureEdit : public QLineEdit {
     Q_OBJECT
 public:
     explicit GestureEdit(QWidget* parent = nullptr);
 
-signals:
-    void mouseDown(const MouseGesture& gesture);
-    void clicked(const MouseGesture& gesture);
-    void doubleClicked(const MouseGesture& gesture);
-    void entered();
-    void left();
-    void contextMenuRequested(const QPoint& globalPos);
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
+    GestureFilter* gestures() const { return gestures_; }
 
 private:
-    GestureDispatch<GestureEdit> dispatch_{*this};
+    GestureFilter* gestures_;
 };

@@ -1,8 +1,9 @@
 #include "platform/widgets/gesturelabel.h"
 
 #include "platform/fonts.h"
+#include "platform/widgets/gesturefilter.h"
 
-GestureLabel::GestureLabel(QWidget* parent) : QLabel(parent) {}
+GestureLabel::GestureLabel(QWidget* parent) : QLabel(parent), gestures_(new GestureFilter(*this)) {}
 
 void GestureLabel::setCaption(const QString& caption) {
     caption_ = caption;
@@ -19,23 +20,4 @@ void GestureLabel::setTextColor(const QColor& color) {
     QPalette shades = palette();
     shades.setColor(QPalette::WindowText, color);
     setPalette(shades);
-}
-
-void GestureLabel::mousePressEvent(QMouseEvent* event) {
-    dispatch_.press(*event);
-}
-void GestureLabel::mouseReleaseEvent(QMouseEvent* event) {
-    dispatch_.release(*event);
-}
-void GestureLabel::mouseDoubleClickEvent(QMouseEvent* event) {
-    dispatch_.doubleClick(*event);
-}
-void GestureLabel::enterEvent(QEnterEvent*) {
-    emit entered();
-}
-void GestureLabel::leaveEvent(QEvent*) {
-    emit left();
-}
-void GestureLabel::contextMenuEvent(QContextMenuEvent* event) {
-    dispatch_.contextMenu(*event);
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/widgets/gesturedispatch.h"
-
 #include <QLabel>
 
-// A label that reports every mouse gesture as its own signal, and keeps its
+class GestureFilter;
+
+// A label that reports every mouse gesture through its gestures(), and keeps its
 // logical caption apart from what it shows (in "Symbol" the p shows as π).
 class GestureLabel : public QLabel {
     Q_OBJECT
@@ -18,24 +18,10 @@ public:
     QString programFontFamily() const { return family_; }
     void setTextColor(const QColor& color);
 
-signals:
-    void mouseDown(const MouseGesture& gesture);
-    void clicked(const MouseGesture& gesture);
-    void doubleClicked(const MouseGesture& gesture);
-    void entered();
-    void left();
-    void contextMenuRequested(const QPoint& globalPos);
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
+    GestureFilter* gestures() const { return gestures_; }
 
 private:
     QString caption_;
     QString family_;
-    GestureDispatch<GestureLabel> dispatch_{*this};
+    GestureFilter* gestures_;
 };

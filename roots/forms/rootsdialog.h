@@ -51,6 +51,12 @@ public:
     // The equation whose roots the list shows, written out in one line;
     // empty while there is none.
     void setEquationText(const QString& text) { equationText_ = text; }
+    // What both lists do, each in its own layout (and each adds a root with
+    // its own AddRoot): every root label goes and the dialog returns to rest;
+    // the list is fitted to the screen; the count of its root labels.
+    virtual void ResetRootsList() = 0;
+    virtual void FitRootsDialog() = 0;
+    virtual int rootLabelCount() const = 0;
     // The roots as the list shows them, in order; lines without a root are left out.
     virtual QStringList shownRoots() const = 0;
     // What "Копировать корни" puts on the clipboard.

@@ -1,6 +1,7 @@
 #include "equationdialog/equationdialog.h"
 #include "equationdialog/linewidgets.h"
 #include "messages/messagedialogs.h"
+#include "platform/widgets/gesturefilter.h"
 #include "platform/widgets/gesturelabel.h"
 #include "platform/widgets/modalrunner.h"
 #include "tests/support/dialogscript.h"
@@ -274,9 +275,9 @@ void TestEquationDialog::lineLabelsRedUnderThePointerBlueAfter() {
     QCOMPARE(label->cursor().shape(), Qt::PointingHandCursor);
     QVERIFY(label->font().bold());
     QCOMPARE(label->programFontFamily(), QStringLiteral("Times New Roman"));
-    emit label->entered();
+    emit label->gestures()->entered();
     QCOMPARE(colour(), QColor(255, 0, 0));
-    emit label->left();
+    emit label->gestures()->left();
     QCOMPARE(colour(), QColor(0, 0, 255));
 }
 

@@ -15,8 +15,8 @@ constexpr int BoxHeight = 21;
 
 // A dialog whose OK and Cancel were created before any box, so that Qt's own
 // chain (the order of creation) would visit them first.
-struct Bench {
-    Bench() {
+struct Fixture {
+    Fixture() {
         ok->setObjectName(QStringLiteral("OK"));
         cancel->setObjectName(QStringLiteral("Cancel"));
     }
@@ -90,55 +90,56 @@ void TestTabChain::tabFollowsTheLines() {
     QFETCH(QStringList, firstLine);
     QFETCH(QStringList, secondLine);
     QFETCH(QStringList, visited);
-    Bench bench;
-    orderTabChain({bench.boxes(firstLine), bench.boxes(secondLine)}, {bench.ok, bench.cancel});
-    bench.show();
-    QCOMPARE(bench.visited(visited.front(), visited.size() - 1), visited);
+    Fixture fixture;
+    orderTabChain({fixture.boxes(firstLine), fixture.boxes(secondLine)},
+                  {fixture.ok, fixture.cancel});
+    fixture.show();
+    QCOMPARE(fixture.visited(visited.front(), visited.size() - 1), visited);
 }
 
 void TestTabChain::shiftTabGoesBack() {
-    Bench bench;
-    orderTabChain({bench.boxes({"B 107 72", "A 24 72"})}, {bench.ok, bench.cancel});
-    bench.show();
-    QCOMPARE(bench.visited(QStringLiteral("B"), 4, true),
+    Fixture fixture;
+    orderTabChain({fixture.boxes({"B 107 72", "A 24 72"})}, {fixture.ok, fixture.cancel});
+    fixture.show();
+    QCOMPARE(fixture.visited(QStringLiteral("B"), 4, true),
              (QStringList{"B", "A", "Cancel", "OK", "B"}));
 }
 
 void TestTabChain::hiddenBoxesAreSkippedAndMissingOnesIgnored() {
-    Bench bench;
-    std::vector<QWidget*> line = bench.boxes({"C 191 72", "Hidden 150 72", "A 24 72"});
+    Fixture fixture;
+    std::vector<QWidget*> line = fixture.boxes({"C 191 72", "Hidden 150 72", "A 24 72"});
     line.push_back(nullptr);
-    bench.dialog.findChild<QWidget*>(QStringLiteral("Hidden"))->hide();
-    orderTabChain({line, {nullptr}}, {bench.ok, nullptr, bench.cancel});
-    bench.show();
-    QCOMPARE(bench.visited(QStringLiteral("A"), 4), (QStringList{"A", "C", "OK", "Cancel", "A"}));
+    fixture.dialog.findChild<QWidget*>(QStringLiteral("Hidden"))->hide();
+    orderTabChain({line, {nullptr}}, {fixture.ok, nullptr, fixture.cancel});
+    fixture.show();
+    QCOMPARE(fixture.visited(QStringLiteral("A"), 4), (QStringList{"A", "C", "OK", "Cancel", "A"}));
 
-    bench.dialog.findChild<QWidget*>(QStringLiteral("Hidden"))->show();
-    QCOMPARE(bench.visited(QStringLiteral("A"), 2), (QStringList{"A", "Hidden", "C"}));
+    fixture.dialog.findChild<QWidget*>(QStringLiteral("Hidden"))->show();
+    QCOMPARE(fixture.visited(QStringLiteral("A"), 2), (QStringList{"A", "Hidden", "C"}));
 }
 
 void TestTabChain::aBoxCreatedLaterTakesItsPlace() {
-    Bench bench;
-    std::vector<QWidget*> line = bench.boxes({"A 24 72", "C 191 72"});
-    orderTabChain({line}, {bench.ok, bench.cancel});
-    bench.show();
+    Fixture fixture;
+    std::vector<QWidget*> line = fixture.boxes({"A 24 72", "C 191 72"});
+    orderTabChain({line}, {fixture.ok, fixture.cancel});
+    fixture.show();
     // Qt chains a new control after the ones before it, wherever it stands.
-    line.push_back(bench.box(QStringLiteral("First 5 72")));
-    line.push_back(bench.box(QStringLiteral("B 107 72")));
+    line.push_back(fixture.box(QStringLiteral("First 5 72")));
+    line.push_back(fixture.box(QStringLiteral("B 107 72")));
 
-    orderTabChain({line}, {bench.ok, bench.cancel});
-    QCOMPARE(bench.visited(QStringLiteral("First"), 6),
+    orderTabChain({line}, {fixture.ok, fixture.cancel});
+    QCOMPARE(fixture.visited(QStringLiteral("First"), 6),
              (QStringList{"First", "A", "B", "C", "OK", "Cancel", "First"}));
 }
 
 void TestTabChain::aMovedBoxTakesItsNewPlace() {
-    Bench bench;
-    const std::vector<QWidget*> line = bench.boxes({"A 24 72", "B 107 72", "C 191 72"});
-    orderTabChain({line}, {bench.ok, bench.cancel});
-    bench.show();
+    Fixture fixture;
+    const std::vector<QWidget*> line = fixture.boxes({"A 24 72", "B 107 72", "C 191 72"});
+    orderTabChain({line}, {fixture.ok, fixture.cancel});
+    fixture.show();
     line.front()->move(300, 72);
-    orderTabChain({line}, {bench.ok, bench.cancel});
-    QCOMPARE(bench.visited(QStringLiteral("B"), 4), (QStringList{"B", "C", "A", "OK", "Cancel"}));
+    orderTabChain({line}, {fixture.ok, fixture.cancel});
+    QCOMPARE(fixture.visited(QStringLiteral("B"), 4), (QStringList{"B", "C", "A", "OK", "Cancel"}));
 }
 
 KURVINEL_TEST_MAIN(TestTabChain)

@@ -5,7 +5,7 @@
 #include "tests/support/dialogscript.h"
 #include "tests/support/gestures.h"
 #include "tests/support/testmain.h"
-#include "tests/trig/input/trigbench.h"
+#include "tests/trig/input/trigfixture.h"
 #include "trig/input/trigcommit.h"
 #include "trig/model/trigequationtext.h"
 
@@ -211,15 +211,15 @@ void TestLineRoundTrip::trigRecordComesBack() {
     TrigEquation typed;
     writeTrig(random, typed);
     const QString line = TrigEquationText::of(typed);
-    TrigBench bench;
-    bench.open([&] {
-        enterLine(bench.script, bench.form, line);
-        Gesture::click(bench.form, QStringLiteral("ButtonOK"));
+    TrigFixture fixture;
+    fixture.open([&] {
+        enterLine(fixture.script, fixture.form, line);
+        Gesture::click(fixture.form, QStringLiteral("ButtonOK"));
     });
-    QVERIFY2(bench.script.unexpected().isEmpty(), qPrintable(line));
-    QVERIFY2(bench.equation.EquationReady, qPrintable(line));
-    QCOMPARE(fields(bench.equation), fields(typed));
-    QVERIFY2(bench.equation.Typed == typed.Typed, qPrintable(line));
+    QVERIFY2(fixture.script.unexpected().isEmpty(), qPrintable(line));
+    QVERIFY2(fixture.equation.EquationReady, qPrintable(line));
+    QCOMPARE(fields(fixture.equation), fields(typed));
+    QVERIFY2(fixture.equation.Typed == typed.Typed, qPrintable(line));
 }
 
 KURVINEL_TEST_MAIN(TestLineRoundTrip)

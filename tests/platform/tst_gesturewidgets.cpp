@@ -1,8 +1,11 @@
 #include "platform/fonts.h"
 #include "platform/widgets/gestureedit.h"
+#include "platform/widgets/gesturefilter.h"
 #include "platform/widgets/gesturelabel.h"
 #include "tests/support/testmain.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QFontMetrics>
 #include <QImage>
 #include <QSet>
@@ -17,9 +20,9 @@ template <typename Widget> void checkGestures() {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-    QSignalSpy downs(widget, &Widget::mouseDown);
-    QSignalSpy clicks(widget, &Widget::clicked);
-    QSignalSpy doubles(widget, &Widget::doubleClicked);
+    QSignalSpy downs(widget->gestures(), &GestureFilter::mouseDown);
+    QSignalSpy clicks(widget->gestures(), &GestureFilter::clicked);
+    QSignalSpy doubles(widget->gestures(), &GestureFilter::doubleClicked);
 
     QTest::mouseClick(widget, Qt::LeftButton, Qt::ShiftModifier, QPoint(5, 5));
     QCOMPARE(downs.size(), 1);
@@ -39,6 +42,46 @@ template <typename Widget> void checkGestures() {
     QCOMPARE(doubles.size(), 1);
 }
 
+// A right click's menu is the program's: the control reports it and the
+// toolkit shows none of its own. A control that leaves its menu to its parent
+// reports nothing and its parent gets the request; a disabled control reports
+// nothing at all.
+template <typename Widget> void checkMenusAndDisabled() {
+    QWidget window;
+    window.setContextMenuPolicy(Qt::CustomContextMenu);
+    auto* widget = new Widget(&window);
+    widget->setGeometry(10, 10, 60, 20);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy menus(widget->gestures(), &GestureFilter::contextMenuRequested);
+    QSignalSpy parentMenus(&window, &QWidget::customContextMenuRequested);
+    const auto requestMenu = [widget] {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                widget->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(widget, &event);
+    };
+
+    requestMenu();
+    QCOMPARE(menus.size(), 1);
+    QCOMPARE(menus.takeFirst().at(0).toPoint(), widget->mapToGlobal(QPoint(5, 5)));
+    QVERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(parentMenus.size(), 0);
+
+    widget->setContextMenuPolicy(Qt::NoContextMenu);
+    requestMenu();
+    QCOMPARE(menus.size(), 0);
+    QCOMPARE(parentMenus.size(), 1);
+
+    QSignalSpy downs(widget->gestures(), &GestureFilter::mouseDown);
+    widget->setEnabled(false);
+    QTest::mouseClick(widget, Qt::LeftButton);
+    QTest::mouseDClick(widget, Qt::LeftButton);
+    QCOMPARE(downs.size(), 0);
+    widget->setEnabled(true);
+    QTest::mouseClick(widget, Qt::LeftButton);
+    QCOMPARE(downs.size(), 1);
+}
+
 } // namespace
 
 class TestGestureWidgets : public QObject {
@@ -46,6 +89,8 @@ class TestGestureWidgets : public QObject {
 private slots:
     void labelReportsGestures() { checkGestures<GestureLabel>(); }
     void editReportsGestures() { checkGestures<GestureEdit>(); }
+    void labelMenusAndDisabled() { checkMenusAndDisabled<GestureLabel>(); }
+    void editMenusAndDisabled() { checkMenusAndDisabled<GestureEdit>(); }
     void symbolCaptionKeepsItsLogicalText();
     void labelTextIsSmoothAndKerned_data();
     void labelTextIsSmoothAndKerned();

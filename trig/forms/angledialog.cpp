@@ -33,7 +33,27 @@ QString headingWithoutColon(const QString& heading) {
     return name;
 }
 
+constexpr int DistanceWidth = 201;
+constexpr int DistanceBase = 50;
+constexpr int PeriodWidth = 169;
+constexpr int PeriodBase = 40;
+
 } // namespace
+
+const AngleDialog::Design AngleDialog::Distance = {.name = QStringLiteral("FormRas"),
+                                                   .caption = QStringLiteral("Расстояние"),
+                                                   .heading =
+                                                       QStringLiteral("Расстояние между точками:"),
+                                                   .clientWidth = DistanceWidth,
+                                                   .base = DistanceBase,
+                                                   .buttonName = QStringLiteral("PDJXPButton1")};
+
+const AngleDialog::Design AngleDialog::Period = {.name = QStringLiteral("FormResult"),
+                                                 .caption = QStringLiteral("Период"),
+                                                 .heading = QStringLiteral("Запрашиваемый период:"),
+                                                 .clientWidth = PeriodWidth,
+                                                 .base = PeriodBase,
+                                                 .buttonName = QStringLiteral("ButtonOK")};
 
 AngleDialog::AngleDialog(const Design& design, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), base_(design.base),
@@ -55,6 +75,7 @@ AngleDialog::AngleDialog(const Design& design, QWidget* parent)
     button_ = designControl<QPushButton>(this, design.buttonName, QStringLiteral("OK"),
                                          {buttonLeft, ButtonTop, ButtonWidth, ButtonHeight});
     button_->setDefault(true);
+    connect(button_, &QPushButton::clicked, this, &AngleDialog::accept);
 
     centreOnScreen(*this);
 }

@@ -12,7 +12,7 @@ class QLabel;
 class QPushButton;
 
 // A dialog that shows a distance measured on the trigonometric field as its
-// angle picture: a heading, the picture in Image1 and one button that closes
+// angle picture: a heading, the picture in Image1 and "OK", which closes
 // the dialog. The distance and the period dialogs differ only in their design.
 class AngleDialog : public QDialog {
     Q_OBJECT
@@ -35,10 +35,11 @@ protected:
         int base = 0;
         QString buttonName;
     };
+    // The designs of the distance dialog "Расстояние" and the period dialog "Период".
+    static const Design Distance;
+    static const Design Period;
 
     AngleDialog(const Design& design, QWidget* parent);
-
-    QPushButton* closeButton() const { return button_; }
 
 private:
     int base_;

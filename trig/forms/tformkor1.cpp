@@ -32,7 +32,7 @@ void TFormkor1::ResetRootsList() {
 }
 
 bool TFormkor1::AddRoot(const CertifiedTrigRoot& root) {
-    if (rootLabelCount() >= RootCapacity) {
+    if (rootLabelCount() >= TrigRoots::Capacity) {
         return false;
     }
     int left = TrigRootRow::FirstLeft;
@@ -48,7 +48,7 @@ bool TFormkor1::AddRoot(const CertifiedTrigRoot& root) {
     // Read as shown, π and all, not the p of the caption.
     adoptRootLabel(*label, rootLabelCount() + 1, label->text());
     label->setGeometry(left, LabelTop, RootLabelWidth, RootLabelHeight);
-    // Like the labels of the platform, it sizes itself to its caption.
+    // The label takes the size of its caption.
     label->adjustSize();
     label->show();
     TrigRootLabels.push_back(label);

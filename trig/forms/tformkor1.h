@@ -2,6 +2,7 @@
 
 #include "roots/certified/certifiedtrigroot.h"
 #include "roots/forms/rootsdialog.h"
+#include "trig/model/trigroots.h"
 
 #include <vector>
 
@@ -16,23 +17,22 @@ class GestureLabel;
 class TFormkor1 : public RootsDialog {
     Q_OBJECT
 public:
-    static constexpr int RootCapacity = 100;
     static constexpr int RestWidth = 244;
 
     explicit TFormkor1(QWidget* parent = nullptr);
     ~TFormkor1() override;
 
     // Undoes the widening made for the current labels and frees them.
-    void ResetRootsList();
+    void ResetRootsList() override;
     // The next label, for a root with its multiple of pi rounded, placed
     // after the one before it; false, with nothing added, when the row
-    // already holds RootCapacity labels.
+    // already holds as many labels as TrigRoots holds roots.
     bool AddRoot(const CertifiedTrigRoot& root);
     // Widens the dialog for the last label when the row does not fit; folds
     // the row when the widened dialog would not fit the screen.
-    void FitRootsDialog();
+    void FitRootsDialog() override;
 
-    int rootLabelCount() const { return static_cast<int>(TrigRootLabels.size()); }
+    int rootLabelCount() const override { return static_cast<int>(TrigRootLabels.size()); }
     // Root label r, numbered from 1.
     const GestureLabel& rootLabel(int r) const { return *TrigRootLabels.at(r - 1); }
     // The captions as shown, π and all.

@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <tuple>
+
 namespace {
 
 const QString Caption = QStringLiteral("Найти период");
@@ -87,14 +89,9 @@ TFormPeriod::TFormPeriod(ModalRunner& runner, TrigWorkspace& workspace,
                                      editPlace(SecondEditTop));
     Edit1->setAccessibleName(QStringLiteral("Номер первого корня"));
     Edit2->setAccessibleName(QStringLiteral("Номер второго корня"));
-    ButtonOK =
-        dialogButton(this, QStringLiteral("ButtonOK"), QStringLiteral("OK"), buttonPlace(Margin));
-    ButtonClose = dialogButton(this, QStringLiteral("ButtonClose"), QStringLiteral("Отмена"),
-                               buttonPlace(CloseLeft));
-    ButtonOK->setDefault(true);
-
-    connect(ButtonOK, &QPushButton::clicked, this, &TFormPeriod::ButtonOKClick);
-    connect(ButtonClose, &QPushButton::clicked, this, &TFormPeriod::ButtonCloseClick);
+    std::tie(ButtonOK, ButtonClose) = okCancelButtons(
+        this, QStringLiteral("ButtonClose"), buttonPlace(Margin), buttonPlace(CloseLeft),
+        &TFormPeriod::ButtonOKClick, &TFormPeriod::ButtonCloseClick);
 
     centreOnScreen(*this);
 }

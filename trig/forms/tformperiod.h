@@ -2,7 +2,7 @@
 
 #include "field/coordinatefield.h"
 #include "records/axisscale.h"
-#include "trig/model/periodoutcome.h"
+#include "trig/model/periodtool.h"
 #include "trig/model/trigworkspace.h"
 
 #include <QDialog>

@@ -7,7 +7,5 @@
 class TFormRas : public AngleDialog {
     Q_OBJECT
 public:
-    explicit TFormRas(QWidget* parent = nullptr);
-
-    void PDJXPButton1Click();
+    explicit TFormRas(QWidget* parent = nullptr) : AngleDialog(Distance, parent) {}
 };

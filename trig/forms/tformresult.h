@@ -7,7 +7,5 @@
 class TFormResult : public AngleDialog {
     Q_OBJECT
 public:
-    explicit TFormResult(QWidget* parent = nullptr);
-
-    void ButtonOKClick();
+    explicit TFormResult(QWidget* parent = nullptr) : AngleDialog(Period, parent) {}
 };

@@ -3,7 +3,6 @@
 #include "equationdialog/equationdialog.h"
 #include "equationdialog/model/centredstep.h"
 #include "trig/forms/trigtermwidgets.h"
-#include "trig/input/argumentkind.h"
 #include "trig/input/trigequationlayout.h"
 #include "trig/input/trigtermtexts.h"
 
@@ -36,33 +35,18 @@ public:
     void ButtonOKClick();
     void ButtonCloseClick();
 
+    // The controls of every term report here with the term's index.
     // Function labels: Alt adds a modulus mark; Ctrl on an added term's label
     // removes the last added term, whichever was clicked.
-    void Label9MouseDown(const MouseGesture& gesture);
-    void Label3MouseDown(const MouseGesture& gesture);
-    void Label100MouseDown(int term, const MouseGesture& gesture);
+    void functionLabelMouseDown(int term, const MouseGesture& gesture);
     // A term's "X" labels: Ctrl adds a sub-term of the checked kind, Alt
     // removes the last one.
-    void Label2MouseDown(const MouseGesture& gesture);
-    void Label7MouseDown(const MouseGesture& gesture);
-    void Label200MouseDown(int term, const MouseGesture& gesture);
-    void Label300MouseDown(const MouseGesture& gesture);
-    void Label400MouseDown(const MouseGesture& gesture);
-    void Label500MouseDown(int term, const MouseGesture& gesture);
+    void xLabelMouseDown(int term, const MouseGesture& gesture);
     // Free-coefficient boxes: Ctrl adds an X sub-term at the end of the term.
-    void PEdit1MouseDown(const MouseGesture& gesture);
-    void PEdit2MouseDown(const MouseGesture& gesture);
-    void PEdit3MouseDown(int term, const MouseGesture& gesture);
-    // The function menus, bound to positions 0, 1, 2 whatever they show.
-    void cos1Click();
-    void tg1Click();
-    void ctg1Click();
-    void cos2Click();
-    void tg2Click();
-    void ctg2Click();
-    void cos3Click(int term);
-    void tg3Click(int term);
-    void ctg3Click(int term);
+    void freeBoxMouseDown(int term, const MouseGesture& gesture);
+    // The function menus, bound to positions 0, 1, 2 whatever they show: the
+    // chosen function takes the label's place, the label's goes to the menu.
+    void chooseFunction(int term, int position);
     // The Alt gestures' second way, for desktops whose window manager takes
     // Alt + click: "Знак модуля" in a function menu adds the term's mark or
     // removes it, "Удалить последнее слагаемое" in an argument-kind menu
@@ -71,11 +55,8 @@ public:
     void LastSubTermItemClick(int term);
     // Modulus marks: a right click removes, a click shows or hides the sign
     // box, a double click joins to the mark before or unjoins.
-    void Label1000MouseDown(const MouseGesture& gesture);
-    void Label2000MouseDown(const MouseGesture& gesture);
-    void Label3000MouseDown(int term, const MouseGesture& gesture);
-    void Label2000DblClick();
-    void Label3000DblClick(int term);
+    void markMouseDown(int term, const MouseGesture& gesture);
+    void markDoubleClick(int term);
     void Label11MouseEnter(int term);
     void Label11MouseLeave(int term);
     void Label11Click(int term);
@@ -86,7 +67,8 @@ public:
     void Label100ContextPopup(GestureLabel& label);
 
 private:
-    struct TermHandlers;
+    static constexpr int FirstTerm = 1;
+    static constexpr int SecondTerm = 2;
 
     void createMenu();
     void createTerm(int term);
@@ -95,19 +77,11 @@ private:
     void createControls();
     void connectTerm(int term);
     void connectLabel(GestureLabel* label, QMenu* menu);
-    TermHandlers handlersOf(int term);
 
     TrigTermWidgets& widgets(int term) { return terms_.at(term - 1); }
     void placeControls();
     std::vector<QWidget*> lineBoxes();
     void applySteps(const std::vector<CentredStep>& steps);
-
-    void functionLabelMouseDown(int term, const MouseGesture& gesture);
-    void xLabelMouseDown(int term, const MouseGesture& gesture);
-    void freeBoxMouseDown(int term, const MouseGesture& gesture);
-    void markMouseDown(int term, const MouseGesture& gesture);
-    void markDoubleClick(int term);
-    void chooseFunction(int term, int position);
 
     void addTerms(int count);
     void removeLastTerm();

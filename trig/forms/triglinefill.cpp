@@ -21,7 +21,6 @@
 namespace {
 
 constexpr int FirstTerm = 1;
-constexpr int SecondTerm = 2;
 const QString FreeKind = QStringLiteral("KindFree");
 const QString XKind = QStringLiteral("KindX");
 
@@ -121,7 +120,7 @@ void TrigLineFill::fill(const TrigLine& line) {
     const int terms = std::max(TrigEquationLayout::FixedTermCount, static_cast<int>(placed.size()));
     removeMarks();
     while (termCount() > terms) {
-        dialog_.Label100MouseDown(termCount(), pressWith(Qt::ControlModifier));
+        dialog_.functionLabelMouseDown(termCount(), pressWith(Qt::ControlModifier));
     }
     while (termCount() < terms) {
         dialog_.N5Click();
@@ -145,13 +144,7 @@ void TrigLineFill::removeMarks() {
         if (!box(TrigSpokenNames::sign(term))) {
             continue;
         }
-        if (term == FirstTerm) {
-            dialog_.Label1000MouseDown(rightPress());
-        } else if (term == SecondTerm) {
-            dialog_.Label2000MouseDown(rightPress());
-        } else {
-            dialog_.Label3000MouseDown(term, rightPress());
-        }
+        dialog_.markMouseDown(term, rightPress());
     }
 }
 
@@ -195,14 +188,7 @@ void TrigLineFill::putArgument(int term, const std::vector<LinePower>& argument)
     for (int subTerm = 1; summand != argument.end(); ++summand, ++subTerm) {
         const QString kind = summand->hasX ? XKind : FreeKind;
         kinds->findChild<QAction*>(kind)->trigger();
-        const MouseGesture ctrl = pressWith(Qt::ControlModifier);
-        if (term == FirstTerm) {
-            dialog_.Label2MouseDown(ctrl);
-        } else if (term == SecondTerm) {
-            dialog_.Label7MouseDown(ctrl);
-        } else {
-            dialog_.Label200MouseDown(term, ctrl);
-        }
+        dialog_.xLabelMouseDown(term, pressWith(Qt::ControlModifier));
         if (summand->hasX) {
             box(TrigSpokenNames::subTermCoefficient(term, subTerm))->setText(summand->coefficient);
             box(TrigSpokenNames::subTermExponent(term, subTerm))->setText(summand->exponent);
@@ -215,20 +201,9 @@ void TrigLineFill::putArgument(int term, const std::vector<LinePower>& argument)
 // A mark by Alt + click on the function, joined by a double click; the first
 // mark of a modulus shows its sign box and takes "-" for a minus.
 void TrigLineFill::mark(int term, bool joined, LineGroup::Modulus modulus) {
-    const MouseGesture alt = pressWith(Qt::AltModifier);
-    if (term == FirstTerm) {
-        dialog_.Label9MouseDown(alt);
-    } else if (term == SecondTerm) {
-        dialog_.Label3MouseDown(alt);
-    } else {
-        dialog_.Label100MouseDown(term, alt);
-    }
+    dialog_.functionLabelMouseDown(term, pressWith(Qt::AltModifier));
     if (joined) {
-        if (term == SecondTerm) {
-            dialog_.Label2000DblClick();
-        } else {
-            dialog_.Label3000DblClick(term);
-        }
+        dialog_.markDoubleClick(term);
         return;
     }
     if (modulus == LineGroup::Modulus::Minus) {

@@ -5,7 +5,7 @@
 #include "records/programsettings.h"
 #include "roots/forms/solveractions.h"
 #include "trig/model/trigroots.h"
-#include "trig/model/trigsolvestart.h"
+#include "trig/model/trigsolve.h"
 #include "trig/model/trigworkspace.h"
 
 #include <QStringList>

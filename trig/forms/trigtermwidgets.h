@@ -1,7 +1,5 @@
 #pragma once
 
-#include "trig/input/argumentkind.h"
-#include "trig/input/subtermkind.h"
 #include "trig/input/trigbox.h"
 #include "trig/input/trigtermtexts.h"
 
@@ -16,6 +14,11 @@ class QLineEdit;
 class QMenu;
 class QWidget;
 class TrigEquationLayout;
+
+// The radio items of a term's argument-kind menu, by their position in it.
+// Only the first two add anything to the argument; the other two stay inert.
+enum class ArgumentKind { X, FreeCoefficient, Exponential, Logarithm };
+constexpr int ArgumentKindCount = 4;
 
 // The controls of one argument sub-term: an X sub-term has all three, the
 // free coefficient only its wide box, kept as the coefficient.

@@ -1,6 +1,7 @@
 #include "trig/input/trigcommit.h"
 
 #include "platform/boxinputerror.h"
+#include "trig/input/trigequationlayout.h"
 #include "trig/input/trigfunctionname.h"
 #include "trig/model/trigequation.h"
 #include "trig/model/trigequationsum.h"
@@ -8,8 +9,6 @@
 
 namespace {
 
-// The two fixed terms come before the added ones.
-constexpr int FixedTermCount = 2;
 constexpr double EmptyExponent = 1.0;
 constexpr int EmptyFreeTerm = 0;
 // A free coefficient in an argument is a constant: c · x^0.
@@ -98,7 +97,7 @@ TrigCommit TrigCommit::read(std::span<const TrigTermTexts> terms, const QString&
 }
 
 void TrigCommit::writeTo(TrigEquation& equation) const {
-    equation.ExtraTermCount = static_cast<int>(terms_.size()) - FixedTermCount;
+    equation.ExtraTermCount = static_cast<int>(terms_.size()) - TrigEquationLayout::FixedTermCount;
     for (std::size_t index = 0; index < terms_.size(); ++index) {
         const int number = static_cast<int>(index) + 1;
         const Term& term = terms_[index];

@@ -21,17 +21,8 @@ public:
     // "+", "-" or nothing, in order.
     static std::vector<int> badSigns(std::span<const TrigTermTexts> terms);
 
-    // Reads the terms in order, then the free term. Throws BoxInputError<TrigBox>,
-    // naming the box, at the first box that is no number. A term with an empty
-    // coefficient box is read no further.
-    static TrigCommit read(std::span<const TrigTermTexts> terms, const QString& freeTerm);
-
-    // Writes terms 1..K with K = terms read, the free term after them, the
-    // count of added terms committed, EquationReady and the exact equation
-    // (TrigEquation::Typed).
-    void writeTo(TrigEquation& equation) const;
-
-private:
+    // One term as read; a term whose coefficient box was empty is not given,
+    // and only its mark is written.
     struct Term {
         int modulusSign = 0;
         int modulusJoined = 0;
@@ -42,6 +33,23 @@ private:
         // (coefficient, exponent) of every argument item, in order.
         std::vector<std::pair<TypedNumber, double>> items;
     };
+
+    // Reads the terms in order, then the free term. Throws BoxInputError<TrigBox>,
+    // naming the box, at the first box that is no number. A term with an empty
+    // coefficient box is read no further.
+    static TrigCommit read(std::span<const TrigTermTexts> terms, const QString& freeTerm);
+
+    // Writes terms 1..K with K = terms read, the free term after them, the
+    // count of added terms committed, EquationReady and the exact equation
+    // (TrigEquation::Typed).
+    void writeTo(TrigEquation& equation) const;
+
+    // The terms as read (numbered from 1 in order) and the free term.
+    TrigCommit(std::vector<Term> terms, TypedNumber freeTerm)
+        : terms_(std::move(terms)), freeTerm_(std::move(freeTerm)) {}
+
+private:
+    TrigCommit() = default;
 
     static Term readTerm(const TrigTermTexts& texts, int number);
     // The terms as read, their exponents as the plot draws them, with the

@@ -2,11 +2,13 @@
 
 #include "equationdialog/model/centredgrowth.h"
 #include "equationdialog/model/centredstep.h"
-#include "trig/input/markchange.h"
 #include "trig/input/termpart.h"
 #include "trig/input/trigtermshape.h"
 
 #include <vector>
+
+// What a double click on a modulus mark did to it.
+enum class MarkChange { None, Joined, Unjoined };
 
 // The layout of the trigonometric input dialog's equation line, without
 // widgets. Terms are numbered from 1: the two fixed terms first, added term K

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "trig/input/markstate.h"
-#include "trig/input/subtermkind.h"
+#include "trig/input/trigtermtexts.h"
 
 #include <vector>
 

@@ -1,11 +1,16 @@
 #pragma once
 
-#include "trig/input/markstate.h"
-#include "trig/input/subtermkind.h"
-
 #include <QString>
 
 #include <vector>
+
+// What a further summand of a term's argument is: a · x^e, or the constant
+// typed into the one wide box of the free coefficient.
+enum class SubTermKind { X, FreeCoefficient };
+
+// A term's modulus mark. Joined: the term stands inside the same modulus as
+// the term before it, which always carries a mark of its own.
+enum class MarkState { Absent, Present, Joined };
 
 // The texts of one argument sub-term: the free coefficient has no exponent box.
 struct TrigSubTermTexts {

@@ -1,10 +1,14 @@
 #pragma once
 
 #include "field/coordinatefield.h"
-#include "trig/model/periodoutcome.h"
 #include "trig/model/trigworkspace.h"
 
 #include <QString>
+
+// How the period's OK ended: measured, or refused (in the order of the tests)
+// for an empty box, a number not above zero, no roots, fewer roots than asked
+// for, or a first number not below the second.
+enum class PeriodOutcome { Measured, EmptyBox, BadNumbers, NoRoots, FewerRoots, WrongOrder };
 
 // The period between two roots of the last solve, measured on the picture.
 //

@@ -2,6 +2,7 @@
 
 #include "platform/onebasedtable.h"
 #include "roots/certified/certifiedtrigroot.h"
+#include "roots/certified/certifiedtrigroots.h"
 #include "roots/certified/rootsverdict.h"
 
 // The roots of the last solve as the roots list shows them, left to right:
@@ -11,7 +12,8 @@
 // last column (RunEnd), as the picture shows it; a root that shares its run
 // or lies in none at its own column.
 struct TrigRoots {
-    static constexpr int Capacity = 100;
+    // As many as the certified solve gives.
+    static constexpr int Capacity = CertifiedTrigRoots::MaxRoots;
 
     int TrigRootCount = 0;
     OneBasedTable<CertifiedTrigRoot, Capacity> Root;

@@ -5,11 +5,16 @@
 #include "records/axisscale.h"
 #include "roots/certified/certifiedtrigroots.h"
 #include "roots/certified/trigsum.h"
-#include "trig/model/trigsolvestart.h"
 #include "trig/model/trigworkspace.h"
 
 #include <optional>
 #include <vector>
+
+// How the first steps of a trigonometric solve ended: refused for want of a
+// committed equation, for a colour already used on the field, for a field
+// that holds as many graphs as it keeps, or ready to ask for the precision
+// and draw.
+enum class TrigSolveStart { NoEquation, ColorUsed, HistoryFull, Ready };
 
 // "Решить уравнение" on the trigonometric tab without its dialogs, in parts
 // around the precision dialog and the certified solve. The caller shows the

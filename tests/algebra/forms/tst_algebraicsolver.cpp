@@ -49,7 +49,7 @@ struct Tab {
     }
     QStringList lines() const {
         QStringList texts;
-        for (int k = 1; k <= korni.RootLabelCount(); ++k) {
+        for (int k = 1; k <= korni.rootLabelCount(); ++k) {
             texts << korni.rootLabel(k)->text();
         }
         return texts;
@@ -290,7 +290,7 @@ void TestAlgebraicSolver::clearingEmptiesTheWorkspace() {
     tab.noMoreAsking(3);
     tab.solve({{1, 2}, {-2, FreeExp}});
     tab.solver.N2NewPoleClick();
-    QCOMPARE(tab.korni.RootLabelCount(), 0);
+    QCOMPARE(tab.korni.rootLabelCount(), 0);
     QCOMPARE(tab.korni.size(), QSize(245, 116));
     QCOMPARE(tab.workspace.History.GraphCount, 0);
     QCOMPARE(tab.workspace.History.Records.at(1).Color, ColorRef(0));
@@ -414,7 +414,7 @@ void TestAlgebraicSolver::aLongListStaysOnTheScreen() {
     Tab tab;
     tab.noMoreAsking(0);
     tab.solve(WholeRootsToTen);
-    QCOMPARE(tab.korni.RootLabelCount(), 21);
+    QCOMPARE(tab.korni.rootLabelCount(), 21);
     QCOMPARE(tab.lines().front(), QStringLiteral("-10"));
     QCOMPARE(tab.lines().back(), QStringLiteral("10"));
     QCOMPARE(tab.workspace.History.Records.at(1).RootCount, 21);

@@ -48,7 +48,7 @@ void TestTFormKorni::atRest() {
     QCOMPARE(caption->pos(), QPoint(48, 16));
     QCOMPARE(okButton(form)->text(), QStringLiteral("OK"));
     QCOMPARE(okButton(form)->geometry(), QRect(80, 80, 73, 25));
-    QCOMPARE(form.RootLabelCount(), 0);
+    QCOMPARE(form.rootLabelCount(), 0);
 }
 
 void TestTFormKorni::linesGrowTheDialog_data() {
@@ -68,10 +68,10 @@ void TestTFormKorni::linesGrowTheDialog() {
     TFormKorni form;
     const QPoint rest = form.geometry().topLeft();
     for (const QString& text : texts) {
-        form.addRootLabel(text);
+        form.AddRoot(text);
     }
     const int extra = static_cast<int>(texts.size()) - 1;
-    QCOMPARE(form.RootLabelCount(), texts.size());
+    QCOMPARE(form.rootLabelCount(), texts.size());
     QCOMPARE(form.size(), QSize(245, 116 + 24 * extra));
     QCOMPARE(form.geometry().topLeft(), QPoint(rest.x(), rest.y() - 12 * extra));
     QCOMPARE(okButton(form)->geometry(), QRect(80, 80 + 24 * extra, 73, 25));
@@ -95,18 +95,18 @@ void TestTFormKorni::removingReturnsToRest() {
     TFormKorni form;
     const QPoint rest = form.geometry().topLeft();
     for (const char* text : {"1", "2", "3"}) {
-        form.addRootLabel(text);
+        form.AddRoot(text);
     }
-    form.removeRootLabels();
-    QCOMPARE(form.RootLabelCount(), 0);
+    form.ResetRootsList();
+    QCOMPARE(form.rootLabelCount(), 0);
     QVERIFY(form.findChildren<QLabel*>().size() == 1);
     QCOMPARE(form.size(), QSize(245, 116));
     QCOMPARE(form.geometry().topLeft(), rest);
     QCOMPARE(okButton(form)->geometry(), QRect(80, 80, 73, 25));
     // Nothing to remove a second time; a new list starts again at line 1.
-    form.removeRootLabels();
+    form.ResetRootsList();
     QCOMPARE(form.size(), QSize(245, 116));
-    form.addRootLabel("7");
+    form.AddRoot("7");
     QCOMPARE(form.rootLabel(1)->geometry(), QRect(40, 40, 180, 22));
     QCOMPARE(form.size(), QSize(245, 116));
 }
@@ -129,10 +129,10 @@ void TestTFormKorni::linesBeyondTheScreenFoldIntoColumns() {
     TFormKorni form;
     const QPoint restCentre = form.geometry().center();
     for (int k = 1; k <= lines; ++k) {
-        form.addRootLabel(QString::number(-k * 1.25));
+        form.AddRoot(QString::number(-k * 1.25));
     }
     const QSize grown = form.size();
-    form.fitToScreen();
+    form.FitRootsDialog();
 
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     QVERIFY(screen.contains(form.geometry()));
@@ -153,7 +153,7 @@ void TestTFormKorni::linesBeyondTheScreenFoldIntoColumns() {
     if (columns == 1) {
         QCOMPARE(form.size(), grown);
     }
-    form.removeRootLabels();
+    form.ResetRootsList();
     QCOMPARE(form.size(), QSize(245, 116));
     QCOMPARE(form.geometry().center(), restCentre);
 }
@@ -165,9 +165,9 @@ void TestTFormKorni::staysPutWhenShownAfterEverySolve() {
     ModalRunner runner;
     DialogScript script(runner);
     for (const int lines : {2, 3, 1, 4, 2}) {
-        form.removeRootLabels();
+        form.ResetRootsList();
         for (int k = 1; k <= lines; ++k) {
-            form.addRootLabel(QString::number(k));
+            form.AddRoot(QString::number(k));
         }
         const QRect expected((ScreenWidth - 245) / 2, (ScreenHeight - 116) / 2 - 12 * (lines - 1),
                              245, 116 + 24 * (lines - 1));
@@ -186,8 +186,8 @@ void TestTFormKorni::staysPutWhenShownAfterEverySolve() {
 
 void TestTFormKorni::okClosesTheDialog() {
     TFormKorni form;
-    form.addRootLabel("2");
-    form.addRootLabel("-2");
+    form.AddRoot("2");
+    form.AddRoot("-2");
     ModalRunner runner;
     DialogScript script(runner);
     QStringList shownLines;

@@ -55,6 +55,7 @@ private slots:
     void rowsTakeDenominatorsAndMarks();
 
     void removingTheLastOfThreeRows();
+    void aRemovedRowsLabelAnswersNoGesture();
     void removingARowGivesBackAllItTook();
     void removingARowClearsDsMark();
     void removingAllRows();
@@ -386,6 +387,25 @@ void TestTFormUravRows::removingTheLastOfThreeRows() {
     QCOMPARE(equation().ExtraTermCount, 2);
     QCOMPARE(equation().Coefficients.at(2), 1.0);
     QCOMPARE(equation().Coefficients.at(3), 2.0);
+}
+
+// The X label of a removed row waits hidden for the next OK; whatever still
+// reaches it marks no term and removes no further row.
+void TestTFormUravRows::aRemovedRowsLabelAnswersNoGesture() {
+    whileOpen([&](QDialog& dialog) {
+        perform(dialog, {"#2", "Row1.Coefficient=1", "Row2.Coefficient=2"});
+        QPointer<QWidget> removed = control(dialog, row(2, "X"));
+        perform(dialog, "!Row2.X");
+        const int width = dialog.frameGeometry().width();
+        QVERIFY(!removed.isNull());
+        QTest::mouseDClick(removed, Qt::LeftButton);
+        QTest::mouseClick(removed, Qt::RightButton);
+        QVERIFY(shown(dialog, row(1, "X")));
+        QCOMPARE(dialog.frameGeometry().width(), width);
+        Gesture::click(dialog, "ButtonOK");
+    });
+    QCOMPARE(equation().ExtraTermCount, 1);
+    QCOMPARE(equation().Coefficients.at(2), 1.0);
 }
 
 void TestTFormUravRows::removingARowGivesBackAllItTook() {

@@ -1,34 +1,37 @@
 #pragma once
 
+#include "algebra/input/equationcommit.h"
 #include "algebra/model/algebraicequation.h"
 #include "tests/support/typedliteral.h"
 
 #include <QList>
 #include <QPair>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 // One raw term as the input dialog's OK writes it: coefficient and exponent.
 using RawTerm = QPair<double, double>;
 
 constexpr double FreeExp = AlgebraicEquation::FreeTermExponent;
 
-// Fills the raw part exactly as the input dialog's OK does: the first
-// fixedCount terms from the fixed slots, the rest from the extra rows; the
-// equation is given and fresh. Each number is typed as its literal's text,
-// and the typed equation kept beside the raw part as OK keeps it.
+// Commits the raw terms through the input dialog's commit (EquationCommit):
+// the first fixedCount terms as those of the fixed slots, the rest as those
+// of the extra rows. Each number is typed as its literal's text, and the
+// typed equation goes with the raw terms as OK reads it.
 inline void commitEquation(AlgebraicEquation& equation, const QList<RawTerm>& terms,
                            int fixedCount) {
-    equation.TypedRaw = PowerSum{};
-    for (int k = 1; k <= terms.size(); ++k) {
-        const auto [coefficient, exponent] = terms[k - 1];
-        equation.Coefficients.at(k) = coefficient;
-        equation.Exponents.at(k) = exponent;
-        equation.TypedRaw.terms.push_back(
+    std::vector<EquationCommit::RawTerm> fixed;
+    std::vector<EquationCommit::RawTerm> extra;
+    PowerSum typedTerms;
+    for (qsizetype k = 0; k < terms.size(); ++k) {
+        const auto [coefficient, exponent] = terms[k];
+        (k < fixedCount ? fixed : extra).push_back({coefficient, exponent});
+        typedTerms.terms.push_back(
             {typed(coefficient), exponent == FreeExp ? Fraction() : typed(exponent)});
     }
-    equation.FixedTermCount = fixedCount;
-    equation.ExtraTermCount = static_cast<int>(terms.size()) - fixedCount;
-    equation.EquationGiven = true;
-    equation.FreshEquation = true;
+    EquationCommit(std::move(fixed), std::move(extra), std::move(typedTerms)).writeTo(equation);
 }
 
 // The usual shape of a commit: slots A to C, then D's free coefficient.

@@ -10,7 +10,7 @@
 #include "tests/algebra/model/equationcommit.h"
 #include "tests/support/dialogscript.h"
 #include "tests/support/gestures.h"
-#include "tests/support/programbench.h"
+#include "tests/support/programfixture.h"
 #include "tests/support/testmain.h"
 #include "tests/trig/model/trigterms.h"
 #include "trig/forms/tformkor1.h"
@@ -66,7 +66,7 @@ QStringList nameless(const QWidget& window) {
     return found;
 }
 
-struct Bench : ProgramBench {
+struct Fixture : ProgramFixture {
     // x² − 2 = 0 solved to 3 places: two lines on the roots dialog.
     void solveSquareMinusTwo() {
         commitEquation(state.algebra.Equation, {{1.0, 2.0}, {-2.0, FreeExp}});
@@ -106,12 +106,12 @@ struct Bench : ProgramBench {
     TFormTrig& crowdedTrigInput() {
         TFormTrig& form = program.FormTrig();
         form.N5Click();
-        form.Label2MouseDown(CtrlClick);
+        form.xLabelMouseDown(1, CtrlClick);
         form.findChild<QAction*>(QStringLiteral("KindFree"))->trigger();
-        form.Label7MouseDown(CtrlClick);
-        form.Label200MouseDown(3, CtrlClick);
-        form.Label9MouseDown(AltClick);
-        form.Label100MouseDown(3, AltClick);
+        form.xLabelMouseDown(2, CtrlClick);
+        form.xLabelMouseDown(3, CtrlClick);
+        form.functionLabelMouseDown(1, AltClick);
+        form.functionLabelMouseDown(3, AltClick);
         form.ButtonKoefClick();
         return form;
     }
@@ -148,35 +148,35 @@ void TestAccessibleNames::everyControlHasAName_data() {
 
 void TestAccessibleNames::everyControlHasAName() {
     QFETCH(QString, window);
-    Bench bench;
+    Fixture fixture;
     const std::map<QString, std::function<QWidget*()>> windows = {
-        {"FormGlav", [&] { return &bench.window; }},
-        {"FormUrav", [&] { return &bench.crowdedAlgebraicInput(); }},
-        {"FormTrig", [&] { return &bench.crowdedTrigInput(); }},
+        {"FormGlav", [&] { return &fixture.window; }},
+        {"FormUrav", [&] { return &fixture.crowdedAlgebraicInput(); }},
+        {"FormTrig", [&] { return &fixture.crowdedTrigInput(); }},
         {"FormKorni",
          [&] {
-             bench.solveSquareMinusTwo();
-             return &bench.program.FormKorni();
+             fixture.solveSquareMinusTwo();
+             return &fixture.program.FormKorni();
          }},
         {"Formkor1",
          [&] {
-             bench.solveSinX();
-             return &bench.program.Formkor1();
+             fixture.solveSinX();
+             return &fixture.program.Formkor1();
          }},
-        {"FormRas", [&] { return &bench.program.FormRas(); }},
-        {"FormResult", [&] { return &bench.program.FormResult(); }},
-        {"FormPeriod", [&] { return &bench.program.FormPeriod(); }},
-        {"FormMasch", [&] { return &bench.program.FormMasch(); }},
-        {"FormColor", [&] { return &bench.program.FormColor(); }},
-        {"FormToch", [&] { return &bench.program.FormToch(); }},
-        {"FormPodpis", [&] { return &bench.program.FormPodpis(); }},
+        {"FormRas", [&] { return &fixture.program.FormRas(); }},
+        {"FormResult", [&] { return &fixture.program.FormResult(); }},
+        {"FormPeriod", [&] { return &fixture.program.FormPeriod(); }},
+        {"FormMasch", [&] { return &fixture.program.FormMasch(); }},
+        {"FormColor", [&] { return &fixture.program.FormColor(); }},
+        {"FormToch", [&] { return &fixture.program.FormToch(); }},
+        {"FormPodpis", [&] { return &fixture.program.FormPodpis(); }},
     };
     QStringList missing;
     if (const auto form = windows.find(window); form != windows.end()) {
         missing = nameless(*form->second());
     } else {
         // A message dialog or the standard box, read while it is shown.
-        bench.script.expect(window, [&missing](QDialog& dialog) {
+        fixture.script.expect(window, [&missing](QDialog& dialog) {
             missing = nameless(dialog);
             Gesture::pressDefault(dialog);
         });
@@ -187,22 +187,22 @@ void TestAccessibleNames::everyControlHasAName() {
             {"FormError10", Message::Error10},      {"FormError11", Message::Error11},
             {"FormErrorColor", Message::ErrorColor}};
         if (const auto message = messages.find(window); message != messages.end()) {
-            bench.program.messages().show(message->second);
+            fixture.program.messages().show(message->second);
         } else {
-            bench.runner.showError(QStringLiteral("Ошибка преобразования"));
+            fixture.runner.showError(QStringLiteral("Ошибка преобразования"));
         }
-        QVERIFY(bench.script.finished());
+        QVERIFY(fixture.script.finished());
     }
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
 }
 
 void TestAccessibleNames::algebraicRootsReadTheirValues() {
-    Bench bench;
-    bench.solveSquareMinusTwo();
-    const TFormKorni& roots = bench.program.FormKorni();
-    QCOMPARE(roots.RootLabelCount(), 2);
+    Fixture fixture;
+    fixture.solveSquareMinusTwo();
+    const TFormKorni& roots = fixture.program.FormKorni();
+    QCOMPARE(roots.rootLabelCount(), 2);
     QStringList read;
-    for (int k = 1; k <= roots.RootLabelCount(); ++k) {
+    for (int k = 1; k <= roots.rootLabelCount(); ++k) {
         QAccessibleInterface* line = spoken(roots.rootLabel(k));
         read << line->text(QAccessible::Name) + QStringLiteral(": ") +
                     line->text(QAccessible::Description);
@@ -211,9 +211,9 @@ void TestAccessibleNames::algebraicRootsReadTheirValues() {
 }
 
 void TestAccessibleNames::trigRootsReadTheirValuesWithPi() {
-    Bench bench;
-    bench.solveSinX();
-    TFormkor1& roots = bench.program.Formkor1();
+    Fixture fixture;
+    fixture.solveSinX();
+    TFormkor1& roots = fixture.program.Formkor1();
     QStringList read;
     for (int r = 1; r <= roots.rootLabelCount(); ++r) {
         QAccessibleInterface* label =
@@ -246,7 +246,7 @@ void TestAccessibleNames::anglePicturesReadTheirValues() {
     QFETCH(int, pixels);
     QFETCH(QString, name);
     QFETCH(QString, value);
-    Bench bench;
+    Fixture fixture;
     QString description;
     QString heard;
     const auto read = [&](QDialog& shown) {
@@ -256,12 +256,12 @@ void TestAccessibleNames::anglePicturesReadTheirValues() {
         Gesture::pressDefault(shown);
     };
     if (dialog == QStringLiteral("FormRas")) {
-        bench.script.expect(dialog, read);
-        bench.clickTrigField(Qt::ShiftModifier, 200);
-        bench.clickTrigField(Qt::ShiftModifier, 200 + pixels);
+        fixture.script.expect(dialog, read);
+        fixture.clickTrigField(Qt::ShiftModifier, 200);
+        fixture.clickTrigField(Qt::ShiftModifier, 200 + pixels);
     } else {
-        bench.solveSinX();
-        bench.script
+        fixture.solveSinX();
+        fixture.script
             .expect(QStringLiteral("FormPeriod"),
                     [](QDialog& period) {
                         Gesture::type(period, QStringLiteral("Edit1"), QStringLiteral("1"));
@@ -269,9 +269,9 @@ void TestAccessibleNames::anglePicturesReadTheirValues() {
                         Gesture::click(period, QStringLiteral("ButtonOK"));
                     })
             .expect(dialog, read);
-        bench.clickTrigField(Qt::ControlModifier, 300);
+        fixture.clickTrigField(Qt::ControlModifier, 300);
     }
-    QVERIFY(bench.script.finished());
+    QVERIFY(fixture.script.finished());
     QCOMPARE(heard, name);
     QCOMPARE(description, value);
 }
@@ -301,10 +301,10 @@ void TestAccessibleNames::settingsBoxesSayWhatTheyAre() {
     QFETCH(QString, window);
     QFETCH(QString, box);
     QFETCH(QString, name);
-    Bench bench;
-    const std::map<QString, QWidget*> windows = {{"FormMasch", &bench.program.FormMasch()},
-                                                 {"FormToch", &bench.program.FormToch()},
-                                                 {"FormPeriod", &bench.program.FormPeriod()}};
+    Fixture fixture;
+    const std::map<QString, QWidget*> windows = {{"FormMasch", &fixture.program.FormMasch()},
+                                                 {"FormToch", &fixture.program.FormToch()},
+                                                 {"FormPeriod", &fixture.program.FormPeriod()}};
     QCOMPARE(spoken(windows.at(window)->findChild<QLineEdit*>(box))->text(QAccessible::Name), name);
 }
 

@@ -1,6 +1,6 @@
 #include "tests/algebra/model/equationcommit.h"
 #include "tests/support/dialogscript.h"
-#include "tests/support/programbench.h"
+#include "tests/support/programfixture.h"
 #include "tests/support/testmain.h"
 
 #include <QAbstractButton>
@@ -15,7 +15,7 @@ namespace {
 // and the text fonts make it several.
 constexpr qint64 LeastPrintedSize = 4000;
 
-struct Bench : ProgramBench {
+struct Fixture : ProgramFixture {
     // "Поле" → "Печать..." with the file chosen where the print dialog would ask.
     void printTo(const QString& path) {
         window.setPrinterChoice([path](QPrinter& printer) {
@@ -75,19 +75,19 @@ void TestFieldPrint::printsTheFieldInFrontToPdf() {
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString path = folder.filePath(QStringLiteral("поле.pdf"));
-    Bench bench;
+    Fixture fixture;
     if (solved) {
-        bench.solveSquareRootOfTwo();
-        QVERIFY(bench.script.finished());
+        fixture.solveSquareRootOfTwo();
+        QVERIFY(fixture.script.finished());
     }
-    bench.window.findChild<QTabWidget*>()->setCurrentIndex(page);
-    bench.printTo(path);
+    fixture.window.findChild<QTabWidget*>()->setCurrentIndex(page);
+    fixture.printTo(path);
     const FieldReport report =
-        bench.window.fieldReport(page == 0 ? FieldTarget::Algebraic : FieldTarget::Trig);
+        fixture.window.fieldReport(page == 0 ? FieldTarget::Algebraic : FieldTarget::Trig);
     QCOMPARE(report.equation, equation);
     QCOMPARE(report.roots, roots);
 
-    QVERIFY(bench.script.unexpected().isEmpty());
+    QVERIFY(fixture.script.unexpected().isEmpty());
     QVERIFY(QFile::exists(path));
     const QByteArray pdf = contents(path);
     QVERIFY2(pdf.startsWith("%PDF-"), pdf.left(16).constData());
@@ -102,53 +102,53 @@ void TestFieldPrint::printsTheFieldInFrontToPdf() {
 void TestFieldPrint::printsTheAnswerOnceItsWindowWasOpenedFromTheMenu() {
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    Bench bench;
-    bench.solveSquareRootOfTwo();
-    const auto report = [&bench] { return bench.window.fieldReport(FieldTarget::Algebraic); };
+    Fixture fixture;
+    fixture.solveSquareRootOfTwo();
+    const auto report = [&fixture] { return fixture.window.fieldReport(FieldTarget::Algebraic); };
     QCOMPARE(report().answer, QStringList());
     QString title;
-    bench.script.expect(QStringLiteral("FormOtvet"), [&title](QDialog& dialog) {
+    fixture.script.expect(QStringLiteral("FormOtvet"), [&title](QDialog& dialog) {
         title = dialog.windowTitle();
         dialog.accept();
     });
-    bench.trigger("NAnswer");
-    QVERIFY(bench.script.finished());
+    fixture.trigger("NAnswer");
+    QVERIFY(fixture.script.finished());
     QCOMPARE(title, QStringLiteral("Ответ"));
     const QStringList answer = report().answer;
     QCOMPARE(answer.mid(0, 4), (QStringList{QStringLiteral("Уравнение: x^2 − 2 = 0"),
                                             QStringLiteral("Корни на экране:"),
                                             QStringLiteral("x = √2"), QStringLiteral("x = −√2")}));
     const QString path = folder.filePath(QStringLiteral("ответ.pdf"));
-    bench.printTo(path);
+    fixture.printTo(path);
     QVERIFY(contents(path).startsWith("%PDF-"));
     // A new solve lists other roots: the answer printed goes with the old ones.
-    bench.solveSquareRootOfTwo();
+    fixture.solveSquareRootOfTwo();
     QCOMPARE(report().answer, QStringList());
 }
 
 void TestFieldPrint::cancellingThePrintWritesNothing() {
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    Bench bench;
-    bench.window.setPrinterChoice([&folder](QPrinter& printer) {
+    Fixture fixture;
+    fixture.window.setPrinterChoice([&folder](QPrinter& printer) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(folder.filePath(QStringLiteral("поле.pdf")));
         return false;
     });
-    bench.trigger("NPrint");
+    fixture.trigger("NPrint");
     QVERIFY(QDir(folder.path()).isEmpty());
-    QVERIFY(bench.script.shown().empty());
+    QVERIFY(fixture.script.shown().empty());
 }
 
 void TestFieldPrint::aFileThatCannotBeWrittenIsReported() {
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    Bench bench;
-    bench.script.expect(QStringLiteral("MessageBox"));
-    bench.printTo(folder.filePath(QStringLiteral("нет такой папки/поле.pdf")));
-    QVERIFY(bench.script.finished());
-    QCOMPARE(bench.script.shown().back().title, QStringLiteral("Ошибка"));
-    QVERIFY(bench.script.shown().back().text.startsWith(QStringLiteral("Не удалось напечатать")));
+    Fixture fixture;
+    fixture.script.expect(QStringLiteral("MessageBox"));
+    fixture.printTo(folder.filePath(QStringLiteral("нет такой папки/поле.pdf")));
+    QVERIFY(fixture.script.finished());
+    QCOMPARE(fixture.script.shown().back().title, QStringLiteral("Ошибка"));
+    QVERIFY(fixture.script.shown().back().text.startsWith(QStringLiteral("Не удалось напечатать")));
 }
 
 KURVINEL_TEST_MAIN(TestFieldPrint)

@@ -1,11 +1,11 @@
-#include "tests/app/window/tabbench.h"
+#include "tests/app/window/tabfixture.h"
 #include "tests/support/testmain.h"
 
 #include <QImage>
 
 namespace {
 
-using Tab = TabBench::Tab;
+using Tab = TabFixture::Tab;
 using TrigTerms::Empty;
 using TrigTerms::Item;
 using TrigTerms::Term;
@@ -20,47 +20,47 @@ const TrigTerms::Terms SinX{Term{}, Empty};
 const TrigTerms::Terms SinHalfX{Term{.argument = {Item{.coefficient = 0.5}}}, Empty};
 const QStringList SinXRoots{"-3π", "-2π", "-π", "0", "π", "2π", "3π"};
 
-void solveFirst(TabBench& bench, Tab tab) {
+void solveFirst(TabFixture& fixture, Tab tab) {
     if (tab == Tab::Algebraic) {
-        bench.solve(Square, QStringLiteral("3"));
+        fixture.solve(Square, QStringLiteral("3"));
     } else {
-        bench.solve(SinX, 0.0, QStringLiteral("2"));
+        fixture.solve(SinX, 0.0, QStringLiteral("2"));
     }
 }
 
 // In a colour of its own, drawn from the clock.
-void solveSecond(TabBench& bench, Tab tab) {
-    bench.tickRandomColour(tab);
+void solveSecond(TabFixture& fixture, Tab tab) {
+    fixture.tickRandomColour(tab);
     if (tab == Tab::Algebraic) {
-        bench.solve(Line, QStringLiteral("3"));
+        fixture.solve(Line, QStringLiteral("3"));
     } else {
-        bench.solve(SinHalfX, 0.0, QStringLiteral("4"));
+        fixture.solve(SinHalfX, 0.0, QStringLiteral("4"));
     }
 }
 
 // "Сервис" → "Настройки", OK: both fields rebuilt, the algebraic graphs drawn again 2 wide.
-void applySettings(TabBench& bench) {
-    bench.script.expect(QStringLiteral("FormPodpis"), [](QDialog& dialog) {
+void applySettings(TabFixture& fixture) {
+    fixture.script.expect(QStringLiteral("FormPodpis"), [](QDialog& dialog) {
         Gesture::click(dialog, QStringLiteral("PDJXPButton1"));
     });
-    bench.trigger(QStringLiteral("N6"));
+    fixture.trigger(QStringLiteral("N6"));
 }
 
-void undoByKey(TabBench& bench) {
-    bench.window.show();
-    if (!QTest::qWaitForWindowActive(&bench.window)) {
+void undoByKey(TabFixture& fixture) {
+    fixture.window.show();
+    if (!QTest::qWaitForWindowActive(&fixture.window)) {
         QFAIL("the main window is not active");
     }
-    QTest::keyClick(&bench.window, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(&fixture.window, Qt::Key_Z, Qt::ControlModifier);
 }
 
-const QImage& fieldOf(TabBench& bench, Tab tab) {
-    return tab == Tab::Algebraic ? bench.window.algebraicField().image()
-                                 : bench.window.trigField().image();
+const QImage& fieldOf(TabFixture& fixture, Tab tab) {
+    return tab == Tab::Algebraic ? fixture.window.algebraicField().image()
+                                 : fixture.window.trigField().image();
 }
 
-bool undoEnabled(TabBench& bench) {
-    return bench.control<QAction>(QStringLiteral("NUndo"))->isEnabled();
+bool undoEnabled(TabFixture& fixture) {
+    return fixture.control<QAction>(QStringLiteral("NUndo"))->isEnabled();
 }
 
 } // namespace
@@ -106,43 +106,43 @@ void TestGraphUndo::leavesTheFieldOfTheFirstGraph() {
     QFETCH(QStringList, roots);
     QFETCH(QString, equation);
 
-    TabBench alone;
+    TabFixture alone;
     alone.bringToFront(tab);
     solveFirst(alone, tab);
     if (afterSettings) {
         applySettings(alone);
     }
 
-    TabBench bench;
-    bench.bringToFront(tab);
-    solveFirst(bench, tab);
-    solveSecond(bench, tab);
+    TabFixture fixture;
+    fixture.bringToFront(tab);
+    solveFirst(fixture, tab);
+    solveSecond(fixture, tab);
     if (afterSettings) {
-        applySettings(bench);
+        applySettings(fixture);
     }
-    QVERIFY(fieldOf(bench, tab) != fieldOf(alone, tab));
+    QVERIFY(fieldOf(fixture, tab) != fieldOf(alone, tab));
     if (byKey) {
-        undoByKey(bench);
+        undoByKey(fixture);
     } else {
-        bench.trigger(QStringLiteral("NUndo"));
+        fixture.trigger(QStringLiteral("NUndo"));
     }
-    QCOMPARE(fieldOf(bench, tab), fieldOf(alone, tab));
-    QCOMPARE(bench.rootsShown(tab), roots);
+    QCOMPARE(fieldOf(fixture, tab), fieldOf(alone, tab));
+    QCOMPARE(fixture.rootsShown(tab), roots);
     QString copied;
-    bench.inTheRootsDialog(tab, [&copied](RootsDialog& dialog) { copied = dialog.copiedText(); });
+    fixture.inTheRootsDialog(tab, [&copied](RootsDialog& dialog) { copied = dialog.copiedText(); });
     QCOMPARE(copied, (QStringList{equation} + roots).join(QLatin1Char('\n')));
-    QVERIFY(bench.script.finished());
-    QVERIFY(bench.script.unexpected().isEmpty());
+    QVERIFY(fixture.script.finished());
+    QVERIFY(fixture.script.unexpected().isEmpty());
 
     if (tab == Tab::Algebraic) {
-        QCOMPARE(bench.state.algebra.History.GraphCount, 1);
+        QCOMPARE(fixture.state.algebra.History.GraphCount, 1);
     } else {
-        QCOMPARE(bench.state.trig.FieldGraphs.count(), 1);
+        QCOMPARE(fixture.state.trig.FieldGraphs.count(), 1);
         // Both colours stay refused for the rest of the run.
-        QCOMPARE(bench.state.trig.PlotHistory.TrigGraphCount, 2);
+        QCOMPARE(fixture.state.trig.PlotHistory.TrigGraphCount, 2);
     }
     // The first graph can be taken back as well.
-    QVERIFY(undoEnabled(bench));
+    QVERIFY(undoEnabled(fixture));
 }
 
 void TestGraphUndo::undoingTheOnlyGraphLeavesAnEmptyField_data() {
@@ -153,81 +153,81 @@ void TestGraphUndo::undoingTheOnlyGraphLeavesAnEmptyField_data() {
 
 void TestGraphUndo::undoingTheOnlyGraphLeavesAnEmptyField() {
     QFETCH(Tab, tab);
-    TabBench untouched;
-    TabBench bench;
-    bench.bringToFront(tab);
-    solveFirst(bench, tab);
-    bench.trigger(QStringLiteral("NUndo"));
-    QCOMPARE(fieldOf(bench, tab), fieldOf(untouched, tab));
-    QVERIFY(!undoEnabled(bench));
+    TabFixture untouched;
+    TabFixture fixture;
+    fixture.bringToFront(tab);
+    solveFirst(fixture, tab);
+    fixture.trigger(QStringLiteral("NUndo"));
+    QCOMPARE(fieldOf(fixture, tab), fieldOf(untouched, tab));
+    QVERIFY(!undoEnabled(fixture));
     if (tab == Tab::Algebraic) {
-        QCOMPARE(bench.state.algebra.History.GraphCount, 0);
-        bench.script.expect(QStringLiteral("FormError2"));
-        bench.click(QStringLiteral("ButtonKorni"));
+        QCOMPARE(fixture.state.algebra.History.GraphCount, 0);
+        fixture.script.expect(QStringLiteral("FormError2"));
+        fixture.click(QStringLiteral("ButtonKorni"));
     } else {
-        QCOMPARE(bench.state.trig.FieldGraphs.count(), 0);
-        QCOMPARE(bench.rootsShown(tab), QStringList());
+        QCOMPARE(fixture.state.trig.FieldGraphs.count(), 0);
+        QCOMPARE(fixture.rootsShown(tab), QStringList());
     }
-    QVERIFY(bench.script.finished());
-    QVERIFY(bench.script.unexpected().isEmpty());
+    QVERIFY(fixture.script.finished());
+    QVERIFY(fixture.script.unexpected().isEmpty());
 }
 
 void TestGraphUndo::bringsBackTheRootsOfTheGraphBeforeOneWithoutRoots() {
-    TabBench bench;
-    bench.solve(Square, QStringLiteral("3"));
-    bench.tickRandomColour(Tab::Algebraic);
+    TabFixture fixture;
+    fixture.solve(Square, QStringLiteral("3"));
+    fixture.tickRandomColour(Tab::Algebraic);
     // x^2 + 1 never meets the axis: the search and the refinement say so.
-    commitEquation(bench.state.algebra.Equation, {{1.0, 2.0}, {1.0, FreeExp}});
-    bench.script.expect(QStringLiteral("FormError2")).expect(QStringLiteral("FormError2"));
-    bench.click(QStringLiteral("ButtonChisl"));
-    bench.trigger(QStringLiteral("NUndo"));
-    QCOMPARE(bench.rootsShown(Tab::Algebraic), SquareRoots);
-    QVERIFY(bench.script.finished());
-    QVERIFY(bench.script.unexpected().isEmpty());
+    commitEquation(fixture.state.algebra.Equation, {{1.0, 2.0}, {1.0, FreeExp}});
+    fixture.script.expect(QStringLiteral("FormError2")).expect(QStringLiteral("FormError2"));
+    fixture.click(QStringLiteral("ButtonChisl"));
+    fixture.trigger(QStringLiteral("NUndo"));
+    QCOMPARE(fixture.rootsShown(Tab::Algebraic), SquareRoots);
+    QVERIFY(fixture.script.finished());
+    QVERIFY(fixture.script.unexpected().isEmpty());
 }
 
 void TestGraphUndo::thePeriodToolMeasuresTheGraphNowOnTop() {
-    TabBench bench;
-    bench.bringToFront(Tab::Trig);
-    solveFirst(bench, Tab::Trig);
-    solveSecond(bench, Tab::Trig);
-    bench.trigger(QStringLiteral("NUndo"));
+    TabFixture fixture;
+    fixture.bringToFront(Tab::Trig);
+    solveFirst(fixture, Tab::Trig);
+    solveSecond(fixture, Tab::Trig);
+    fixture.trigger(QStringLiteral("NUndo"));
     // Between the 1st and the 3rd root of sin x; those of sin(x / 2) are 4π apart.
-    const QString shown = bench.measurePeriod(QStringLiteral("1"), QStringLiteral("3"));
-    QVERIFY(bench.script.finished());
+    const QString shown = fixture.measurePeriod(QStringLiteral("1"), QStringLiteral("3"));
+    QVERIFY(fixture.script.finished());
     QVERIFY2(shown.startsWith(QStringLiteral("360  градусов  или")), qPrintable(shown));
 }
 
 void TestGraphUndo::enabledOnlyWhileTheTabInFrontHasAGraph() {
-    TabBench bench;
-    QVERIFY(!undoEnabled(bench));
-    bench.bringToFront(Tab::Trig);
-    QVERIFY(!undoEnabled(bench));
+    TabFixture fixture;
+    QVERIFY(!undoEnabled(fixture));
+    fixture.bringToFront(Tab::Trig);
+    QVERIFY(!undoEnabled(fixture));
 
-    bench.bringToFront(Tab::Algebraic);
-    solveFirst(bench, Tab::Algebraic);
-    QVERIFY(undoEnabled(bench));
-    bench.bringToFront(Tab::Trig);
-    QVERIFY(!undoEnabled(bench));
+    fixture.bringToFront(Tab::Algebraic);
+    solveFirst(fixture, Tab::Algebraic);
+    QVERIFY(undoEnabled(fixture));
+    fixture.bringToFront(Tab::Trig);
+    QVERIFY(!undoEnabled(fixture));
     // Ctrl + Z with the trigonometric tab in front leaves the algebraic graph.
-    undoByKey(bench);
-    QCOMPARE(bench.state.algebra.History.GraphCount, 1);
-    bench.bringToFront(Tab::Algebraic);
-    QVERIFY(undoEnabled(bench));
-    bench.trigger(QStringLiteral("N2NewPole"));
-    QVERIFY(!undoEnabled(bench));
+    undoByKey(fixture);
+    QCOMPARE(fixture.state.algebra.History.GraphCount, 1);
+    fixture.bringToFront(Tab::Algebraic);
+    QVERIFY(undoEnabled(fixture));
+    fixture.trigger(QStringLiteral("N2NewPole"));
+    QVERIFY(!undoEnabled(fixture));
 
-    bench.bringToFront(Tab::Trig);
-    solveFirst(bench, Tab::Trig);
-    QVERIFY(undoEnabled(bench));
-    bench.trigger(QStringLiteral("N3"));
-    QVERIFY(!undoEnabled(bench));
-    solveSecond(bench, Tab::Trig);
-    QVERIFY(undoEnabled(bench));
-    bench.trigger(QStringLiteral("NUndo"));
-    QVERIFY(!undoEnabled(bench));
-    QVERIFY(bench.script.finished());
-    QVERIFY(bench.script.unexpected().isEmpty());
+    fixture.bringToFront(Tab::Trig);
+    solveFirst(fixture, Tab::Trig);
+    QVERIFY(undoEnabled(fixture));
+    fixture.trigger(QStringLiteral("N3"));
+    QVERIFY(!undoEnabled(fixture));
+    solveSecond(fixture, Tab::Trig);
+    QVERIFY(undoEnabled(fixture));
+    fixture.trigger(QStringLiteral("NUndo"));
+    QVERIFY(!undoEnabled(fixture));
+    QVERIFY(fixture.script.finished());
+    QVERIFY(fixture.script.unexpected().isEmpty());
 }
 
 KURVINEL_TEST_MAIN(TestGraphUndo)

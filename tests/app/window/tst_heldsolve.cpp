@@ -1,4 +1,4 @@
-#include "tests/app/window/tabbench.h"
+#include "tests/app/window/tabfixture.h"
 #include "tests/support/testmain.h"
 
 #include <QAbstractButton>
@@ -19,7 +19,7 @@
 
 namespace {
 
-using Tab = TabBench::Tab;
+using Tab = TabFixture::Tab;
 
 const QString BusyDescription = QStringLiteral("Идёт вычисление, подождите");
 
@@ -99,13 +99,13 @@ private:
     QSet<const QObject*> ended_;
 };
 
-struct HeldBench;
+struct HeldFixture;
 // A gesture on the main window as a whole: a shortcut, a menu.
-using WindowGesture = std::function<void(HeldBench&)>;
+using WindowGesture = std::function<void(HeldFixture&)>;
 
 // The program shown, its solves held while the test acts during them.
-struct HeldBench : TabBench {
-    HeldBench() {
+struct HeldFixture : TabFixture {
+    HeldFixture() {
         window.show();
         exposed = QTest::qWaitForWindowExposed(&window);
     }
@@ -143,32 +143,32 @@ struct HeldBench : TabBench {
     bool exposed = false;
 };
 
-// The held bench is as after one solve of its tab without anything pressed:
+// The held fixture is as after one solve of its tab without anything pressed:
 // the same dialogs shown, the same graphs on record and pixels on the field,
 // the roots listed once.
-void isAsAfterOneSolve(HeldBench& bench, Tab tab) {
-    HeldBench once;
+void isAsAfterOneSolve(HeldFixture& fixture, Tab tab) {
+    HeldFixture once;
     once.solveOnce(tab);
-    QVERIFY(bench.script.unexpected().isEmpty());
-    QCOMPARE(bench.script.shownNames(), once.script.shownNames());
-    QCOMPARE(bench.state.algebra.History.GraphCount, once.state.algebra.History.GraphCount);
-    QCOMPARE(bench.state.trig.FieldGraphs.count(), once.state.trig.FieldGraphs.count());
-    QCOMPARE(bench.state.ColorTarget, once.state.ColorTarget);
-    QVERIFY(bench.field(Tab::Algebraic) == once.field(Tab::Algebraic));
-    QVERIFY(bench.field(Tab::Trig) == once.field(Tab::Trig));
-    QVERIFY(bench.window.isVisible());
+    QVERIFY(fixture.script.unexpected().isEmpty());
+    QCOMPARE(fixture.script.shownNames(), once.script.shownNames());
+    QCOMPARE(fixture.state.algebra.History.GraphCount, once.state.algebra.History.GraphCount);
+    QCOMPARE(fixture.state.trig.FieldGraphs.count(), once.state.trig.FieldGraphs.count());
+    QCOMPARE(fixture.state.ColorTarget, once.state.ColorTarget);
+    QVERIFY(fixture.field(Tab::Algebraic) == once.field(Tab::Algebraic));
+    QVERIFY(fixture.field(Tab::Trig) == once.field(Tab::Trig));
+    QVERIFY(fixture.window.isVisible());
     for (const char* control : {"BoxColor", "Box1", "ButtonColor", "Butto"}) {
-        QCOMPARE(bench.button(control)->isChecked(), once.button(control)->isChecked());
-        QCOMPARE(bench.button(control)->isVisible(), once.button(control)->isVisible());
+        QCOMPARE(fixture.button(control)->isChecked(), once.button(control)->isChecked());
+        QCOMPARE(fixture.button(control)->isVisible(), once.button(control)->isVisible());
     }
-    bench.script.clearShown();
+    fixture.script.clearShown();
     once.script.clearShown();
-    QCOMPARE(bench.rootsShown(tab), once.rootsShown(tab));
-    QCOMPARE(bench.script.shownNames(), once.script.shownNames());
+    QCOMPARE(fixture.rootsShown(tab), once.rootsShown(tab));
+    QCOMPARE(fixture.script.shownNames(), once.script.shownNames());
 }
 
 // A solve on either tab, the tab in front, the precision answered.
-using Solve = std::function<void(TabBench&)>;
+using Solve = std::function<void(TabFixture&)>;
 
 // Long enough for any solve here, in case the program never quits.
 constexpr int QuitWaitMs = 60000;
@@ -221,24 +221,24 @@ void TestHeldSolve::pressDuringTheSolveStartsNothing() {
     QFETCH(Tab, tab);
     QFETCH(QString, button);
     QFETCH(Press, how);
-    HeldBench bench;
-    QVERIFY(bench.exposed);
-    QAbstractButton* pressed = bench.button(qPrintable(button));
+    HeldFixture fixture;
+    QVERIFY(fixture.exposed);
+    QAbstractButton* pressed = fixture.button(qPrintable(button));
     const PressEnds ends;
-    bench.solveHolding(tab, [pressed, how] { press(*pressed, how); });
+    fixture.solveHolding(tab, [pressed, how] { press(*pressed, how); });
     // A screen reader's press ends a moment after the solve.
     if (how == Press::Accessible && !pressed->isCheckable()) {
         QTRY_VERIFY(ends.endedFor(pressed));
     }
-    isAsAfterOneSolve(bench, tab);
+    isAsAfterOneSolve(fixture, tab);
 }
 
 void TestHeldSolve::menuAndShortcutsDuringTheSolveStartNothing_data() {
     QTest::addColumn<Tab>("tab");
     QTest::addColumn<WindowGesture>("gesture");
     const auto shortcut = [](QKeyCombination keys) {
-        return WindowGesture([keys](HeldBench& bench) {
-            QTest::keyClick(&bench.window, keys.key(), keys.keyboardModifiers());
+        return WindowGesture([keys](HeldFixture& fixture) {
+            QTest::keyClick(&fixture.window, keys.key(), keys.keyboardModifiers());
         });
     };
     for (const Tab tab : {Tab::Algebraic, Tab::Trig}) {
@@ -246,21 +246,21 @@ void TestHeldSolve::menuAndShortcutsDuringTheSolveStartNothing_data() {
         QTest::addRow("Ctrl+Z, %s", tabName) << tab << shortcut(Qt::ControlModifier | Qt::Key_Z);
         QTest::addRow("Ctrl+P, %s", tabName) << tab << shortcut(Qt::ControlModifier | Qt::Key_P);
         QTest::addRow("F1, %s", tabName) << tab << shortcut(QKeyCombination(Qt::Key_F1));
-        QTest::addRow("Alt+П, %s", tabName) << tab << WindowGesture([](HeldBench& bench) {
-            QTest::sendKeyEvent(QTest::Click, &bench.window, Qt::Key(0x041F), QStringLiteral("п"),
+        QTest::addRow("Alt+П, %s", tabName) << tab << WindowGesture([](HeldFixture& fixture) {
+            QTest::sendKeyEvent(QTest::Click, &fixture.window, Qt::Key(0x041F), QStringLiteral("п"),
                                 Qt::AltModifier);
         });
         QTest::addRow("click on the menu bar, %s", tabName)
-            << tab << WindowGesture([](HeldBench& bench) {
-                   QMenuBar* bar = bench.window.menuBar();
+            << tab << WindowGesture([](HeldFixture& fixture) {
+                   QMenuBar* bar = fixture.window.menuBar();
                    QTest::mouseClick(bar, Qt::LeftButton, {},
                                      bar->actionGeometry(bar->actions().front()).center());
                });
         for (const char* item :
              {"N2NewPole", "N3", "NUndo", "N4", "NPrint", "N6Masch", "N6", "NHelp", "N8"}) {
             QTest::addRow("%s, %s", item, tabName)
-                << tab << WindowGesture([item](HeldBench& bench) {
-                       bench.trigger(QString::fromLatin1(item));
+                << tab << WindowGesture([item](HeldFixture& fixture) {
+                       fixture.trigger(QString::fromLatin1(item));
                    });
         }
     }
@@ -269,66 +269,67 @@ void TestHeldSolve::menuAndShortcutsDuringTheSolveStartNothing_data() {
 void TestHeldSolve::menuAndShortcutsDuringTheSolveStartNothing() {
     QFETCH(Tab, tab);
     QFETCH(WindowGesture, gesture);
-    HeldBench bench;
-    QVERIFY(bench.exposed);
-    bench.solveHolding(tab, [&bench, &gesture] { gesture(bench); });
-    for (const QMenu* menu : bench.window.findChildren<QMenu*>()) {
+    HeldFixture fixture;
+    QVERIFY(fixture.exposed);
+    fixture.solveHolding(tab, [&fixture, &gesture] { gesture(fixture); });
+    for (const QMenu* menu : fixture.window.findChildren<QMenu*>()) {
         QVERIFY2(!menu->isVisible(), qPrintable(menu->objectName()));
     }
     for (const QWidget* window : QApplication::topLevelWidgets()) {
-        QVERIFY2(window == &bench.window || !window->isVisible(), qPrintable(window->objectName()));
+        QVERIFY2(window == &fixture.window || !window->isVisible(),
+                 qPrintable(window->objectName()));
     }
-    isAsAfterOneSolve(bench, tab);
+    isAsAfterOneSolve(fixture, tab);
 }
 
 // A screen reader may tell the user why nothing answers.
 void TestHeldSolve::theWindowSaysItIsBusyDuringTheSolve() {
-    HeldBench bench;
-    QVERIFY(bench.exposed);
+    HeldFixture fixture;
+    QVERIFY(fixture.exposed);
     QString during;
     Qt::CursorShape cursor = Qt::ArrowCursor;
-    bench.solveHolding(Tab::Trig, [&bench, &during, &cursor] {
+    fixture.solveHolding(Tab::Trig, [&fixture, &during, &cursor] {
         during =
-            QAccessible::queryAccessibleInterface(&bench.window)->text(QAccessible::Description);
+            QAccessible::queryAccessibleInterface(&fixture.window)->text(QAccessible::Description);
         cursor = QGuiApplication::overrideCursor()->shape();
     });
     QCOMPARE(during, BusyDescription);
     QCOMPARE(cursor, Qt::WaitCursor);
-    QCOMPARE(QAccessible::queryAccessibleInterface(&bench.window)->text(QAccessible::Description),
+    QCOMPARE(QAccessible::queryAccessibleInterface(&fixture.window)->text(QAccessible::Description),
              QString());
     QVERIFY(QGuiApplication::overrideCursor() == nullptr);
 }
 
 // As Alt + F4 does: the window manager asks the window to close.
 void TestHeldSolve::closingTheWindowDuringTheSolveEndsItAfterTheSolve() {
-    HeldBench bench;
-    QVERIFY(bench.exposed);
+    HeldFixture fixture;
+    QVERIFY(fixture.exposed);
     bool visibleAfterTheClose = true;
-    bench.solveHolding(Tab::Trig, [&bench, &visibleAfterTheClose] {
+    fixture.solveHolding(Tab::Trig, [&fixture, &visibleAfterTheClose] {
         QCloseEvent close;
-        QCoreApplication::sendEvent(bench.window.windowHandle(), &close);
-        visibleAfterTheClose = bench.window.isVisible();
+        QCoreApplication::sendEvent(fixture.window.windowHandle(), &close);
+        visibleAfterTheClose = fixture.window.isVisible();
     });
     QVERIFY(!visibleAfterTheClose);
-    QVERIFY(!bench.window.isVisible());
-    QCOMPARE(bench.state.trig.FieldGraphs.count(), 1);
-    QCOMPARE(bench.state.trig.Roots.TrigRootCount, 7);
+    QVERIFY(!fixture.window.isVisible());
+    QCOMPARE(fixture.state.trig.FieldGraphs.count(), 1);
+    QCOMPARE(fixture.state.trig.Roots.TrigRootCount, 7);
 }
 
 void TestHeldSolve::closingTheWindowDuringTheSolveOpensNoDialogAfterIt_data() {
     QTest::addColumn<Solve>("solve");
-    QTest::newRow("x^2 + 1 = 0, no roots") << Solve([](TabBench& bench) {
-        bench.bringToFront(Tab::Algebraic);
-        bench.solve({{1.0, 2.0}, {1.0, FreeExp}}, QStringLiteral("3"));
+    QTest::newRow("x^2 + 1 = 0, no roots") << Solve([](TabFixture& fixture) {
+        fixture.bringToFront(Tab::Algebraic);
+        fixture.solve({{1.0, 2.0}, {1.0, FreeExp}}, QStringLiteral("3"));
     });
-    QTest::newRow("sin x + 2 = 0, no roots") << Solve([](TabBench& bench) {
-        bench.bringToFront(Tab::Trig);
-        bench.solve({TrigTerms::Term{}, TrigTerms::Empty}, 2.0, QStringLiteral("2"));
+    QTest::newRow("sin x + 2 = 0, no roots") << Solve([](TabFixture& fixture) {
+        fixture.bringToFront(Tab::Trig);
+        fixture.solve({TrigTerms::Term{}, TrigTerms::Empty}, 2.0, QStringLiteral("2"));
     });
-    QTest::newRow("sin x - sin x = 0, an identity") << Solve([](TabBench& bench) {
-        bench.bringToFront(Tab::Trig);
-        bench.solve({TrigTerms::Term{}, TrigTerms::Term{.coefficient = -1.0}}, 0.0,
-                    QStringLiteral("2"));
+    QTest::newRow("sin x - sin x = 0, an identity") << Solve([](TabFixture& fixture) {
+        fixture.bringToFront(Tab::Trig);
+        fixture.solve({TrigTerms::Term{}, TrigTerms::Term{.coefficient = -1.0}}, 0.0,
+                      QStringLiteral("2"));
     });
 }
 
@@ -337,25 +338,25 @@ void TestHeldSolve::closingTheWindowDuringTheSolveOpensNoDialogAfterIt_data() {
 // application's event loop returns.
 void TestHeldSolve::closingTheWindowDuringTheSolveOpensNoDialogAfterIt() {
     QFETCH(Solve, solve);
-    TabBench alone;
+    TabFixture alone;
     solve(alone);
     const QStringList shownAlone = alone.script.shownNames();
 
-    HeldBench bench;
-    QVERIFY(bench.exposed);
+    HeldFixture fixture;
+    QVERIFY(fixture.exposed);
     bool held = false;
     QStringList shownBeforeTheClose;
-    bench.runner.setWorkHold([&bench, &held, &shownBeforeTheClose] {
+    fixture.runner.setWorkHold([&fixture, &held, &shownBeforeTheClose] {
         if (!held) {
             held = true;
-            shownBeforeTheClose = bench.script.shownNames();
+            shownBeforeTheClose = fixture.script.shownNames();
             QCloseEvent close;
-            QCoreApplication::sendEvent(bench.window.windowHandle(), &close);
+            QCoreApplication::sendEvent(fixture.window.windowHandle(), &close);
         }
     });
     bool solved = false;
-    QTimer::singleShot(0, &bench.window, [&bench, &solve, &solved] {
-        solve(bench);
+    QTimer::singleShot(0, &fixture.window, [&fixture, &solve, &solved] {
+        solve(fixture);
         solved = true;
     });
     QTimer neverQuits;
@@ -368,11 +369,11 @@ void TestHeldSolve::closingTheWindowDuringTheSolveOpensNoDialogAfterIt() {
     QCOMPARE(exitCode, 0);
     QVERIFY(held);
     QVERIFY(solved);
-    QVERIFY(!bench.window.isVisible());
+    QVERIFY(!fixture.window.isVisible());
     // Without the close, the solve ends in a message.
     QVERIFY2(shownAlone.size() > shownBeforeTheClose.size(), qPrintable(shownAlone.join(u", ")));
-    QVERIFY(bench.script.unexpected().isEmpty());
-    QCOMPARE(bench.script.shownNames(), shownBeforeTheClose);
+    QVERIFY(fixture.script.unexpected().isEmpty());
+    QCOMPARE(fixture.script.shownNames(), shownBeforeTheClose);
 }
 
 void TestHeldSolve::twoAccessiblePressesInARowOpenOneDialog_data() {
@@ -394,22 +395,22 @@ void TestHeldSolve::twoAccessiblePressesInARowOpenOneDialog_data() {
 void TestHeldSolve::twoAccessiblePressesInARowOpenOneDialog() {
     QFETCH(QString, first);
     QFETCH(QString, second);
-    HeldBench alone;
+    HeldFixture alone;
     alone.click(first);
     QVERIFY(!alone.script.shown().empty());
     const QStringList shownAlone = alone.script.shownNames();
 
-    HeldBench bench;
-    QAbstractButton* secondButton = bench.button(qPrintable(second));
+    HeldFixture fixture;
+    QAbstractButton* secondButton = fixture.button(qPrintable(second));
     const PressEnds ends;
-    bench.script.expect(shownAlone.front(), [&ends, secondButton](QDialog&) {
+    fixture.script.expect(shownAlone.front(), [&ends, secondButton](QDialog&) {
         QTRY_VERIFY(ends.endedFor(secondButton));
     });
-    pressAccessibly(*bench.button(qPrintable(first)));
+    pressAccessibly(*fixture.button(qPrintable(first)));
     pressAccessibly(*secondButton);
     QVERIFY(secondButton->isDown());
-    QTRY_VERIFY(bench.script.finished());
-    QCOMPARE(bench.script.shownNames(), shownAlone);
+    QTRY_VERIFY(fixture.script.finished());
+    QCOMPARE(fixture.script.shownNames(), shownAlone);
 }
 
 void TestHeldSolve::eachSolveListsItsOwnRootsOnly_data() {
@@ -421,26 +422,26 @@ void TestHeldSolve::eachSolveListsItsOwnRootsOnly_data() {
 // A second solve with fewer roots than the first lists its own, each once.
 void TestHeldSolve::eachSolveListsItsOwnRootsOnly() {
     QFETCH(Tab, tab);
-    TabBench bench;
-    bench.bringToFront(tab);
-    bench.tickRandomColour(tab);
+    TabFixture fixture;
+    fixture.bringToFront(tab);
+    fixture.tickRandomColour(tab);
     QStringList expected;
     if (tab == Tab::Algebraic) {
-        bench.solve({{1.0, 2.0}, {-2.0, FreeExp}}, QStringLiteral("3"));
-        QCOMPARE(bench.rootsShown(tab).size(), 2);
-        bench.solve({{1.0, 1.0}, {-1.0, FreeExp}}, QStringLiteral("3"));
+        fixture.solve({{1.0, 2.0}, {-2.0, FreeExp}}, QStringLiteral("3"));
+        QCOMPARE(fixture.rootsShown(tab).size(), 2);
+        fixture.solve({{1.0, 1.0}, {-1.0, FreeExp}}, QStringLiteral("3"));
         expected = {QStringLiteral("1")};
     } else {
         // sin 2x = 0 has the 15 roots kπ/2, |k| <= 7, within ±3,5π; sin x = 0 the 7 roots kπ.
-        bench.solve({TrigTerms::Term{.argument = {{2.0, 1.0}}}, TrigTerms::Empty}, 0.0,
-                    QStringLiteral("2"));
-        QCOMPARE(bench.rootsShown(tab).size(), 15);
-        bench.solve({TrigTerms::Term{}, TrigTerms::Empty}, 0.0, QStringLiteral("2"));
+        fixture.solve({TrigTerms::Term{.argument = {{2.0, 1.0}}}, TrigTerms::Empty}, 0.0,
+                      QStringLiteral("2"));
+        QCOMPARE(fixture.rootsShown(tab).size(), 15);
+        fixture.solve({TrigTerms::Term{}, TrigTerms::Empty}, 0.0, QStringLiteral("2"));
         expected = {QStringLiteral("-3π"), QStringLiteral("-2π"), QStringLiteral("-π"),
                     QStringLiteral("0"),   QStringLiteral("π"),   QStringLiteral("2π"),
                     QStringLiteral("3π")};
     }
-    QCOMPARE(bench.rootsShown(tab), expected);
+    QCOMPARE(fixture.rootsShown(tab), expected);
 }
 
 KURVINEL_TEST_MAIN(TestHeldSolve)

@@ -6,7 +6,7 @@
 #include "settings/tformtoch.h"
 #include "tests/support/dialogscript.h"
 #include "tests/support/gestures.h"
-#include "tests/support/programbench.h"
+#include "tests/support/programfixture.h"
 #include "tests/support/testmain.h"
 #include "trig/forms/tformkor1.h"
 #include "trig/forms/tformperiod.h"
@@ -30,15 +30,15 @@ namespace {
 const QString Hint =
     QStringLiteral("Рекомендуем дождаться разъяснений автора или появления справки по программе");
 
-using Bench = ProgramBench;
+using Fixture = ProgramFixture;
 
 // One dialog pressed with Enter or Esc: how the user fills it in before the
 // key (its boxes, its page), and what only its OK does. A dialog whose OK only
 // closes it has no such check; its result code tells.
 struct KeyCase {
-    std::function<QDialog&(Bench&)> dialog;
+    std::function<QDialog&(Fixture&)> dialog;
     std::function<void(QDialog&)> fill;
-    std::function<bool(Bench&)> okDone;
+    std::function<bool(Fixture&)> okDone;
     // Its OK refuses what was filled in and leaves it open.
     bool okRefuses;
 };
@@ -49,73 +49,75 @@ void typeInto(QDialog& dialog, const char* box, const QString& text) {
 }
 
 // A dialog whose one button, like its OK, only closes it.
-KeyCase closesOnly(std::function<QDialog&(Bench&)> dialog) {
+KeyCase closesOnly(std::function<QDialog&(Fixture&)> dialog) {
     return {std::move(dialog), {}, {}, false};
 }
 
 KeyCase message(Message shown) {
     return closesOnly(
-        [shown](Bench& bench) -> QDialog& { return bench.program.messages().dialog(shown); });
+        [shown](Fixture& fixture) -> QDialog& { return fixture.program.messages().dialog(shown); });
 }
 
 const std::map<QString, KeyCase>& keyCases() {
     static const std::map<QString, KeyCase> cases = {
         {"FormToch",
-         {[](Bench& bench) -> QDialog& { return bench.program.FormToch(); },
+         {[](Fixture& fixture) -> QDialog& { return fixture.program.FormToch(); },
           [](QDialog& dialog) { typeInto(dialog, "Edit10", QStringLiteral("3")); },
-          [](Bench& bench) { return bench.state.settings.PrecisionDigits == 3; }, false}},
+          [](Fixture& fixture) { return fixture.state.settings.PrecisionDigits == 3; }, false}},
         {"FormMasch",
-         {[](Bench& bench) -> QDialog& { return bench.program.FormMasch(); },
+         {[](Fixture& fixture) -> QDialog& { return fixture.program.FormMasch(); },
           [](QDialog& dialog) { typeInto(dialog, "EditX", QStringLiteral("2")); },
-          [](Bench& bench) { return bench.state.userScale.UserScaleXSet; }, false}},
+          [](Fixture& fixture) { return fixture.state.userScale.UserScaleXSet; }, false}},
         {"FormColor",
-         {[](Bench& bench) -> QDialog& {
-              bench.state.ColorTarget = FieldTarget::Algebraic;
-              return bench.program.FormColor();
+         {[](Fixture& fixture) -> QDialog& {
+              fixture.state.ColorTarget = FieldTarget::Algebraic;
+              return fixture.program.FormColor();
           },
           {},
-          [](Bench& bench) { return bench.state.algebra.GraphColorChosen; },
+          [](Fixture& fixture) { return fixture.state.algebra.GraphColorChosen; },
           false}},
         {"FormPodpis",
-         {[](Bench& bench) -> QDialog& { return bench.program.FormPodpis(); },
+         {[](Fixture& fixture) -> QDialog& { return fixture.program.FormPodpis(); },
           [](QDialog& dialog) {
               dialog.findChild<QTabWidget*>()->setCurrentIndex(0);
               Gesture::setChecked(dialog, QStringLiteral("CheckBoxPodpisX"), false);
           },
-          [](Bench& bench) { return bench.state.settings.SettingsApplied; }, false}},
+          [](Fixture& fixture) { return fixture.state.settings.SettingsApplied; }, false}},
         // Without a solve its OK refuses with "Корней нет" and stays open:
         // the refusal shows that OK has run.
         {"FormPeriod",
-         {[](Bench& bench) -> QDialog& { return bench.program.FormPeriod(); },
+         {[](Fixture& fixture) -> QDialog& { return fixture.program.FormPeriod(); },
           [](QDialog& dialog) {
               Gesture::type(dialog, QStringLiteral("Edit1"), QStringLiteral("1"));
               typeInto(dialog, "Edit2", QStringLiteral("3"));
           },
-          [](Bench& bench) {
-              return bench.script.shownNames().contains(QStringLiteral("MessageBox"));
+          [](Fixture& fixture) {
+              return fixture.script.shownNames().contains(QStringLiteral("MessageBox"));
           },
           true}},
         {"FormKorni",
-         closesOnly([](Bench& bench) -> QDialog& { return bench.program.FormKorni(); })},
-        {"Formkor1", closesOnly([](Bench& bench) -> QDialog& { return bench.program.Formkor1(); })},
-        {"FormRas", closesOnly([](Bench& bench) -> QDialog& { return bench.program.FormRas(); })},
+         closesOnly([](Fixture& fixture) -> QDialog& { return fixture.program.FormKorni(); })},
+        {"Formkor1",
+         closesOnly([](Fixture& fixture) -> QDialog& { return fixture.program.Formkor1(); })},
+        {"FormRas",
+         closesOnly([](Fixture& fixture) -> QDialog& { return fixture.program.FormRas(); })},
         {"FormResult",
-         closesOnly([](Bench& bench) -> QDialog& { return bench.program.FormResult(); })},
+         closesOnly([](Fixture& fixture) -> QDialog& { return fixture.program.FormResult(); })},
         {"FormError1", message(Message::Error1)},
         {"FormError2", message(Message::Error2)},
         {"FormError4", message(Message::Error4)},
         {"FormError5", message(Message::Error5)},
         // Its button also empties the scale dialog's boxes; Esc leaves them.
         {"FormError6",
-         {[](Bench& bench) -> QDialog& {
-              bench.program.FormMasch()
+         {[](Fixture& fixture) -> QDialog& {
+              fixture.program.FormMasch()
                   .findChild<QLineEdit*>(QStringLiteral("EditX"))
                   ->setText(QStringLiteral("-5"));
-              return bench.program.messages().dialog(Message::Error6);
+              return fixture.program.messages().dialog(Message::Error6);
           },
           {},
-          [](Bench& bench) {
-              return bench.program.FormMasch()
+          [](Fixture& fixture) {
+              return fixture.program.FormMasch()
                   .findChild<QLineEdit*>(QStringLiteral("EditX"))
                   ->text()
                   .isEmpty();
@@ -177,10 +179,10 @@ void TestKeyboard::enterAndEscape() {
     QFETCH(QString, dialog);
     QFETCH(int, key);
     const KeyCase& keyCase = keyCases().at(dialog);
-    Bench bench;
-    QDialog& shown = keyCase.dialog(bench);
+    Fixture fixture;
+    QDialog& shown = keyCase.dialog(fixture);
     bool stillOpen = true;
-    bench.script.expect(dialog, [&](QDialog& open) {
+    fixture.script.expect(dialog, [&](QDialog& open) {
         if (keyCase.fill) {
             keyCase.fill(open);
         }
@@ -188,30 +190,30 @@ void TestKeyboard::enterAndEscape() {
         QTest::keyClick(focus ? focus : &open, Qt::Key(key));
         stillOpen = open.isVisible();
     });
-    const int result = bench.runner.run(shown);
-    QVERIFY(bench.script.finished());
+    const int result = fixture.runner.run(shown);
+    QVERIFY(fixture.script.finished());
     const bool enter = key == Qt::Key_Return;
     const bool accepted = enter && !keyCase.okRefuses;
     QCOMPARE(stillOpen, enter && keyCase.okRefuses);
     QCOMPARE(result, int(accepted ? QDialog::Accepted : QDialog::Rejected));
     if (keyCase.okDone) {
-        QCOMPARE(keyCase.okDone(bench), enter);
+        QCOMPARE(keyCase.okDone(fixture), enter);
     }
 }
 
 // The page "Тригонометрический" has an OK that does nothing: Enter presses
 // it, and the dialog stays open with nothing applied.
 void TestKeyboard::enterOnTheIdlePageOfTheSettingsDoesNothing() {
-    Bench bench;
+    Fixture fixture;
     bool stillOpen = false;
-    bench.script.expect(QStringLiteral("FormPodpis"), [&](QDialog& open) {
+    fixture.script.expect(QStringLiteral("FormPodpis"), [&](QDialog& open) {
         QCOMPARE(open.findChild<QTabWidget*>()->currentIndex(), 1);
         QTest::keyClick(&open, Qt::Key_Return);
         stillOpen = open.isVisible();
         open.findChild<QTabWidget*>()->setCurrentIndex(0);
         QTest::keyClick(&open, Qt::Key_Return);
     });
-    QCOMPARE(bench.runner.run(bench.program.FormPodpis()), int(QDialog::Accepted));
+    QCOMPARE(fixture.runner.run(fixture.program.FormPodpis()), int(QDialog::Accepted));
     QVERIFY(stillOpen);
 }
 
@@ -233,20 +235,20 @@ void TestKeyboard::hintBoxGoesOnToTheInputDialog() {
     QFETCH(int, key);
     QFETCH(QString, button);
     QFETCH(QString, input);
-    Bench bench;
+    Fixture fixture;
     bool hintOpen = true;
-    bench.script
+    fixture.script
         .expect(QStringLiteral("MessageBox"),
                 [&](QDialog& box) {
                     QTest::keyClick(&box, Qt::Key(key));
                     hintOpen = box.isVisible();
                 })
         .expect(input, [](QDialog& open) { QTest::keyClick(&open, Qt::Key_Escape); });
-    bench.click(button);
-    QVERIFY(bench.script.finished());
-    QVERIFY(bench.script.unexpected().isEmpty());
+    fixture.click(button);
+    QVERIFY(fixture.script.finished());
+    QVERIFY(fixture.script.unexpected().isEmpty());
     QVERIFY(!hintOpen);
-    QCOMPARE(bench.script.shown().front().text, Hint);
+    QCOMPARE(fixture.script.shown().front().text, Hint);
 }
 
 void TestKeyboard::mainWindowButtonsTakeTabAndSpaceOrEnter_data() {
@@ -275,31 +277,31 @@ void TestKeyboard::mainWindowButtonsTakeTabAndSpaceOrEnter() {
     QFETCH(QString, button);
     QFETCH(QString, shown);
     QFETCH(int, key);
-    Bench bench;
-    bench.window.findChild<QTabWidget*>()->setCurrentIndex(page);
-    bench.window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&bench.window));
-    bench.window.findChild<QTabBar*>()->setFocus(Qt::OtherFocusReason);
-    QWidget* target = bench.window.findChild<QWidget*>(button);
+    Fixture fixture;
+    fixture.window.findChild<QTabWidget*>()->setCurrentIndex(page);
+    fixture.window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&fixture.window));
+    fixture.window.findChild<QTabBar*>()->setFocus(Qt::OtherFocusReason);
+    QWidget* target = fixture.window.findChild<QWidget*>(button);
     constexpr int MostPresses = 12;
     for (int press = 0; press < MostPresses && QApplication::focusWidget() != target; ++press) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     QCOMPARE(QApplication::focusWidget(), target);
     QTest::keyClick(target, Qt::Key(key));
-    QVERIFY(!bench.script.shown().empty());
-    QCOMPARE(bench.script.shown().front().name, shown);
+    QVERIFY(!fixture.script.shown().empty());
+    QCOMPARE(fixture.script.shown().front().name, shown);
 }
 
 void TestKeyboard::randomColourBoxTakesSpace() {
-    Bench bench;
-    bench.window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&bench.window));
-    auto* box = bench.window.findChild<QCheckBox*>(QStringLiteral("BoxColor"));
+    Fixture fixture;
+    fixture.window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&fixture.window));
+    auto* box = fixture.window.findChild<QCheckBox*>(QStringLiteral("BoxColor"));
     box->setFocus(Qt::TabFocusReason);
     QTest::keyClick(box, Qt::Key_Space);
     QVERIFY(box->isChecked());
-    QVERIFY(bench.window.findChild<QWidget*>(QStringLiteral("ButtonColor"))->isHidden());
+    QVERIFY(fixture.window.findChild<QWidget*>(QStringLiteral("ButtonColor"))->isHidden());
 }
 
 void TestKeyboard::menuOpensByItsAccelerator_data() {
@@ -320,29 +322,29 @@ void TestKeyboard::menuOpensByItsAccelerator() {
     QFETCH(int, letter);
     QFETCH(QString, menu);
     QFETCH(QString, firstItem);
-    Bench bench;
-    bench.window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&bench.window));
-    pressLetter(&bench.window, letter, Qt::AltModifier);
-    auto* opened = bench.window.findChild<QMenu*>(menu);
+    Fixture fixture;
+    fixture.window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&fixture.window));
+    pressLetter(&fixture.window, letter, Qt::AltModifier);
+    auto* opened = fixture.window.findChild<QMenu*>(menu);
     QVERIFY(opened->isVisible());
     QCOMPARE(opened->actions().front()->text(), firstItem);
     QCOMPARE(opened->activeAction(), opened->actions().front());
     QTest::keyClick(opened, Qt::Key_Escape);
     QVERIFY(!opened->isVisible());
-    QVERIFY(bench.script.shown().empty());
+    QVERIFY(fixture.script.shown().empty());
 }
 
 // Alt+В opens "Выход", В chooses its item: the window closes.
 void TestKeyboard::exitByTheKeyboard() {
-    Bench bench;
-    bench.window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&bench.window));
-    pressLetter(&bench.window, Ve, Qt::AltModifier);
-    auto* exit = bench.window.findChild<QMenu*>(QStringLiteral("N10"));
+    Fixture fixture;
+    fixture.window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&fixture.window));
+    pressLetter(&fixture.window, Ve, Qt::AltModifier);
+    auto* exit = fixture.window.findChild<QMenu*>(QStringLiteral("N10"));
     QVERIFY(exit->isVisible());
     pressLetter(exit, Ve, Qt::NoModifier);
-    QVERIFY(!bench.window.isVisible());
+    QVERIFY(!fixture.window.isVisible());
 }
 
 KURVINEL_TEST_MAIN(TestKeyboard)

@@ -1,6 +1,6 @@
 #include "tests/support/dialogscript.h"
 #include "tests/support/gestures.h"
-#include "tests/support/programbench.h"
+#include "tests/support/programfixture.h"
 #include "tests/support/testmain.h"
 
 #include <QImage>
@@ -9,8 +9,8 @@
 
 namespace {
 
-struct Bench : ProgramBench {
-    Bench() {
+struct Fixture : ProgramFixture {
+    Fixture() {
         window.show();
         if (!QTest::qWaitForWindowExposed(&window)) {
             qFatal("the main window is not shown");
@@ -80,14 +80,14 @@ void TestPointerReadout::algebraicPointInUnits() {
     QFETCH(int, unitsY);
     QFETCH(QPoint, offset);
     QFETCH(QString, text);
-    Bench bench;
+    Fixture fixture;
     if (unitsX != 1 || unitsY != 10) {
-        bench.setAlgebraicScale(unitsX, unitsY);
-        QVERIFY(bench.script.finished());
+        fixture.setAlgebraicScale(unitsX, unitsY);
+        QVERIFY(fixture.script.finished());
     }
-    const CoordinateField& field = bench.window.algebraicField();
-    bench.pointAt("ImageGraf", QPoint(field.cx(), field.cy()) + offset);
-    QCOMPARE(bench.statusText(), text);
+    const CoordinateField& field = fixture.window.algebraicField();
+    fixture.pointAt("ImageGraf", QPoint(field.cx(), field.cy()) + offset);
+    QCOMPARE(fixture.statusText(), text);
 }
 
 void TestPointerReadout::trigPointAlsoInPi_data() {
@@ -104,11 +104,11 @@ void TestPointerReadout::trigPointAlsoInPi_data() {
 void TestPointerReadout::trigPointAlsoInPi() {
     QFETCH(QPoint, offset);
     QFETCH(QString, text);
-    Bench bench;
-    bench.showPage(1);
-    const CoordinateField& field = bench.window.trigField();
-    bench.pointAt("ImageTrig", QPoint(field.cx(), field.cy()) + offset);
-    QCOMPARE(bench.statusText(), text);
+    Fixture fixture;
+    fixture.showPage(1);
+    const CoordinateField& field = fixture.window.trigField();
+    fixture.pointAt("ImageTrig", QPoint(field.cx(), field.cy()) + offset);
+    QCOMPARE(fixture.statusText(), text);
 }
 
 void TestPointerReadout::leavingTheFieldClearsTheStatusBar_data() {
@@ -121,12 +121,12 @@ void TestPointerReadout::leavingTheFieldClearsTheStatusBar_data() {
 void TestPointerReadout::leavingTheFieldClearsTheStatusBar() {
     QFETCH(int, page);
     QFETCH(QString, view);
-    Bench bench;
-    bench.showPage(page);
-    bench.pointAt(qPrintable(view), QPoint(100, 100));
-    QVERIFY(bench.statusText().startsWith(QStringLiteral("x = ")));
-    bench.pointAway();
-    QCOMPARE(bench.statusText(), QString());
+    Fixture fixture;
+    fixture.showPage(page);
+    fixture.pointAt(qPrintable(view), QPoint(100, 100));
+    QVERIFY(fixture.statusText().startsWith(QStringLiteral("x = ")));
+    fixture.pointAway();
+    QCOMPARE(fixture.statusText(), QString());
 }
 
 void TestPointerReadout::theFieldsImageStaysAsItWas_data() {
@@ -136,15 +136,15 @@ void TestPointerReadout::theFieldsImageStaysAsItWas_data() {
 void TestPointerReadout::theFieldsImageStaysAsItWas() {
     QFETCH(int, page);
     QFETCH(QString, view);
-    Bench bench;
-    bench.showPage(page);
+    Fixture fixture;
+    fixture.showPage(page);
     const CoordinateField& field =
-        page == 0 ? bench.window.algebraicField() : bench.window.trigField();
+        page == 0 ? fixture.window.algebraicField() : fixture.window.trigField();
     const QImage before = field.image().copy();
     for (int x = 0; x < field.width(); x += 37) {
-        bench.pointAt(qPrintable(view), QPoint(x, field.cy() + x % 50 - 25));
+        fixture.pointAt(qPrintable(view), QPoint(x, field.cy() + x % 50 - 25));
     }
-    QVERIFY(bench.statusText().startsWith(QStringLiteral("x = ")));
+    QVERIFY(fixture.statusText().startsWith(QStringLiteral("x = ")));
     QCOMPARE(field.image(), before);
 }
 

@@ -2,10 +2,10 @@
 #include "platform/widgets/gesturelabel.h"
 #include "platform/widgets/modalrunner.h"
 #include "tests/algebra/model/equationcommit.h"
-#include "tests/app/window/tabbench.h"
+#include "tests/app/window/tabfixture.h"
 #include "tests/support/dialogscript.h"
 #include "tests/support/gestures.h"
-#include "tests/support/programbench.h"
+#include "tests/support/programfixture.h"
 #include "tests/support/testmain.h"
 #include "tests/trig/model/trigterms.h"
 #include "trig/forms/tformkor1.h"
@@ -18,7 +18,7 @@
 
 namespace {
 
-struct Bench : ProgramBench {
+struct Fixture : ProgramFixture {
     void solveWithPrecision(const QList<RawTerm>& terms, const QString& digits) {
         commitEquation(state.algebra.Equation, terms);
         answerPrecision(script, digits);
@@ -28,7 +28,7 @@ struct Bench : ProgramBench {
         QStringList texts;
         script.expect(QStringLiteral("FormKorni"), [&texts](QDialog& dialog) {
             auto& korni = static_cast<TFormKorni&>(dialog);
-            for (int k = 1; k <= korni.RootLabelCount(); ++k) {
+            for (int k = 1; k <= korni.rootLabelCount(); ++k) {
                 texts << korni.rootLabel(k)->text();
             }
             Gesture::pressDefault(dialog);
@@ -74,52 +74,53 @@ private slots:
 };
 
 void TestProgram::solveButtonPlotsSearchesAndRefines() {
-    Bench bench;
-    bench.solveWithPrecision({{1.0, 2.0}, {-2.0, FreeExp}}, QStringLiteral("3"));
-    QVERIFY(bench.script.finished());
-    QCOMPARE(bench.rootsShown(), (QStringList{QStringLiteral("1,414"), QStringLiteral("-1,414")}));
-    QVERIFY(bench.script.unexpected().isEmpty());
-    QCOMPARE(bench.state.algebra.History.GraphCount, 1);
+    Fixture fixture;
+    fixture.solveWithPrecision({{1.0, 2.0}, {-2.0, FreeExp}}, QStringLiteral("3"));
+    QVERIFY(fixture.script.finished());
+    QCOMPARE(fixture.rootsShown(),
+             (QStringList{QStringLiteral("1,414"), QStringLiteral("-1,414")}));
+    QVERIFY(fixture.script.unexpected().isEmpty());
+    QCOMPARE(fixture.state.algebra.History.GraphCount, 1);
 }
 
 void TestProgram::clearingTheAlgebraicFieldForgetsTheRoots() {
-    Bench bench;
-    bench.solveWithPrecision({{1.0, 2.0}, {-2.0, FreeExp}}, QStringLiteral("3"));
-    bench.trigger("N2NewPole");
-    QCOMPARE(bench.state.algebra.History.GraphCount, 0);
-    QCOMPARE(bench.pixelsOfColour(bench.window.algebraicField().cy() + 100, Colors::Red), 0);
-    bench.script.expect(QStringLiteral("FormError2"));
-    bench.click("ButtonKorni");
-    QVERIFY(bench.script.finished());
+    Fixture fixture;
+    fixture.solveWithPrecision({{1.0, 2.0}, {-2.0, FreeExp}}, QStringLiteral("3"));
+    fixture.trigger("N2NewPole");
+    QCOMPARE(fixture.state.algebra.History.GraphCount, 0);
+    QCOMPARE(fixture.pixelsOfColour(fixture.window.algebraicField().cy() + 100, Colors::Red), 0);
+    fixture.script.expect(QStringLiteral("FormError2"));
+    fixture.click("ButtonKorni");
+    QVERIFY(fixture.script.finished());
 }
 
 void TestProgram::settingsOkRedrawsTheStoredGraphsTwoPixelsWide() {
-    Bench bench;
-    bench.click("BoxColor");
+    Fixture fixture;
+    fixture.click("BoxColor");
     // y = 3 and y = 5 never meet the axis: each solve reports it twice.
     for (const double level : {3.0, 5.0}) {
-        commitEquation(bench.state.algebra.Equation, {{level, FreeExp}});
-        bench.script.expect(QStringLiteral("FormError2")).expect(QStringLiteral("FormError2"));
-        bench.click("ButtonChisl");
+        commitEquation(fixture.state.algebra.Equation, {{level, FreeExp}});
+        fixture.script.expect(QStringLiteral("FormError2")).expect(QStringLiteral("FormError2"));
+        fixture.click("ButtonChisl");
     }
-    QCOMPARE(bench.state.algebra.History.GraphCount, 2);
-    const ColorRef first = bench.state.algebra.History.Records.at(1).Color;
-    const ColorRef second = bench.state.algebra.History.Records.at(2).Color;
-    CoordinateField& trig = bench.window.trigField();
+    QCOMPARE(fixture.state.algebra.History.GraphCount, 2);
+    const ColorRef first = fixture.state.algebra.History.Records.at(1).Color;
+    const ColorRef second = fixture.state.algebra.History.Records.at(2).Color;
+    CoordinateField& trig = fixture.window.trigField();
     trig.canvas().setPenColor(Colors::Red);
     trig.line(0, 100, 640, 100);
 
-    bench.script.expect(QStringLiteral("FormPodpis"), [](QDialog& dialog) {
+    fixture.script.expect(QStringLiteral("FormPodpis"), [](QDialog& dialog) {
         Gesture::click(dialog, QStringLiteral("PDJXPButton1"));
     });
-    bench.trigger("N6");
-    QVERIFY(bench.script.finished());
+    fixture.trigger("N6");
+    QVERIFY(fixture.script.finished());
 
     // 3 rows per unit: y = 3 lies 9 rows above the axis, y = 5 15 rows; each
     // graph now covers its row and the one below it.
-    const Canvas& canvas = bench.window.algebraicField().canvas();
-    const int column = bench.window.algebraicField().cx() + 100;
-    const int cy = bench.window.algebraicField().cy();
+    const Canvas& canvas = fixture.window.algebraicField().canvas();
+    const int column = fixture.window.algebraicField().cx() + 100;
+    const int cy = fixture.window.algebraicField().cy();
     QCOMPARE(canvas.pixel(column, cy - 10), Colors::White);
     QCOMPARE(canvas.pixel(column, cy - 9), first);
     QCOMPARE(canvas.pixel(column, cy - 8), first);
@@ -132,53 +133,53 @@ void TestProgram::settingsOkRedrawsTheStoredGraphsTwoPixelsWide() {
 }
 
 void TestProgram::trigSolveButtonListsTheRootsAsMultiplesOfPi() {
-    Bench bench;
-    TrigTerms::write(bench.state.trig.Equation, {TrigTerms::Term{}, TrigTerms::Empty}, 0.0);
-    answerPrecision(bench.script, QStringLiteral("2"));
-    bench.click("PDJXPButton1");
+    Fixture fixture;
+    TrigTerms::write(fixture.state.trig.Equation, {TrigTerms::Term{}, TrigTerms::Empty}, 0.0);
+    answerPrecision(fixture.script, QStringLiteral("2"));
+    fixture.click("PDJXPButton1");
     QStringList captions;
-    bench.script.expect(QStringLiteral("Formkor1"), [&captions](QDialog& dialog) {
+    fixture.script.expect(QStringLiteral("Formkor1"), [&captions](QDialog& dialog) {
         const auto& roots = static_cast<TFormkor1&>(dialog);
         for (int r = 1; r <= roots.rootLabelCount(); ++r) {
             captions << roots.rootLabel(r).caption();
         }
         dialog.close();
     });
-    bench.click("ButtonKor1");
-    QVERIFY(bench.script.finished());
+    fixture.click("ButtonKor1");
+    QVERIFY(fixture.script.finished());
     QCOMPARE(captions, (QStringList{"-3p", "-2p", "-p", "0", "p", "2p", "3p"}));
 }
 
 void TestProgram::ctrlClickOnTheTrigFieldMeasuresThePeriod() {
-    TabBench bench;
-    bench.solve({TrigTerms::Term{}, TrigTerms::Empty}, 0.0, QStringLiteral("2"));
-    const QString shown = bench.measurePeriod(QStringLiteral("1"), QStringLiteral("3"));
-    QVERIFY(bench.script.finished());
+    TabFixture fixture;
+    fixture.solve({TrigTerms::Term{}, TrigTerms::Empty}, 0.0, QStringLiteral("2"));
+    const QString shown = fixture.measurePeriod(QStringLiteral("1"), QStringLiteral("3"));
+    QVERIFY(fixture.script.finished());
     QVERIFY2(shown.startsWith(QStringLiteral("360  градусов  или")), qPrintable(shown));
     QVERIFY2(shown.contains(QStringLiteral("2π")), qPrintable(shown));
 }
 
 void TestProgram::theLargestScaleStillPlotsAndSolves() {
-    Bench bench;
-    bench.script.expect(QStringLiteral("FormMasch"), [](QDialog& dialog) {
+    Fixture fixture;
+    fixture.script.expect(QStringLiteral("FormMasch"), [](QDialog& dialog) {
         Gesture::type(dialog, QStringLiteral("EditX"), QStringLiteral("2147483647"));
         Gesture::type(dialog, QStringLiteral("EditY"), QStringLiteral("2147483647"));
         Gesture::click(dialog, QStringLiteral("ButtonOK"));
     });
-    bench.trigger("N6Masch");
-    QCOMPARE(bench.state.algebraicScale.ScaleX, 2147483647.0);
+    fixture.trigger("N6Masch");
+    QCOMPARE(fixture.state.algebraicScale.ScaleX, 2147483647.0);
     // x − 2·2147483647 and x² − (2·2147483647)² meet the axis at the second tick.
     const double root = 2.0 * 2147483647.0;
-    bench.solveWithPrecision({{1.0, 1.0}, {-root, FreeExp}}, QStringLiteral("1"));
-    QCOMPARE(bench.rootsShown(), QStringList{QStringLiteral("4294967294")});
-    bench.click("BoxColor");
-    bench.state.settings.DontAskPrecision = true;
-    commitEquation(bench.state.algebra.Equation, {{1.0, 2.0}, {-root * root, FreeExp}});
-    bench.click("ButtonChisl");
-    QCOMPARE(bench.rootsShown(),
+    fixture.solveWithPrecision({{1.0, 1.0}, {-root, FreeExp}}, QStringLiteral("1"));
+    QCOMPARE(fixture.rootsShown(), QStringList{QStringLiteral("4294967294")});
+    fixture.click("BoxColor");
+    fixture.state.settings.DontAskPrecision = true;
+    commitEquation(fixture.state.algebra.Equation, {{1.0, 2.0}, {-root * root, FreeExp}});
+    fixture.click("ButtonChisl");
+    QCOMPARE(fixture.rootsShown(),
              (QStringList{QStringLiteral("4294967294"), QStringLiteral("-4294967294")}));
-    QVERIFY(bench.script.finished());
-    QVERIFY(bench.script.unexpected().isEmpty());
+    QVERIFY(fixture.script.finished());
+    QVERIFY(fixture.script.unexpected().isEmpty());
 }
 
 void TestProgram::theGraphIsSeenWhileADialogOfTheSolveIsOpen_data() {
@@ -193,20 +194,20 @@ void TestProgram::theGraphIsSeenWhileADialogOfTheSolveIsOpen_data() {
 void TestProgram::theGraphIsSeenWhileADialogOfTheSolveIsOpen() {
     QFETCH(QList<RawTerm>, terms);
     QFETCH(QString, dialog);
-    Bench bench;
-    bench.window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&bench.window));
-    const QImage empty = bench.algebraicFieldOnTheScreen();
-    QCOMPARE(empty, bench.window.algebraicField().image().convertToFormat(QImage::Format_RGB32));
-    commitEquation(bench.state.algebra.Equation, terms);
+    Fixture fixture;
+    fixture.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fixture.window));
+    const QImage empty = fixture.algebraicFieldOnTheScreen();
+    QCOMPARE(empty, fixture.window.algebraicField().image().convertToFormat(QImage::Format_RGB32));
+    commitEquation(fixture.state.algebra.Equation, terms);
     QImage seen;
     QImage drawn;
-    bench.script.expect(dialog, [&](QDialog& open) {
-        seen = bench.algebraicFieldOnTheScreen();
-        drawn = bench.window.algebraicField().image().convertToFormat(QImage::Format_RGB32);
+    fixture.script.expect(dialog, [&](QDialog& open) {
+        seen = fixture.algebraicFieldOnTheScreen();
+        drawn = fixture.window.algebraicField().image().convertToFormat(QImage::Format_RGB32);
         open.close();
     });
-    bench.click("ButtonChisl");
+    fixture.click("ButtonChisl");
     QVERIFY(!seen.isNull());
     QVERIFY(drawn != empty);
     QCOMPARE(seen, drawn);

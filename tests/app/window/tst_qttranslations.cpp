@@ -2,7 +2,7 @@
 #include "platform/widgets/modalrunner.h"
 #include "tests/support/dialogscript.h"
 #include "tests/support/gestures.h"
-#include "tests/support/programbench.h"
+#include "tests/support/programfixture.h"
 #include "tests/support/testmain.h"
 #include "tests/trig/model/trigterms.h"
 
@@ -56,9 +56,9 @@ void TestQtTranslations::initTestCase() {
 }
 
 void TestQtTranslations::saveDialogButtons() {
-    ProgramBench bench;
+    ProgramFixture fixture;
     QStringList buttons;
-    bench.script.expect(QStringLiteral("SavePictureDialog1"), [&buttons](QDialog& dialog) {
+    fixture.script.expect(QStringLiteral("SavePictureDialog1"), [&buttons](QDialog& dialog) {
         auto* box = dialog.findChild<QDialogButtonBox*>();
         if (box) {
             for (const QAbstractButton* button : box->buttons()) {
@@ -67,16 +67,16 @@ void TestQtTranslations::saveDialogButtons() {
         }
         dialog.reject();
     });
-    bench.trigger("N4");
-    QVERIFY(bench.script.finished());
+    fixture.trigger("N4");
+    QVERIFY(fixture.script.finished());
     QCOMPARE(buttons, (QStringList{"Сохранить", "Отмена"}));
 }
 
 void TestQtTranslations::editBoxContextMenu() {
-    ProgramBench bench;
-    TrigTerms::write(bench.state.trig.Equation, {TrigTerms::Term{}, TrigTerms::Empty}, 0.0);
+    ProgramFixture fixture;
+    TrigTerms::write(fixture.state.trig.Equation, {TrigTerms::Term{}, TrigTerms::Empty}, 0.0);
     QStringList items;
-    bench.script.expect(QStringLiteral("FormToch"), [&items](QDialog& dialog) {
+    fixture.script.expect(QStringLiteral("FormToch"), [&items](QDialog& dialog) {
         auto* digits = dialog.findChild<QLineEdit*>(QStringLiteral("Edit10"));
         if (digits) {
             digits->setText(QStringLiteral("2"));
@@ -84,8 +84,8 @@ void TestQtTranslations::editBoxContextMenu() {
         }
         Gesture::closeWindow(dialog);
     });
-    bench.click("PDJXPButton1");
-    QVERIFY(bench.script.finished());
+    fixture.click("PDJXPButton1");
+    QVERIFY(fixture.script.finished());
     QCOMPARE(items, (QStringList{"Отменить действие", "Повторить действие", "Вырезать",
                                  "Копировать", "Вставить", "Удалить", "Выделить всё"}));
 }

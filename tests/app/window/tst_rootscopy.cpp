@@ -1,4 +1,4 @@
-#include "tests/app/window/tabbench.h"
+#include "tests/app/window/tabfixture.h"
 #include "tests/support/controls.h"
 #include "tests/support/gestures.h"
 #include "tests/support/testmain.h"
@@ -8,7 +8,7 @@
 
 namespace {
 
-using Tab = TabBench::Tab;
+using Tab = TabFixture::Tab;
 // The dialog's context menu, which "Копировать корни" is in.
 const QString Menu = QStringLiteral("PopupMenuRoots");
 // How the user copies: Ctrl + C, or "Копировать корни" in the context menu
@@ -16,11 +16,11 @@ const QString Menu = QStringLiteral("PopupMenuRoots");
 enum class Way { CtrlC, MenuOnARoot, MenuOnTheDialog };
 
 // x^2 - 2 = 0 on the algebraic tab, sin x = 0 on the trigonometric one.
-void solve(TabBench& bench, Tab tab) {
+void solve(TabFixture& fixture, Tab tab) {
     if (tab == Tab::Algebraic) {
-        bench.solve({{1.0, 2.0}, {-2.0, FreeExp}}, QStringLiteral("3"));
+        fixture.solve({{1.0, 2.0}, {-2.0, FreeExp}}, QStringLiteral("3"));
     } else {
-        bench.solve({TrigTerms::Term{}, TrigTerms::Empty}, 0.0, QStringLiteral("2"));
+        fixture.solve({TrigTerms::Term{}, TrigTerms::Empty}, 0.0, QStringLiteral("2"));
     }
 }
 
@@ -75,24 +75,24 @@ void TestRootsCopy::copiesTheEquationAndTheRoots() {
     QFETCH(Tab, tab);
     QFETCH(Way, way);
     QFETCH(QString, copied);
-    TabBench bench;
+    TabFixture fixture;
     QGuiApplication::clipboard()->setText(QStringLiteral("что-то другое"));
-    solve(bench, tab);
-    bench.inTheRootsDialog(tab, [way](QDialog& dialog) {
+    solve(fixture, tab);
+    fixture.inTheRootsDialog(tab, [way](QDialog& dialog) {
         copy(dialog, way);
         // Copying leaves the dialog open, as it was.
         QVERIFY(dialog.isVisible());
     });
-    QVERIFY(bench.script.finished());
-    QVERIFY(bench.script.unexpected().isEmpty());
+    QVERIFY(fixture.script.finished());
+    QVERIFY(fixture.script.unexpected().isEmpty());
     QCOMPARE(QGuiApplication::clipboard()->text(), copied);
 }
 
 void TestRootsCopy::beforeAnySolveTheClipboardKeepsItsText() {
-    TabBench bench;
+    TabFixture fixture;
     QGuiApplication::clipboard()->setText(QStringLiteral("что-то другое"));
-    bench.inTheRootsDialog(Tab::Trig, [](QDialog& dialog) { copy(dialog, Way::CtrlC); });
-    QVERIFY(bench.script.finished());
+    fixture.inTheRootsDialog(Tab::Trig, [](QDialog& dialog) { copy(dialog, Way::CtrlC); });
+    QVERIFY(fixture.script.finished());
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("что-то другое"));
 }
 

@@ -1,7 +1,7 @@
 #include "platform/widgets/modalrunner.h"
 #include "tests/support/dialogscript.h"
 #include "tests/support/gestures.h"
-#include "tests/support/programbench.h"
+#include "tests/support/programfixture.h"
 #include "tests/support/testmain.h"
 
 #include <QAbstractButton>
@@ -38,7 +38,7 @@ QStringList entries(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
-struct Bench : ProgramBench {
+struct Fixture : ProgramFixture {
     // "Сохранить как..." the way a user does it: the folder, then the file
     // type from the list, then the name typed, then the dialog's own button.
     void saveAs(const QString& folder, const QString& filter, const QString& name) {
@@ -107,10 +107,10 @@ private slots:
 };
 
 void TestTFormGlav::captionAndSize() {
-    Bench bench;
-    QCOMPARE(bench.window.windowTitle(), QStringLiteral("Kurvinel v3.2. Pro"));
-    QCOMPARE(bench.window.size(), QSize(1032, 746));
-    auto* notebook = bench.control<QTabWidget>("TabbedNotebook1");
+    Fixture fixture;
+    QCOMPARE(fixture.window.windowTitle(), QStringLiteral("Kurvinel v3.2. Pro"));
+    QCOMPARE(fixture.window.size(), QSize(1032, 746));
+    auto* notebook = fixture.control<QTabWidget>("TabbedNotebook1");
     QCOMPARE(notebook->geometry(), QRect(0, 0, 1005, 670));
     QCOMPARE(notebook->count(), 2);
     QCOMPARE(notebook->tabText(0), QStringLiteral("Алгебраическое уравнение"));
@@ -148,8 +148,8 @@ void TestTFormGlav::controlsAtTheirPlaces() {
     QFETCH(QString, name);
     QFETCH(QString, caption);
     QFETCH(QRect, geometry);
-    Bench bench;
-    auto* control = bench.window.findChild<QAbstractButton*>(name);
+    Fixture fixture;
+    auto* control = fixture.window.findChild<QAbstractButton*>(name);
     QVERIFY(control);
     QCOMPARE(control->text(), caption);
     QCOMPARE(control->geometry(), geometry);
@@ -157,9 +157,9 @@ void TestTFormGlav::controlsAtTheirPlaces() {
 }
 
 void TestTFormGlav::menuItems() {
-    Bench bench;
+    Fixture fixture;
     QStringList tops;
-    for (QAction* top : bench.window.menuBar()->actions()) {
+    for (QAction* top : fixture.window.menuBar()->actions()) {
         QStringList items;
         for (QAction* item : top->menu()->actions()) {
             items << item->text().remove(QLatin1Char('&'));
@@ -173,25 +173,25 @@ void TestTFormGlav::menuItems() {
                                 "график; Сохранить как...; Печать...; Ответ..."),
                  QStringLiteral("Масштаб: Алгеб.| Изменить...; Тригоном.| Изменить..."),
                  QStringLiteral("Сервис: Настройки; Справка"), QStringLiteral("Выход: Выход")}));
-    QVERIFY(!bench.action(QStringLiteral("Тригоном.| Изменить..."))->isEnabled());
+    QVERIFY(!fixture.action(QStringLiteral("Тригоном.| Изменить..."))->isEnabled());
 }
 
 void TestTFormGlav::colourCheckBoxesHideTheirButtons() {
-    Bench bench;
-    auto* boxColor = bench.control<QCheckBox>("BoxColor");
-    auto* buttonColor = bench.control<QAbstractButton>("ButtonColor");
-    auto* box1 = bench.control<QCheckBox>("Box1");
-    auto* butto = bench.control<QAbstractButton>("Butto");
+    Fixture fixture;
+    auto* boxColor = fixture.control<QCheckBox>("BoxColor");
+    auto* buttonColor = fixture.control<QAbstractButton>("ButtonColor");
+    auto* box1 = fixture.control<QCheckBox>("Box1");
+    auto* butto = fixture.control<QAbstractButton>("Butto");
     boxColor->click();
     QVERIFY(boxColor->isChecked());
-    QVERIFY(bench.window.randomAlgebraicColor());
+    QVERIFY(fixture.window.randomAlgebraicColor());
     QVERIFY(buttonColor->isHidden());
     QVERIFY(!butto->isHidden());
     boxColor->click();
     QVERIFY(!buttonColor->isHidden());
     box1->click();
     QVERIFY(butto->isHidden());
-    QVERIFY(bench.window.randomTrigColor());
+    QVERIFY(fixture.window.randomTrigColor());
     box1->click();
     QVERIFY(!butto->isHidden());
 }
@@ -208,18 +208,18 @@ void TestTFormGlav::hintComesBeforeEitherInputDialog_data() {
 void TestTFormGlav::hintComesBeforeEitherInputDialog() {
     QFETCH(QString, button);
     QFETCH(bool, byCloseButton);
-    Bench bench;
+    Fixture fixture;
     const QString input = button == QStringLiteral("ZadUrav") ? QStringLiteral("FormUrav")
                                                               : QStringLiteral("FormTrig");
-    bench.script
+    fixture.script
         .expect(QStringLiteral("MessageBox"),
                 byCloseButton ? DialogScript::Action(Gesture::closeWindow) : nullptr)
         .expect(input, Gesture::closeWindow);
-    bench.click(button);
-    QVERIFY(bench.script.finished());
-    QCOMPARE(bench.script.shownNames(), (QStringList{QStringLiteral("MessageBox"), input}));
-    QCOMPARE(bench.script.shown().front().text, Hint);
-    QCOMPARE(bench.script.shown().front().title, QStringLiteral("Ошибка"));
+    fixture.click(button);
+    QVERIFY(fixture.script.finished());
+    QCOMPARE(fixture.script.shownNames(), (QStringList{QStringLiteral("MessageBox"), input}));
+    QCOMPARE(fixture.script.shown().front().text, Hint);
+    QCOMPARE(fixture.script.shown().front().title, QStringLiteral("Ошибка"));
 }
 
 void TestTFormGlav::inputDialogsOpenAfterTheHint_data() {
@@ -234,39 +234,39 @@ void TestTFormGlav::inputDialogsOpenAfterTheHint_data() {
 void TestTFormGlav::inputDialogsOpenAfterTheHint() {
     QFETCH(QString, button);
     QFETCH(QString, dialog);
-    Bench bench;
-    bench.script.expect(QStringLiteral("MessageBox"), Gesture::closeWindow)
+    Fixture fixture;
+    fixture.script.expect(QStringLiteral("MessageBox"), Gesture::closeWindow)
         .expect(dialog, Gesture::closeWindow);
-    bench.click(button);
-    QVERIFY(bench.script.finished());
-    QVERIFY(bench.script.unexpected().isEmpty());
+    fixture.click(button);
+    QVERIFY(fixture.script.finished());
+    QVERIFY(fixture.script.unexpected().isEmpty());
 }
 
 void TestTFormGlav::fullRebuildAsksForTheEquationAgain() {
-    Bench bench;
-    bench.state.algebra.Equation.EquationGiven = true;
-    bench.program.FormCreate();
-    QVERIFY(!bench.state.algebra.Equation.EquationGiven);
+    Fixture fixture;
+    fixture.state.algebra.Equation.EquationGiven = true;
+    fixture.program.FormCreate();
+    QVERIFY(!fixture.state.algebra.Equation.EquationGiven);
 }
 
 // What the save writes: the format follows the name's ending, or the filter
 // when the name has none of ours; the file holds exactly the field's pixels.
 
 void TestTFormGlav::saveDialogOffersTheBitmapFirstThenPng() {
-    Bench bench;
+    Fixture fixture;
     QStringList filters;
     QString chosen;
     QString ending;
-    bench.script.expect(QStringLiteral("SavePictureDialog1"), [&](QDialog& dialog) {
+    fixture.script.expect(QStringLiteral("SavePictureDialog1"), [&](QDialog& dialog) {
         auto& files = static_cast<QFileDialog&>(dialog);
         filters = files.nameFilters();
         chosen = files.selectedNameFilter();
         ending = files.defaultSuffix();
         Gesture::closeWindow(dialog);
     });
-    bench.action(QStringLiteral("Сохранить как..."))->trigger();
-    QVERIFY(bench.script.finished());
-    QCOMPARE(bench.script.shown().back().title, QStringLiteral("Сохранить рисунок"));
+    fixture.action(QStringLiteral("Сохранить как..."))->trigger();
+    QVERIFY(fixture.script.finished());
+    QCOMPARE(fixture.script.shown().back().title, QStringLiteral("Сохранить рисунок"));
     QCOMPARE(filters, (QStringList{BitmapFilter, PngFilter}));
     QCOMPARE(chosen, BitmapFilter);
     QCOMPARE(ending, QStringLiteral("bmp"));
@@ -300,43 +300,43 @@ void TestTFormGlav::savesThePixelsInTheFormatOfTheNameOrTheFilter() {
     QFETCH(QString, typed);
     QFETCH(QString, written);
     QFETCH(QByteArray, format);
-    Bench bench;
-    bench.drawOnTheField();
+    Fixture fixture;
+    fixture.drawOnTheField();
     QTemporaryDir folder;
-    bench.saveAs(folder.path(), filter, typed);
-    QVERIFY(bench.script.finished());
-    QVERIFY(bench.script.unexpected().isEmpty());
-    QCOMPARE(bench.script.shown().size(), std::size_t(1));
+    fixture.saveAs(folder.path(), filter, typed);
+    QVERIFY(fixture.script.finished());
+    QVERIFY(fixture.script.unexpected().isEmpty());
+    QCOMPARE(fixture.script.shown().size(), std::size_t(1));
     QCOMPARE(entries(folder.path()), QStringList{written});
     QImageReader reader(folder.filePath(written));
     reader.setDecideFormatFromContent(true);
     QCOMPARE(reader.format(), format);
     const QImage saved = reader.read();
     QVERIFY(!saved.isNull());
-    QCOMPARE(saved.convertToFormat(QImage::Format_RGB32), bench.window.algebraicField().image());
+    QCOMPARE(saved.convertToFormat(QImage::Format_RGB32), fixture.window.algebraicField().image());
 }
 
 void TestTFormGlav::savesTheAlgebraicFieldWhicheverTabIsInFront() {
-    Bench bench;
-    bench.drawOnTheField();
-    bench.control<QTabWidget>("TabbedNotebook1")->setCurrentIndex(1);
+    Fixture fixture;
+    fixture.drawOnTheField();
+    fixture.control<QTabWidget>("TabbedNotebook1")->setCurrentIndex(1);
     QTemporaryDir folder;
-    bench.saveAs(folder.path(), PngFilter, QStringLiteral("поле"));
-    QVERIFY(bench.script.finished());
+    fixture.saveAs(folder.path(), PngFilter, QStringLiteral("поле"));
+    QVERIFY(fixture.script.finished());
     QImage saved(folder.filePath(QStringLiteral("поле.png")));
-    QCOMPARE(saved.convertToFormat(QImage::Format_RGB32), bench.window.algebraicField().image());
+    QCOMPARE(saved.convertToFormat(QImage::Format_RGB32), fixture.window.algebraicField().image());
 }
 
 void TestTFormGlav::cancellingTheSaveWritesNothing() {
-    Bench bench;
+    Fixture fixture;
     QTemporaryDir folder;
-    bench.script.expect(QStringLiteral("SavePictureDialog1"), [&](QDialog& dialog) {
+    fixture.script.expect(QStringLiteral("SavePictureDialog1"), [&](QDialog& dialog) {
         static_cast<QFileDialog&>(dialog).selectFile(folder.filePath(QStringLiteral("x.bmp")));
         dialog.reject();
     });
-    bench.action(QStringLiteral("Сохранить как..."))->trigger();
+    fixture.action(QStringLiteral("Сохранить как..."))->trigger();
     QVERIFY(QDir(folder.path()).isEmpty());
-    QCOMPARE(bench.script.shown().size(), std::size_t(1));
+    QCOMPARE(fixture.script.shown().size(), std::size_t(1));
 }
 
 void TestTFormGlav::aFailedSaveIsReportedAndChangesNothing_data() {
@@ -350,18 +350,18 @@ void TestTFormGlav::aFailedSaveIsReportedAndChangesNothing_data() {
 void TestTFormGlav::aFailedSaveIsReportedAndChangesNothing() {
     QFETCH(QString, folderInTheWay);
     QFETCH(QString, name);
-    Bench bench;
-    bench.drawOnTheField();
-    const QImage before = bench.window.algebraicField().image().copy();
+    Fixture fixture;
+    fixture.drawOnTheField();
+    const QImage before = fixture.window.algebraicField().image().copy();
     QTemporaryDir folder;
     if (!folderInTheWay.isEmpty()) {
         QVERIFY(QDir(folder.path()).mkdir(folderInTheWay));
     }
     const QStringList there = entries(folder.path());
     const QString path = folder.filePath(name);
-    bench.saveAsUnchecked(path);
-    QVERIFY(bench.script.finished());
-    const auto& shown = bench.script.shown();
+    fixture.saveAsUnchecked(path);
+    QVERIFY(fixture.script.finished());
+    const auto& shown = fixture.script.shown();
     QCOMPARE(shown.size(), std::size_t(2));
     QCOMPARE(shown.back().title, QStringLiteral("Ошибка"));
     QCOMPARE(shown.back().text,
@@ -372,45 +372,45 @@ void TestTFormGlav::aFailedSaveIsReportedAndChangesNothing() {
     if (!folderInTheWay.isEmpty()) {
         QVERIFY(entries(folder.filePath(folderInTheWay)).isEmpty());
     }
-    QCOMPARE(bench.window.algebraicField().image(), before);
-    QCOMPARE(bench.control<QTabWidget>("TabbedNotebook1")->currentIndex(), 0);
+    QCOMPARE(fixture.window.algebraicField().image(), before);
+    QCOMPARE(fixture.control<QTabWidget>("TabbedNotebook1")->currentIndex(), 0);
 }
 
 void TestTFormGlav::clearingTheTrigFieldRedrawsItEmpty() {
-    Bench bench;
-    CoordinateField& field = bench.window.trigField();
+    Fixture fixture;
+    CoordinateField& field = fixture.window.trigField();
     const QImage fresh = field.image().copy();
     field.canvas().setPenColor(Colors::Red);
     field.line(0, 0, 640, 570);
     QVERIFY(field.image() != fresh);
-    bench.action(QStringLiteral("Тригоном.| Очистить"))->trigger();
+    fixture.action(QStringLiteral("Тригоном.| Очистить"))->trigger();
     QCOMPARE(field.image(), fresh);
 }
 
 void TestTFormGlav::settingsItemOpensTheSettingsDialog() {
-    Bench bench;
-    bench.script.expect(QStringLiteral("FormPodpis"), Gesture::closeWindow);
-    bench.action(QStringLiteral("Настройки"))->trigger();
-    QVERIFY(bench.script.finished());
+    Fixture fixture;
+    fixture.script.expect(QStringLiteral("FormPodpis"), Gesture::closeWindow);
+    fixture.action(QStringLiteral("Настройки"))->trigger();
+    QVERIFY(fixture.script.finished());
 }
 
 void TestTFormGlav::scaleOkRebuildsBothFieldsWithTheNewScale() {
-    Bench bench;
-    for (CoordinateField* field : {&bench.window.algebraicField(), &bench.window.trigField()}) {
+    Fixture fixture;
+    for (CoordinateField* field : {&fixture.window.algebraicField(), &fixture.window.trigField()}) {
         field->canvas().setPenColor(Colors::Red);
         field->line(0, 0, 600, 570);
     }
-    bench.state.algebra.Equation.EquationGiven = true;
-    bench.script.expect(QStringLiteral("FormMasch"), [](QDialog& dialog) {
+    fixture.state.algebra.Equation.EquationGiven = true;
+    fixture.script.expect(QStringLiteral("FormMasch"), [](QDialog& dialog) {
         Gesture::type(dialog, QStringLiteral("EditY"), QStringLiteral("5"));
         Gesture::click(dialog, QStringLiteral("ButtonOK"));
     });
-    bench.action(QStringLiteral("Алгеб.| Изменить..."))->trigger();
-    QVERIFY(bench.script.finished());
-    QCOMPARE(bench.state.algebraicScale.ScaleY, 5.0);
-    QCOMPARE(bench.state.algebraicScale.ScaleX, 1.0);
-    QVERIFY(!bench.state.algebra.Equation.EquationGiven);
-    for (CoordinateField* field : {&bench.window.algebraicField(), &bench.window.trigField()}) {
+    fixture.action(QStringLiteral("Алгеб.| Изменить..."))->trigger();
+    QVERIFY(fixture.script.finished());
+    QCOMPARE(fixture.state.algebraicScale.ScaleY, 5.0);
+    QCOMPARE(fixture.state.algebraicScale.ScaleX, 1.0);
+    QVERIFY(!fixture.state.algebra.Equation.EquationGiven);
+    for (CoordinateField* field : {&fixture.window.algebraicField(), &fixture.window.trigField()}) {
         QCOMPARE(field->canvas().pixel(300, 285), Colors::White);
     }
 }
@@ -425,20 +425,20 @@ void TestTFormGlav::colourButtonsChooseTheirField_data() {
 void TestTFormGlav::colourButtonsChooseTheirField() {
     QFETCH(QString, button);
     QFETCH(FieldTarget, target);
-    Bench bench;
-    QCOMPARE(bench.state.ColorTarget, FieldTarget::None);
-    bench.script.expect(QStringLiteral("FormColor"), Gesture::closeWindow);
-    bench.click(button);
-    QVERIFY(bench.script.finished());
-    QCOMPARE(bench.state.ColorTarget, target);
+    Fixture fixture;
+    QCOMPARE(fixture.state.ColorTarget, FieldTarget::None);
+    fixture.script.expect(QStringLiteral("FormColor"), Gesture::closeWindow);
+    fixture.click(button);
+    QVERIFY(fixture.script.finished());
+    QCOMPARE(fixture.state.ColorTarget, target);
 }
 
 void TestTFormGlav::exitClosesTheWindow() {
-    Bench bench;
-    bench.window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&bench.window));
-    bench.trigger("N8");
-    QVERIFY(!bench.window.isVisible());
+    Fixture fixture;
+    fixture.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fixture.window));
+    fixture.trigger("N8");
+    QVERIFY(!fixture.window.isVisible());
 }
 
 KURVINEL_TEST_MAIN(TestTFormGlav)

@@ -1,5 +1,5 @@
 #include "app/tformsprav.h"
-#include "tests/support/programbench.h"
+#include "tests/support/programfixture.h"
 #include "tests/support/testmain.h"
 
 #include <QMenu>
@@ -13,8 +13,8 @@
 
 namespace {
 
-struct Bench : ProgramBench {
-    Bench() {
+struct Fixture : ProgramFixture {
+    Fixture() {
         window.show();
         if (!QTest::qWaitForWindowActive(&window)) {
             qFatal("the main window is not active");
@@ -82,24 +82,24 @@ void TestTFormSprav::opensByF1AndByTheMenu_data() {
 
 void TestTFormSprav::opensByF1AndByTheMenu() {
     QFETCH(bool, byKey);
-    Bench bench;
-    QVERIFY(!bench.help());
+    Fixture fixture;
+    QVERIFY(!fixture.help());
     if (byKey) {
-        QTest::keyClick(&bench.window, Qt::Key_F1);
+        QTest::keyClick(&fixture.window, Qt::Key_F1);
     } else {
-        bench.chooseHelpInTheMenu();
+        fixture.chooseHelpInTheMenu();
     }
-    TFormSprav* help = bench.help();
+    TFormSprav* help = fixture.help();
     QVERIFY(help);
     QVERIFY(QTest::qWaitForWindowExposed(help));
     QCOMPARE(help->windowTitle(), QStringLiteral("Справка"));
     QVERIFY(!help->isModal());
-    QVERIFY(bench.script.shown().empty());
+    QVERIFY(fixture.script.shown().empty());
     QVERIFY(help->plainText().contains(QStringLiteral("Алгебраическое уравнение")));
     QVERIFY(help->plainText().contains(QStringLiteral("Тригонометрическое уравнение")));
     QTest::keyClick(help, Qt::Key_Escape);
     QVERIFY(!help->isVisible());
-    QVERIFY(bench.window.isVisible());
+    QVERIFY(fixture.window.isVisible());
 }
 
 void TestTFormSprav::tablesListTheGestures_data() {
@@ -130,10 +130,10 @@ void TestTFormSprav::tablesListTheGestures() {
     QFETCH(QString, gesture);
     QFETCH(QString, where);
     QFETCH(QString, does);
-    Bench bench;
-    QTest::keyClick(&bench.window, Qt::Key_F1);
-    QVERIFY(bench.help());
-    const auto* browser = bench.help()->findChild<QTextBrowser*>(QStringLiteral("Browser"));
+    Fixture fixture;
+    QTest::keyClick(&fixture.window, Qt::Key_F1);
+    QVERIFY(fixture.help());
+    const auto* browser = fixture.help()->findChild<QTextBrowser*>(QStringLiteral("Browser"));
     const QList<QStringList> rows = gestureRows(*browser->document());
     QVERIFY(!rows.isEmpty());
     QCOMPARE(rows.front(), (QStringList{QStringLiteral("Жест"), QStringLiteral("Где"),
@@ -163,21 +163,21 @@ void TestTFormSprav::showsTheLineDialogWithExamples_data() {
 
 void TestTFormSprav::showsTheLineDialogWithExamples() {
     QFETCH(QString, shown);
-    Bench bench;
-    QTest::keyClick(&bench.window, Qt::Key_F1);
-    QVERIFY(bench.help());
-    QVERIFY2(bench.help()->plainText().contains(shown), qPrintable(shown));
+    Fixture fixture;
+    QTest::keyClick(&fixture.window, Qt::Key_F1);
+    QVERIFY(fixture.help());
+    QVERIFY2(fixture.help()->plainText().contains(shown), qPrintable(shown));
 }
 
 // The help's heading names the version the build gives the whole program, the
 // one the package and its metadata carry; the main window's caption keeps its own.
 void TestTFormSprav::headingShowsTheVersion() {
-    Bench bench;
-    QTest::keyClick(&bench.window, Qt::Key_F1);
-    QVERIFY(bench.help());
-    const QString heading = bench.help()->plainText().section(QLatin1Char('\n'), 0, 0);
+    Fixture fixture;
+    QTest::keyClick(&fixture.window, Qt::Key_F1);
+    QVERIFY(fixture.help());
+    const QString heading = fixture.help()->plainText().section(QLatin1Char('\n'), 0, 0);
     QCOMPARE(heading, QStringLiteral("Kurvinel %1: справка").arg(QStringLiteral(PROJECT_VERSION)));
-    QCOMPARE(bench.window.windowTitle(), QStringLiteral("Kurvinel v3.2. Pro"));
+    QCOMPARE(fixture.window.windowTitle(), QStringLiteral("Kurvinel v3.2. Pro"));
 }
 
 KURVINEL_TEST_MAIN(TestTFormSprav)

@@ -1,9 +1,9 @@
-#include "tests/app/window/tabbench.h"
+#include "tests/app/window/tabfixture.h"
 #include "tests/support/testmain.h"
 
 namespace {
 
-using Tab = TabBench::Tab;
+using Tab = TabFixture::Tab;
 using TrigTerms::Empty;
 using TrigTerms::Item;
 using TrigTerms::Term;
@@ -28,20 +28,20 @@ private slots:
 };
 
 void TestTrigManyGraphs::fiftyFiveGraphsAreDrawnAndTheLastIsMeasured() {
-    TabBench bench;
-    bench.bringToFront(Tab::Trig);
-    bench.tickRandomColour(Tab::Trig);
-    const TrigWorkspace& trig = bench.state.trig;
-    const CoordinateField& field = bench.window.trigField();
+    TabFixture fixture;
+    fixture.bringToFront(Tab::Trig);
+    fixture.tickRandomColour(Tab::Trig);
+    const TrigWorkspace& trig = fixture.state.trig;
+    const CoordinateField& field = fixture.window.trigField();
     // sin x = 1 at π / 2: the point two ticks right of the origin, a unit up.
     const QPoint top(field.cx() + 40, field.cy() - 70);
     for (int graph = 1; graph <= Graphs; ++graph) {
-        TrigTerms::write(bench.state.trig.Equation, graph < Graphs ? SinX : SinHalfX, 0.0);
+        TrigTerms::write(fixture.state.trig.Equation, graph < Graphs ? SinX : SinHalfX, 0.0);
         for (int tries = 0; trig.FieldGraphs.count() < graph && tries < TriesPerGraph; ++tries) {
-            if (bench.script.finished()) {
-                answerPrecision(bench.script, QStringLiteral("2"));
+            if (fixture.script.finished()) {
+                answerPrecision(fixture.script, QStringLiteral("2"));
             }
-            bench.click(QStringLiteral("PDJXPButton1"));
+            fixture.click(QStringLiteral("PDJXPButton1"));
         }
         QCOMPARE(trig.FieldGraphs.count(), graph);
         QCOMPARE(trig.PlotHistory.TrigGraphCount, std::min(graph, TrigPlotHistory::GraphSlots));
@@ -50,13 +50,13 @@ void TestTrigManyGraphs::fiftyFiveGraphsAreDrawnAndTheLastIsMeasured() {
             QCOMPARE(field.canvas().pixel(top.x(), top.y()), trig.TrigGraphColor);
         }
     }
-    QVERIFY(bench.script.finished());
-    for (const QString& unexpected : bench.script.unexpected()) {
+    QVERIFY(fixture.script.finished());
+    for (const QString& unexpected : fixture.script.unexpected()) {
         QCOMPARE(unexpected, QStringLiteral("FormErrorColor"));
     }
-    QCOMPARE(bench.rootsShown(Tab::Trig), (QStringList{"-2π", "0", "2π"}));
+    QCOMPARE(fixture.rootsShown(Tab::Trig), (QStringList{"-2π", "0", "2π"}));
     // Between the 1st and the 3rd root of sin(x / 2): 4π.
-    const QString shown = bench.measurePeriod(QStringLiteral("1"), QStringLiteral("3"));
+    const QString shown = fixture.measurePeriod(QStringLiteral("1"), QStringLiteral("3"));
     QVERIFY2(shown.startsWith(QStringLiteral("720  градусов  или")), qPrintable(shown));
     QVERIFY2(shown.contains(QStringLiteral("4π")), qPrintable(shown));
 }

@@ -22,6 +22,9 @@ public:
     using RootsDialog::describeRoot;
     using RootsDialog::grow;
     using RootsDialog::returnToRest;
+    void ResetRootsList() override { returnToRest(); }
+    void FitRootsDialog() override {}
+    int rootLabelCount() const override { return 0; }
     QStringList shownRoots() const override { return {}; }
 
     QPoint heading() const { return findChild<QLabel*>(QStringLiteral("Heading"))->pos(); }

@@ -8,21 +8,21 @@
 #include <QPushButton>
 #include <QTest>
 
-QPushButton* button(TrigBench& bench, const char* name) {
-    return bench.probe.named<QPushButton>(QString::fromLatin1(name));
+QPushButton* button(TrigFixture& fixture, const char* name) {
+    return fixture.probe.named<QPushButton>(QString::fromLatin1(name));
 }
-QLineEdit* edit(TrigBench& bench, const char* name) {
-    return bench.probe.named<QLineEdit>(QString::fromLatin1(name));
+QLineEdit* edit(TrigFixture& fixture, const char* name) {
+    return fixture.probe.named<QLineEdit>(QString::fromLatin1(name));
 }
-GestureLabel* label(TrigBench& bench, const char* name) {
-    return bench.probe.named<GestureLabel>(QString::fromLatin1(name));
+GestureLabel* label(TrigFixture& fixture, const char* name) {
+    return fixture.probe.named<GestureLabel>(QString::fromLatin1(name));
 }
-void chooseKind(TrigBench& bench, int term, ArgumentKind kind) {
-    bench.probe.kindItem(term, kind)->trigger();
+void chooseKind(TrigFixture& fixture, int term, ArgumentKind kind) {
+    fixture.probe.kindItem(term, kind)->trigger();
 }
 
-bool panelOpen(TrigBench& bench) {
-    return edit(bench, "EditK")->isVisible();
+bool panelOpen(TrigFixture& fixture) {
+    return edit(fixture, "EditK")->isVisible();
 }
 
 // Every field a commit writes for the first terms, to see that nothing moved.
@@ -40,38 +40,38 @@ QList<double> snapshot(const TrigEquation& equation) {
     return fields;
 }
 
-void prepare(TrigBench& bench, Setup setup) {
+void prepare(TrigFixture& fixture, Setup setup) {
     switch (setup) {
     case Setup::Nothing:
         break;
     case Setup::TwoAndThree:
-        Gesture::type(edit(bench, "EditA"), "2");
-        Gesture::type(edit(bench, "Edit1"), "3");
+        Gesture::type(edit(fixture, "EditA"), "2");
+        Gesture::type(edit(fixture, "Edit1"), "3");
         break;
     case Setup::TwoXSubTermsWithoutFirstArgument: {
-        Gesture::type(edit(bench, "EditA"), "1");
-        Gesture::type(edit(bench, "Edit100"), "9");
-        Gesture::ctrlClick(label(bench, "Label2"));
-        Gesture::ctrlClick(label(bench, "Label2"));
-        const auto subTerms = bench.probe.subTerms(1);
+        Gesture::type(edit(fixture, "EditA"), "1");
+        Gesture::type(edit(fixture, "Edit100"), "9");
+        Gesture::ctrlClick(label(fixture, "Label2"));
+        Gesture::ctrlClick(label(fixture, "Label2"));
+        const auto subTerms = fixture.probe.subTerms(1);
         Gesture::type(subTerms.at(0).coefficient, "4");
         Gesture::type(subTerms.at(1).coefficient, "5");
         Gesture::type(subTerms.at(1).exponent, "2");
         break;
     }
     case Setup::FreeCoefficientInTermTwo:
-        Gesture::type(edit(bench, "EditB"), "1");
-        chooseKind(bench, 2, ArgumentKind::FreeCoefficient);
-        Gesture::ctrlClick(label(bench, "Label7"));
-        Gesture::type(bench.probe.subTerms(2).at(0).coefficient, "5");
+        Gesture::type(edit(fixture, "EditB"), "1");
+        chooseKind(fixture, 2, ArgumentKind::FreeCoefficient);
+        Gesture::ctrlClick(label(fixture, "Label7"));
+        Gesture::type(fixture.probe.subTerms(2).at(0).coefficient, "5");
         break;
     case Setup::CosOnLabel9:
-        Gesture::type(edit(bench, "EditA"), "1");
-        bench.probe.functionItem(1, 0)->trigger();
+        Gesture::type(edit(fixture, "EditA"), "1");
+        fixture.probe.functionItem(1, 0)->trigger();
         break;
     case Setup::ArgumentWithoutCoefficient:
-        Gesture::type(edit(bench, "Edit1"), "3");
-        Gesture::type(edit(bench, "Edit10"), "2");
+        Gesture::type(edit(fixture, "Edit1"), "3");
+        Gesture::type(edit(fixture, "Edit10"), "2");
         break;
     }
 }
@@ -103,11 +103,11 @@ QStringList menuShown(const QMenu* menu) {
 }
 
 // Marks on terms 1, 2 and 3 (the first added term), 2 and 3 joined.
-void markJoinedRun(TrigBench& bench) {
-    Gesture::trigger(bench.form, "N5");
+void markJoinedRun(TrigFixture& fixture) {
+    Gesture::trigger(fixture.form, "N5");
     for (int term = 1; term <= 3; ++term) {
-        Gesture::altClick(bench.probe.label(term, TermPart::Function));
+        Gesture::altClick(fixture.probe.label(term, TermPart::Function));
     }
-    Gesture::doubleClick(bench.probe.mark(2));
-    Gesture::doubleClick(bench.probe.mark(3));
+    Gesture::doubleClick(fixture.probe.mark(2));
+    Gesture::doubleClick(fixture.probe.mark(3));
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tests/trig/input/trigbench.h"
-#include "trig/input/argumentkind.h"
+#include "tests/trig/input/trigfixture.h"
+#include "trig/forms/trigtermwidgets.h"
 
 #include <QColor>
 #include <QLineEdit>
@@ -32,11 +32,11 @@ inline const QString BadSign = QStringLiteral("Некорректно введе
 inline const QString FormError4 = QStringLiteral("FormError4");
 inline const QString MessageBox = QStringLiteral("MessageBox");
 
-QPushButton* button(TrigBench& bench, const char* name);
-QLineEdit* edit(TrigBench& bench, const char* name);
-GestureLabel* label(TrigBench& bench, const char* name);
-void chooseKind(TrigBench& bench, int term, ArgumentKind kind);
-bool panelOpen(TrigBench& bench);
+QPushButton* button(TrigFixture& fixture, const char* name);
+QLineEdit* edit(TrigFixture& fixture, const char* name);
+GestureLabel* label(TrigFixture& fixture, const char* name);
+void chooseKind(TrigFixture& fixture, int term, ArgumentKind kind);
+bool panelOpen(TrigFixture& fixture);
 // Every field a commit writes for the first terms, to see that nothing moved.
 QList<double> snapshot(const TrigEquation& equation);
 
@@ -49,7 +49,7 @@ enum class Setup {
     CosOnLabel9,
     ArgumentWithoutCoefficient
 };
-void prepare(TrigBench& bench, Setup setup);
+void prepare(TrigFixture& fixture, Setup setup);
 
 // How the user makes what Alt + click makes: with Alt, or through the menu that
 // a right click on the same control opens.
@@ -64,7 +64,7 @@ void removeLastSubTerm(Way way, QWidget* xLabel);
 // disabled one in brackets.
 QStringList menuShown(const QMenu* menu);
 // Marks on terms 1, 2 and 3 (the first added term), 2 and 3 joined.
-void markJoinedRun(TrigBench& bench);
+void markJoinedRun(TrigFixture& fixture);
 
 Q_DECLARE_METATYPE(Setup)
 Q_DECLARE_METATYPE(Way)

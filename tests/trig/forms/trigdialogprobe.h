@@ -2,9 +2,9 @@
 
 #include "tests/support/controls.h"
 #include "trig/forms/tformtrig.h"
-#include "trig/input/argumentkind.h"
-#include "trig/input/subtermkind.h"
+#include "trig/forms/trigtermwidgets.h"
 #include "trig/input/termpart.h"
+#include "trig/input/trigtermtexts.h"
 
 #include <QString>
 

@@ -7,6 +7,7 @@
 #include "tests/support/testmain.h"
 #include "tests/support/tolerance.h"
 #include "trig/forms/tformkor1.h"
+#include "trig/model/trigroots.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -189,12 +190,12 @@ void TestTFormkor1::resetOfAnEmptyListChangesNothing() {
 
 void TestTFormkor1::rowHoldsAHundredLabels() {
     TFormkor1 dialog;
-    for (int r = 1; r <= TFormkor1::RootCapacity; ++r) {
+    for (int r = 1; r <= TrigRoots::Capacity; ++r) {
         QVERIFY(dialog.AddRoot(rootAt(r, 0)));
     }
     QVERIFY(!dialog.AddRoot(rootAt(0, 0)));
-    QCOMPARE(dialog.rootLabelCount(), TFormkor1::RootCapacity);
-    QCOMPARE(dialog.rootLabel(TFormkor1::RootCapacity).caption(), QStringLiteral("100p"));
+    QCOMPARE(dialog.rootLabelCount(), TrigRoots::Capacity);
+    QCOMPARE(dialog.rootLabel(TrigRoots::Capacity).caption(), QStringLiteral("100p"));
 }
 
 // However many roots, and however long their captions, every label lies
@@ -206,7 +207,7 @@ void TestTFormkor1::everyRootOnTheScreen_data() {
     QTest::newRow("14 at 4 places") << 14 << 4;
     QTest::newRow("28 at 2 places") << 28 << 2;
     QTest::newRow("28 at 15 places") << 28 << 15;
-    QTest::newRow("100 at 4 places") << TFormkor1::RootCapacity << 4;
+    QTest::newRow("100 at 4 places") << TrigRoots::Capacity << 4;
 }
 
 void TestTFormkor1::everyRootOnTheScreen() {
@@ -237,7 +238,7 @@ void TestTFormkor1::everyRootOnTheScreen() {
 void TestTFormkor1::resetUndoesTheFolding() {
     TFormkor1 dialog;
     const Geometry rest = geometryOf(dialog);
-    addMultiples(dialog, rootsOfCosine(TFormkor1::RootCapacity), 4);
+    addMultiples(dialog, rootsOfCosine(TrigRoots::Capacity), 4);
     dialog.FitRootsDialog();
     QVERIFY(dialog.height() > rest.dialog.height());
 

@@ -58,51 +58,54 @@ void TestTFormTrig::freshDialogStandsAtItsDesign_data() {
 void TestTFormTrig::freshDialogStandsAtItsDesign() {
     QFETCH(QString, name);
     QFETCH(QRect, place);
-    TrigBench bench;
-    const QWidget* control = bench.probe.named(name);
+    TrigFixture fixture;
+    const QWidget* control = fixture.probe.named(name);
     QVERIFY(control);
     QCOMPARE(control->geometry(), place);
-    QCOMPARE(bench.probe.named("Label15")->pos(), QPoint(444, 72));
+    QCOMPARE(fixture.probe.named("Label15")->pos(), QPoint(444, 72));
 }
 
 void TestTFormTrig::freshDialogHasItsMenuFontsAndPanel() {
-    TrigBench bench;
-    QCOMPARE(bench.form.objectName(), QStringLiteral("FormTrig"));
-    QCOMPARE(bench.form.windowTitle(), QStringLiteral("Ввод уравнения"));
-    QCOMPARE(bench.form.size(), QSize(RestWidth, 320));
-    QCOMPARE(bench.form.geometry().x(), RestLeft);
+    TrigFixture fixture;
+    QCOMPARE(fixture.form.objectName(), QStringLiteral("FormTrig"));
+    QCOMPARE(fixture.form.windowTitle(), QStringLiteral("Ввод уравнения"));
+    QCOMPARE(fixture.form.size(), QSize(RestWidth, 320));
+    QCOMPARE(fixture.form.geometry().x(), RestLeft);
 
-    QCOMPARE(label(bench, "Label9")->caption(), QStringLiteral("sin"));
-    QCOMPARE(label(bench, "Label3")->caption(), QStringLiteral("cos"));
-    QCOMPARE(label(bench, "Label15")->caption(), QStringLiteral("=0"));
-    QCOMPARE(label(bench, "Label1")->caption(), QStringLiteral("Введите коэффициенты уравнения:"));
+    QCOMPARE(label(fixture, "Label9")->caption(), QStringLiteral("sin"));
+    QCOMPARE(label(fixture, "Label3")->caption(), QStringLiteral("cos"));
+    QCOMPARE(label(fixture, "Label15")->caption(), QStringLiteral("=0"));
+    QCOMPARE(label(fixture, "Label1")->caption(),
+             QStringLiteral("Введите коэффициенты уравнения:"));
     // Bold "Times New Roman": function names 16 pt, brackets 15 pt, "X" 14 pt.
-    const QFont function = label(bench, "Label9")->font();
+    const QFont function = label(fixture, "Label9")->font();
     QVERIFY(function.bold());
     QCOMPARE(function.family(), QStringLiteral("Liberation Serif"));
     QCOMPARE(function.pixelSize(), 21);
     // Drawn as any desktop program's text: antialiased and kerned.
-    for (const QFont& font : {function, bench.form.font(), bench.probe.named("Ochist")->font()}) {
+    for (const QFont& font :
+         {function, fixture.form.font(), fixture.probe.named("Ochist")->font()}) {
         QVERIFY(!(font.styleStrategy() & QFont::NoAntialias));
         QVERIFY(font.kerning());
     }
-    QCOMPARE(label(bench, "Label4")->font().pixelSize(), 20);
-    QCOMPARE(label(bench, "Label7")->font().pixelSize(), 19);
+    QCOMPARE(label(fixture, "Label4")->font().pixelSize(), 20);
+    QCOMPARE(label(fixture, "Label7")->font().pixelSize(), 19);
     for (const char* name : {"Label9", "Label2", "Label3", "Label7", "Label6"}) {
-        QCOMPARE(Controls::textColour(*label(bench, name)), Blue);
+        QCOMPARE(Controls::textColour(*label(fixture, name)), Blue);
     }
     for (const char* name : {"Label9", "Label2", "Label3", "Label7"}) {
-        QCOMPARE(label(bench, name)->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(label(fixture, name)->cursor().shape(), Qt::PointingHandCursor);
     }
-    QCOMPARE(bench.probe.kindItem(1, ArgumentKind::X)->text(), QStringLiteral("X"));
-    QVERIFY(bench.probe.kindItem(2, ArgumentKind::X)->isChecked());
-    QCOMPARE(bench.probe.kindItem(2, ArgumentKind::FreeCoefficient)->text(),
+    QCOMPARE(fixture.probe.kindItem(1, ArgumentKind::X)->text(), QStringLiteral("X"));
+    QVERIFY(fixture.probe.kindItem(2, ArgumentKind::X)->isChecked());
+    QCOMPARE(fixture.probe.kindItem(2, ArgumentKind::FreeCoefficient)->text(),
              QStringLiteral("Свободный коэффициент"));
-    QCOMPARE(bench.probe.kindItem(1, ArgumentKind::Exponential)->text(),
+    QCOMPARE(fixture.probe.kindItem(1, ArgumentKind::Exponential)->text(),
              QStringLiteral("Показательная"));
-    QCOMPARE(bench.probe.kindItem(1, ArgumentKind::Logarithm)->text(), QStringLiteral("Логарифм"));
+    QCOMPARE(fixture.probe.kindItem(1, ArgumentKind::Logarithm)->text(),
+             QStringLiteral("Логарифм"));
 
-    const auto* menuBar = bench.probe.named<QMenuBar>(QStringLiteral("MainMenu1"));
+    const auto* menuBar = fixture.probe.named<QMenuBar>(QStringLiteral("MainMenu1"));
     QVERIFY(menuBar);
     QCOMPARE(menuBar->actions().size(), 2);
     QCOMPARE(menuBar->actions().front()->text(), QStringLiteral("Меню"));
@@ -115,23 +118,23 @@ void TestTFormTrig::freshDialogHasItsMenuFontsAndPanel() {
     QCOMPARE(captions, (QStringList{"N5 Добавить коэффициент", "N6 Удалить коэффициенты",
                                     "N7 Очистить все"}));
 
-    bench.open([&] {
-        QVERIFY(button(bench, "ButtonKoef")->isVisible());
-        QCOMPARE(button(bench, "ButtonKoef")->text(), QStringLiteral("Добавить коэффициенты"));
-        QVERIFY(!panelOpen(bench));
-        QVERIFY(!button(bench, "ButtonDob")->isVisible());
-        QVERIFY(!label(bench, "Label10")->isVisible());
-        QCOMPARE(label(bench, "Label10")->caption(), QStringLiteral("коэффициент(а,ов)"));
-        const auto* ochist = bench.probe.named<QCheckBox>(QStringLiteral("Ochist"));
+    fixture.open([&] {
+        QVERIFY(button(fixture, "ButtonKoef")->isVisible());
+        QCOMPARE(button(fixture, "ButtonKoef")->text(), QStringLiteral("Добавить коэффициенты"));
+        QVERIFY(!panelOpen(fixture));
+        QVERIFY(!button(fixture, "ButtonDob")->isVisible());
+        QVERIFY(!label(fixture, "Label10")->isVisible());
+        QCOMPARE(label(fixture, "Label10")->caption(), QStringLiteral("коэффициент(а,ов)"));
+        const auto* ochist = fixture.probe.named<QCheckBox>(QStringLiteral("Ochist"));
         QVERIFY(ochist->isChecked());
         QCOMPARE(ochist->text(), QStringLiteral("Очищать графы при закрытии окна"));
-        QCOMPARE(button(bench, "ButtonOK")->text(), QStringLiteral("ОК"));
-        QCOMPARE(button(bench, "ButtonClose")->text(), QStringLiteral("Отмена"));
-        button(bench, "ButtonKoef")->click();
-        QVERIFY(panelOpen(bench));
-        QVERIFY(button(bench, "ButtonDob")->isVisible());
-        QVERIFY(label(bench, "Label10")->isVisible());
-        QVERIFY(!button(bench, "ButtonKoef")->isVisible());
+        QCOMPARE(button(fixture, "ButtonOK")->text(), QStringLiteral("ОК"));
+        QCOMPARE(button(fixture, "ButtonClose")->text(), QStringLiteral("Отмена"));
+        button(fixture, "ButtonKoef")->click();
+        QVERIFY(panelOpen(fixture));
+        QVERIFY(button(fixture, "ButtonDob")->isVisible());
+        QVERIFY(label(fixture, "Label10")->isVisible());
+        QVERIFY(!button(fixture, "ButtonKoef")->isVisible());
     });
 }
 
@@ -150,30 +153,30 @@ void TestTFormTrig::termsAddedAtOnceAgainstTheScreen() {
     QFETCH(QString, count);
     QFETCH(int, added);
     QFETCH(QStringList, shown);
-    TrigBench bench;
-    bench.open(
+    TrigFixture fixture;
+    fixture.open(
         [&] {
-            Gesture::addTerms(bench.form, count);
-            QVERIFY(!panelOpen(bench));
-            QVERIFY(button(bench, "ButtonKoef")->isVisible());
-            QVERIFY(edit(bench, "EditK")->text().isEmpty());
-            QCOMPARE(bench.probe.addedTermCount(), added);
-            QCOMPARE(bench.form.width(), RestWidth + 190 * added);
-            QCOMPARE(bench.form.geometry().x(), RestLeft - 95 * added);
-            QCOMPARE(edit(bench, "EditC")->x(), 400 + 190 * added);
-            QCOMPARE(label(bench, "Label15")->x(), 444 + 190 * added);
-            QCOMPARE(button(bench, "ButtonOK")->x(), 112 + 95 * added);
-            QCOMPARE(label(bench, "Label1")->x(), 60 + 95 * added);
+            Gesture::addTerms(fixture.form, count);
+            QVERIFY(!panelOpen(fixture));
+            QVERIFY(button(fixture, "ButtonKoef")->isVisible());
+            QVERIFY(edit(fixture, "EditK")->text().isEmpty());
+            QCOMPARE(fixture.probe.addedTermCount(), added);
+            QCOMPARE(fixture.form.width(), RestWidth + 190 * added);
+            QCOMPARE(fixture.form.geometry().x(), RestLeft - 95 * added);
+            QCOMPARE(edit(fixture, "EditC")->x(), 400 + 190 * added);
+            QCOMPARE(label(fixture, "Label15")->x(), 444 + 190 * added);
+            QCOMPARE(button(fixture, "ButtonOK")->x(), 112 + 95 * added);
+            QCOMPARE(label(fixture, "Label1")->x(), 60 + 95 * added);
             for (int term = 3; term < 3 + added; ++term) {
-                QCOMPARE(bench.probe.part(term, TermPart::Coefficient)->x(),
+                QCOMPARE(fixture.probe.part(term, TermPart::Coefficient)->x(),
                          400 + 190 * (term - 3));
-                QVERIFY(bench.probe.part(term, TermPart::CloseBracket)->isVisible());
+                QVERIFY(fixture.probe.part(term, TermPart::CloseBracket)->isVisible());
             }
         },
         shown);
-    QCOMPARE(bench.messagesShown(), shown);
-    QVERIFY(bench.script.unexpected().isEmpty());
-    QCOMPARE(bench.equation.ExtraTermCount, 0);
+    QCOMPARE(fixture.messagesShown(), shown);
+    QVERIFY(fixture.script.unexpected().isEmpty());
+    QCOMPARE(fixture.equation.ExtraTermCount, 0);
 }
 
 void TestTFormTrig::countsThatAreNoWholeNumber_data() {
@@ -195,90 +198,91 @@ void TestTFormTrig::countsThatAreNoWholeNumber() {
     QFETCH(bool, countMessage);
     QFETCH(bool, stillOpen);
     QFETCH(QString, left);
-    TrigBench bench;
-    bench.open([&] { Gesture::addTerms(bench.form, count); }, {MessageBox});
-    QVERIFY(bench.script.unexpected().isEmpty());
-    QCOMPARE(bench.messagesShown(), QStringList{MessageBox});
-    QCOMPARE(bench.script.shown().back().title, QStringLiteral("Ошибка"));
-    QCOMPARE(bench.script.shown().back().text == BadCount, countMessage);
-    QCOMPARE(bench.probe.addedTermCount(), 0);
-    QCOMPARE(bench.form.width(), RestWidth);
-    QCOMPARE(edit(bench, "EditK")->text(), left);
-    QCOMPARE(button(bench, "ButtonDob")->isHidden(), !stillOpen);
-    QCOMPARE(button(bench, "ButtonKoef")->isHidden(), stillOpen);
+    TrigFixture fixture;
+    fixture.open([&] { Gesture::addTerms(fixture.form, count); }, {MessageBox});
+    QVERIFY(fixture.script.unexpected().isEmpty());
+    QCOMPARE(fixture.messagesShown(), QStringList{MessageBox});
+    QCOMPARE(fixture.script.shown().back().title, QStringLiteral("Ошибка"));
+    QCOMPARE(fixture.script.shown().back().text == BadCount, countMessage);
+    QCOMPARE(fixture.probe.addedTermCount(), 0);
+    QCOMPARE(fixture.form.width(), RestWidth);
+    QCOMPARE(edit(fixture, "EditK")->text(), left);
+    QCOMPARE(button(fixture, "ButtonDob")->isHidden(), !stillOpen);
+    QCOMPARE(button(fixture, "ButtonKoef")->isHidden(), stillOpen);
 }
 
 void TestTFormTrig::menuItemAddsOneTermAtItsPlace() {
-    TrigBench bench;
-    bench.open([&] {
-        button(bench, "ButtonKoef")->click();
-        Gesture::type(edit(bench, "EditK"), "abc");
-        Gesture::trigger(bench.form, "N5");
-        QVERIFY(!panelOpen(bench));
-        QVERIFY(edit(bench, "EditK")->text().isEmpty());
-        QCOMPARE(bench.probe.addedTermCount(), 1);
+    TrigFixture fixture;
+    fixture.open([&] {
+        button(fixture, "ButtonKoef")->click();
+        Gesture::type(edit(fixture, "EditK"), "abc");
+        Gesture::trigger(fixture.form, "N5");
+        QVERIFY(!panelOpen(fixture));
+        QVERIFY(edit(fixture, "EditK")->text().isEmpty());
+        QCOMPARE(fixture.probe.addedTermCount(), 1);
         const QList<QRect> expected = {{400, 72, 34, 21}, {438, 71, 29, 24}, {466, 58, 22, 21},
                                        {490, 70, 7, 23},  {501, 72, 34, 21}, {538, 74, 13, 22},
                                        {552, 56, 22, 21}, {578, 70, 7, 23}};
         for (int part = 0; part < TermPartCount; ++part) {
-            const QWidget* control = bench.probe.part(3, static_cast<TermPart>(part));
+            const QWidget* control = fixture.probe.part(3, static_cast<TermPart>(part));
             QCOMPARE(control->geometry(), expected.at(part));
             QVERIFY(control->isVisible());
         }
-        GestureLabel* function = bench.probe.label(3, TermPart::Function);
+        GestureLabel* function = fixture.probe.label(3, TermPart::Function);
         QCOMPARE(function->caption(), QStringLiteral("sin"));
         QCOMPARE(function->font().pixelSize(), 21);
         QCOMPARE(Controls::textColour(*function), Blue);
-        QCOMPARE(bench.probe.label(3, TermPart::XLabel)->cursor().shape(), Qt::PointingHandCursor);
-        QCOMPARE(bench.probe.functionItem(3, 0)->text(), QStringLiteral("cos"));
-        QCOMPARE(bench.probe.functionItem(3, 1)->text(), QStringLiteral("tg"));
-        QCOMPARE(bench.probe.functionItem(3, 2)->text(), QStringLiteral("ctg"));
-        QVERIFY(bench.probe.kindItem(3, ArgumentKind::X)->isChecked());
-        QCOMPARE(edit(bench, "EditC")->x(), 590);
-        QCOMPARE(label(bench, "Label15")->x(), 634);
+        QCOMPARE(fixture.probe.label(3, TermPart::XLabel)->cursor().shape(),
+                 Qt::PointingHandCursor);
+        QCOMPARE(fixture.probe.functionItem(3, 0)->text(), QStringLiteral("cos"));
+        QCOMPARE(fixture.probe.functionItem(3, 1)->text(), QStringLiteral("tg"));
+        QCOMPARE(fixture.probe.functionItem(3, 2)->text(), QStringLiteral("ctg"));
+        QVERIFY(fixture.probe.kindItem(3, ArgumentKind::X)->isChecked());
+        QCOMPARE(edit(fixture, "EditC")->x(), 590);
+        QCOMPARE(label(fixture, "Label15")->x(), 634);
     });
-    QVERIFY(bench.messagesShown().isEmpty());
+    QVERIFY(fixture.messagesShown().isEmpty());
 }
 
 void TestTFormTrig::subTermOnTermOneMovesTheAddedTermsAndTheirMarks() {
-    TrigBench bench;
-    bench.open(
+    TrigFixture fixture;
+    fixture.open(
         [&] {
-            Gesture::trigger(bench.form, "N5");
-            Gesture::trigger(bench.form, "N5");
-            Gesture::altClick(bench.probe.label(2, TermPart::Function));
-            Gesture::altClick(bench.probe.label(3, TermPart::Function));
-            Gesture::altClick(bench.probe.label(4, TermPart::Function));
+            Gesture::trigger(fixture.form, "N5");
+            Gesture::trigger(fixture.form, "N5");
+            Gesture::altClick(fixture.probe.label(2, TermPart::Function));
+            Gesture::altClick(fixture.probe.label(3, TermPart::Function));
+            Gesture::altClick(fixture.probe.label(4, TermPart::Function));
             QList<int> before;
             QList<QWidget*> moved;
             for (int term = 2; term <= 4; ++term) {
                 for (int part = 0; part < TermPartCount; ++part) {
-                    moved << bench.probe.part(term, static_cast<TermPart>(part));
+                    moved << fixture.probe.part(term, static_cast<TermPart>(part));
                 }
-                moved << bench.probe.mark(term) << bench.probe.sign(term);
+                moved << fixture.probe.mark(term) << fixture.probe.sign(term);
             }
-            moved << edit(bench, "EditC") << label(bench, "Label15");
+            moved << edit(fixture, "EditC") << label(fixture, "Label15");
             for (const QWidget* control : moved) {
                 before << control->x();
             }
-            const int termOneBracket = bench.probe.part(1, TermPart::CloseBracket)->x();
+            const int termOneBracket = fixture.probe.part(1, TermPart::CloseBracket)->x();
 
-            Gesture::ctrlClick(label(bench, "Label2"));
-            QCOMPARE(bench.probe.subTerms(1).size(), std::size_t{1});
-            QCOMPARE(bench.probe.subTerms(1).front().coefficient->x(), termOneBracket + 1);
-            QCOMPARE(bench.probe.part(1, TermPart::CloseBracket)->x(), termOneBracket + 75);
+            Gesture::ctrlClick(label(fixture, "Label2"));
+            QCOMPARE(fixture.probe.subTerms(1).size(), std::size_t{1});
+            QCOMPARE(fixture.probe.subTerms(1).front().coefficient->x(), termOneBracket + 1);
+            QCOMPARE(fixture.probe.part(1, TermPart::CloseBracket)->x(), termOneBracket + 75);
             for (int index = 0; index < moved.size(); ++index) {
                 QCOMPARE(moved.at(index)->x(), before.at(index) + 75);
             }
-            QCOMPARE(bench.form.width(), RestWidth + 2 * 190 + 75);
-            QCOMPARE(bench.form.geometry().x(), RestLeft - 2 * 95 - 37);
-            QCOMPARE(button(bench, "ButtonClose")->x(), 288 + 2 * 95 + 37);
+            QCOMPARE(fixture.form.width(), RestWidth + 2 * 190 + 75);
+            QCOMPARE(fixture.form.geometry().x(), RestLeft - 2 * 95 - 37);
+            QCOMPARE(button(fixture, "ButtonClose")->x(), 288 + 2 * 95 + 37);
             // A third term no longer fits a 1024 px screen.
-            Gesture::trigger(bench.form, "N5");
-            QCOMPARE(bench.probe.addedTermCount(), 2);
+            Gesture::trigger(fixture.form, "N5");
+            QCOMPARE(fixture.probe.addedTermCount(), 2);
         },
         {FormError4});
-    QCOMPARE(bench.messagesShown(), QStringList{FormError4});
+    QCOMPARE(fixture.messagesShown(), QStringList{FormError4});
 }
 
 void TestTFormTrig::ctrlClickOnAnAddedFunctionRemovesTheLastTerm_data() {
@@ -299,54 +303,54 @@ void TestTFormTrig::ctrlClickOnAnAddedFunctionRemovesTheLastTerm() {
     QFETCH(int, lastSubTerms);
     QFETCH(int, clicked);
     QFETCH(int, left);
-    TrigBench bench;
+    TrigFixture fixture;
     const int last = terms + 2;
-    bench.open([&] {
-        Gesture::addTerms(bench.form, QString::number(terms));
-        Gesture::altClick(bench.probe.label(last, TermPart::Function));
-        chooseKind(bench, last, ArgumentKind::FreeCoefficient);
+    fixture.open([&] {
+        Gesture::addTerms(fixture.form, QString::number(terms));
+        Gesture::altClick(fixture.probe.label(last, TermPart::Function));
+        chooseKind(fixture, last, ArgumentKind::FreeCoefficient);
         for (int subTerm = 0; subTerm < lastSubTerms; ++subTerm) {
-            Gesture::ctrlClick(bench.probe.label(last, TermPart::XLabel));
+            Gesture::ctrlClick(fixture.probe.label(last, TermPart::XLabel));
         }
-        QCOMPARE(bench.probe.subTerms(last).size(), std::size_t(lastSubTerms));
-        Gesture::ctrlClick(bench.probe.label(clicked, TermPart::Function));
+        QCOMPARE(fixture.probe.subTerms(last).size(), std::size_t(lastSubTerms));
+        Gesture::ctrlClick(fixture.probe.label(clicked, TermPart::Function));
     });
-    QVERIFY(bench.messagesShown().isEmpty());
-    QCOMPARE(bench.probe.addedTermCount(), left);
-    QCOMPARE(bench.form.width(), RestWidth + 190 * left);
-    QCOMPARE(bench.form.geometry().x(), RestLeft - 95 * left);
-    QCOMPARE(edit(bench, "EditC")->x(), 400 + 190 * left);
-    QCOMPARE(button(bench, "ButtonOK")->x(), 112 + 95 * left);
+    QVERIFY(fixture.messagesShown().isEmpty());
+    QCOMPARE(fixture.probe.addedTermCount(), left);
+    QCOMPARE(fixture.form.width(), RestWidth + 190 * left);
+    QCOMPARE(fixture.form.geometry().x(), RestLeft - 95 * left);
+    QCOMPARE(edit(fixture, "EditC")->x(), 400 + 190 * left);
+    QCOMPARE(button(fixture, "ButtonOK")->x(), 112 + 95 * left);
     if (left < terms) {
         for (int part = 0; part < TermPartCount; ++part) {
-            QVERIFY(!bench.probe.part(last, static_cast<TermPart>(part)));
+            QVERIFY(!fixture.probe.part(last, static_cast<TermPart>(part)));
         }
-        QVERIFY(!bench.probe.mark(last));
-        QVERIFY(!bench.probe.sign(last));
-        QVERIFY(bench.probe.subTerms(last).empty());
-        QVERIFY(!bench.probe.kindItem(last, ArgumentKind::X));
-        QVERIFY(!bench.probe.functionItem(last, 0));
+        QVERIFY(!fixture.probe.mark(last));
+        QVERIFY(!fixture.probe.sign(last));
+        QVERIFY(fixture.probe.subTerms(last).empty());
+        QVERIFY(!fixture.probe.kindItem(last, ArgumentKind::X));
+        QVERIFY(!fixture.probe.functionItem(last, 0));
     } else {
-        QVERIFY(bench.probe.mark(last));
+        QVERIFY(fixture.probe.mark(last));
     }
 }
 
 void TestTFormTrig::windowButtonOnlyHidesTheDialog() {
-    TrigBench bench;
-    bench.open([&] {
-        Gesture::type(edit(bench, "EditA"), "2");
-        Gesture::trigger(bench.form, "N5");
-        Gesture::type(bench.probe.box(3, TermPart::Coefficient), "3");
-        Gesture::closeWindow(bench.form);
-        QVERIFY(!bench.form.isVisible());
+    TrigFixture fixture;
+    fixture.open([&] {
+        Gesture::type(edit(fixture, "EditA"), "2");
+        Gesture::trigger(fixture.form, "N5");
+        Gesture::type(fixture.probe.box(3, TermPart::Coefficient), "3");
+        Gesture::closeWindow(fixture.form);
+        QVERIFY(!fixture.form.isVisible());
     });
-    QVERIFY(!bench.equation.EquationReady);
-    bench.open([&] {
-        QCOMPARE(edit(bench, "EditA")->text(), QStringLiteral("2"));
-        QCOMPARE(bench.probe.addedTermCount(), 1);
-        QCOMPARE(bench.probe.box(3, TermPart::Coefficient)->text(), QStringLiteral("3"));
+    QVERIFY(!fixture.equation.EquationReady);
+    fixture.open([&] {
+        QCOMPARE(edit(fixture, "EditA")->text(), QStringLiteral("2"));
+        QCOMPARE(fixture.probe.addedTermCount(), 1);
+        QCOMPARE(fixture.probe.box(3, TermPart::Coefficient)->text(), QStringLiteral("3"));
     });
-    QCOMPARE(bench.form.width(), RestWidth + 190);
+    QCOMPARE(fixture.form.width(), RestWidth + 190);
 }
 
 KURVINEL_TEST_MAIN(TestTFormTrig)

@@ -60,15 +60,15 @@ void TestTFormTrigCommit::commitWritesTheRecord() {
     QFETCH(int, function);
     QFETCH(double, power);
     QFETCH(QList<QPointF>, items);
-    TrigBench bench;
-    bench.open([&] {
-        prepare(bench, setup);
-        button(bench, "ButtonOK")->click();
-        QVERIFY(!bench.form.isVisible());
+    TrigFixture fixture;
+    fixture.open([&] {
+        prepare(fixture, setup);
+        button(fixture, "ButtonOK")->click();
+        QVERIFY(!fixture.form.isVisible());
     });
-    QCOMPARE(bench.form.result(), int(QDialog::Accepted));
-    QVERIFY(bench.messagesShown().isEmpty());
-    const TrigEquation& equation = bench.equation;
+    QCOMPARE(fixture.form.result(), int(QDialog::Accepted));
+    QVERIFY(fixture.messagesShown().isEmpty());
+    const TrigEquation& equation = fixture.equation;
     QVERIFY(equation.EquationReady);
     QCOMPARE(equation.ExtraTermCount, 0);
     QCOMPARE(equation.TermCoefficient.at(term), coefficient);
@@ -90,50 +90,50 @@ void TestTFormTrigCommit::badSignsBlockTheCommit_data() {
 void TestTFormTrigCommit::badSignsBlockTheCommit() {
     QFETCH(bool, committedBefore);
     QFETCH(bool, twoBad);
-    TrigBench bench;
-    bench.open([&] {
-        bench.probe.named<QCheckBox>(QStringLiteral("Ochist"))->setChecked(false);
-        Gesture::type(edit(bench, "EditA"), "7");
-        Gesture::type(edit(bench, "Edit1"), "2");
+    TrigFixture fixture;
+    fixture.open([&] {
+        fixture.probe.named<QCheckBox>(QStringLiteral("Ochist"))->setChecked(false);
+        Gesture::type(edit(fixture, "EditA"), "7");
+        Gesture::type(edit(fixture, "Edit1"), "2");
         if (committedBefore) {
-            button(bench, "ButtonOK")->click();
+            button(fixture, "ButtonOK")->click();
         }
     });
-    const QList<double> before = snapshot(bench.equation);
-    const TrigSum typedBefore = bench.equation.Typed;
+    const QList<double> before = snapshot(fixture.equation);
+    const TrigSum typedBefore = fixture.equation.Typed;
     QStringList messages{MessageBox};
     if (twoBad) {
         messages << MessageBox;
     }
-    bench.script.clearShown();
-    bench.open(
+    fixture.script.clearShown();
+    fixture.open(
         [&] {
-            Gesture::trigger(bench.form, "N5");
-            Gesture::altClick(label(bench, "Label9"));
-            Gesture::altClick(label(bench, "Label3"));
-            Gesture::altClick(bench.probe.label(3, TermPart::Function));
-            Gesture::click(bench.probe.mark(2));
-            Gesture::type(bench.probe.sign(2), "a");
-            Gesture::doubleClick(bench.probe.mark(2));
-            QVERIFY(bench.probe.sign(2)->isHidden());
+            Gesture::trigger(fixture.form, "N5");
+            Gesture::altClick(label(fixture, "Label9"));
+            Gesture::altClick(label(fixture, "Label3"));
+            Gesture::altClick(fixture.probe.label(3, TermPart::Function));
+            Gesture::click(fixture.probe.mark(2));
+            Gesture::type(fixture.probe.sign(2), "a");
+            Gesture::doubleClick(fixture.probe.mark(2));
+            QVERIFY(fixture.probe.sign(2)->isHidden());
             if (twoBad) {
-                Gesture::click(bench.probe.mark(3));
-                Gesture::type(bench.probe.sign(3), "+-");
+                Gesture::click(fixture.probe.mark(3));
+                Gesture::type(fixture.probe.sign(3), "+-");
             }
-            Gesture::type(edit(bench, "EditB"), "5");
-            button(bench, "ButtonKoef")->click();
-            button(bench, "ButtonOK")->click();
-            QVERIFY(bench.form.isVisible());
-            QVERIFY(panelOpen(bench));
-            QCOMPARE(edit(bench, "EditB")->text(), QStringLiteral("5"));
+            Gesture::type(edit(fixture, "EditB"), "5");
+            button(fixture, "ButtonKoef")->click();
+            button(fixture, "ButtonOK")->click();
+            QVERIFY(fixture.form.isVisible());
+            QVERIFY(panelOpen(fixture));
+            QCOMPARE(edit(fixture, "EditB")->text(), QStringLiteral("5"));
         },
         messages);
-    QVERIFY(bench.script.unexpected().isEmpty());
-    QCOMPARE(bench.messagesShown(), messages);
-    QCOMPARE(bench.script.shown().back().text, BadSign);
-    QCOMPARE(snapshot(bench.equation), before);
-    QVERIFY(bench.equation.Typed == typedBefore);
-    QCOMPARE(bench.equation.EquationReady, committedBefore);
+    QVERIFY(fixture.script.unexpected().isEmpty());
+    QCOMPARE(fixture.messagesShown(), messages);
+    QCOMPARE(fixture.script.shown().back().text, BadSign);
+    QCOMPARE(snapshot(fixture.equation), before);
+    QVERIFY(fixture.equation.Typed == typedBefore);
+    QCOMPARE(fixture.equation.EquationReady, committedBefore);
 }
 
 void TestTFormTrigCommit::textThatIsNoNumberChangesNothing_data() {
@@ -147,41 +147,41 @@ void TestTFormTrigCommit::textThatIsNoNumberChangesNothing_data() {
 void TestTFormTrigCommit::textThatIsNoNumberChangesNothing() {
     QFETCH(bool, committedBefore);
     QFETCH(QString, box);
-    TrigBench bench;
-    bench.open([&] {
-        bench.probe.named<QCheckBox>(QStringLiteral("Ochist"))->setChecked(false);
-        Gesture::type(edit(bench, "EditA"), "7");
-        Gesture::type(edit(bench, "Edit1"), "2");
-        Gesture::type(edit(bench, "EditC"), "1");
+    TrigFixture fixture;
+    fixture.open([&] {
+        fixture.probe.named<QCheckBox>(QStringLiteral("Ochist"))->setChecked(false);
+        Gesture::type(edit(fixture, "EditA"), "7");
+        Gesture::type(edit(fixture, "Edit1"), "2");
+        Gesture::type(edit(fixture, "EditC"), "1");
         if (committedBefore) {
-            button(bench, "ButtonOK")->click();
+            button(fixture, "ButtonOK")->click();
         }
     });
-    const QList<double> before = snapshot(bench.equation);
-    const TrigSum typedBefore = bench.equation.Typed;
-    const double freeTerm = bench.equation.freeTerm();
-    bench.script.clearShown();
-    bench.open(
+    const QList<double> before = snapshot(fixture.equation);
+    const TrigSum typedBefore = fixture.equation.Typed;
+    const double freeTerm = fixture.equation.freeTerm();
+    fixture.script.clearShown();
+    fixture.open(
         [&] {
-            Gesture::trigger(bench.form, "N5");
-            Gesture::type(bench.probe.box(3, TermPart::Coefficient), "3");
-            Gesture::type(edit(bench, "EditB"), "4");
-            Gesture::ctrlClick(label(bench, "Label7"));
-            Gesture::type(bench.probe.subTerms(2).front().coefficient, "1");
-            Gesture::type(bench.probe.named<QLineEdit>(box), "1.5");
-            Gesture::altClick(label(bench, "Label9"));
-            button(bench, "ButtonKoef")->click();
-            button(bench, "ButtonOK")->click();
-            QVERIFY(bench.form.isVisible());
-            QCOMPARE(bench.probe.named<QLineEdit>(box)->text(), QStringLiteral("1.5"));
-            QVERIFY(!panelOpen(bench));
+            Gesture::trigger(fixture.form, "N5");
+            Gesture::type(fixture.probe.box(3, TermPart::Coefficient), "3");
+            Gesture::type(edit(fixture, "EditB"), "4");
+            Gesture::ctrlClick(label(fixture, "Label7"));
+            Gesture::type(fixture.probe.subTerms(2).front().coefficient, "1");
+            Gesture::type(fixture.probe.named<QLineEdit>(box), "1.5");
+            Gesture::altClick(label(fixture, "Label9"));
+            button(fixture, "ButtonKoef")->click();
+            button(fixture, "ButtonOK")->click();
+            QVERIFY(fixture.form.isVisible());
+            QCOMPARE(fixture.probe.named<QLineEdit>(box)->text(), QStringLiteral("1.5"));
+            QVERIFY(!panelOpen(fixture));
         },
         {MessageBox});
-    QVERIFY(bench.script.unexpected().isEmpty());
-    QCOMPARE(bench.messagesShown(), QStringList{MessageBox});
-    QCOMPARE(snapshot(bench.equation), before);
-    QVERIFY(bench.equation.Typed == typedBefore);
-    QCOMPARE(bench.equation.freeTerm(), freeTerm);
+    QVERIFY(fixture.script.unexpected().isEmpty());
+    QCOMPARE(fixture.messagesShown(), QStringList{MessageBox});
+    QCOMPARE(snapshot(fixture.equation), before);
+    QVERIFY(fixture.equation.Typed == typedBefore);
+    QCOMPARE(fixture.equation.freeTerm(), freeTerm);
 }
 
 void TestTFormTrigCommit::onlyCommittedTermsReachTheSolver_data() {
@@ -195,35 +195,35 @@ void TestTFormTrigCommit::onlyCommittedTermsReachTheSolver_data() {
 void TestTFormTrigCommit::onlyCommittedTermsReachTheSolver() {
     QFETCH(QString, change);
     QFETCH(int, dialogTerms);
-    TrigBench bench;
-    bench.open([&] {
-        bench.probe.named<QCheckBox>(QStringLiteral("Ochist"))->setChecked(false);
-        Gesture::trigger(bench.form, "N5");
-        Gesture::type(bench.probe.box(3, TermPart::Coefficient), "3");
-        Gesture::type(edit(bench, "EditC"), "8");
-        button(bench, "ButtonOK")->click();
+    TrigFixture fixture;
+    fixture.open([&] {
+        fixture.probe.named<QCheckBox>(QStringLiteral("Ochist"))->setChecked(false);
+        Gesture::trigger(fixture.form, "N5");
+        Gesture::type(fixture.probe.box(3, TermPart::Coefficient), "3");
+        Gesture::type(edit(fixture, "EditC"), "8");
+        button(fixture, "ButtonOK")->click();
     });
-    QCOMPARE(bench.equation.ExtraTermCount, 1);
-    const QList<double> committed = snapshot(bench.equation);
-    bench.open([&] {
+    QCOMPARE(fixture.equation.ExtraTermCount, 1);
+    const QList<double> committed = snapshot(fixture.equation);
+    fixture.open([&] {
         if (change == "add") {
-            Gesture::addTerms(bench.form, "1");
-            button(bench, "ButtonClose")->click();
+            Gesture::addTerms(fixture.form, "1");
+            button(fixture, "ButtonClose")->click();
         } else if (change == "remove") {
-            Gesture::ctrlClick(bench.probe.label(3, TermPart::Function));
-            Gesture::closeWindow(bench.form);
+            Gesture::ctrlClick(fixture.probe.label(3, TermPart::Function));
+            Gesture::closeWindow(fixture.form);
         } else {
-            Gesture::trigger(bench.form, "N6");
-            button(bench, "ButtonClose")->click();
+            Gesture::trigger(fixture.form, "N6");
+            button(fixture, "ButtonClose")->click();
         }
     });
-    QCOMPARE(bench.probe.addedTermCount(), dialogTerms);
-    QCOMPARE(snapshot(bench.equation), committed);
-    QCOMPARE(bench.equation.freeTerm(), 8.0);
+    QCOMPARE(fixture.probe.addedTermCount(), dialogTerms);
+    QCOMPARE(snapshot(fixture.equation), committed);
+    QCOMPARE(fixture.equation.freeTerm(), 8.0);
 
-    bench.open([&] { button(bench, "ButtonOK")->click(); });
-    QCOMPARE(bench.equation.ExtraTermCount, dialogTerms);
-    QCOMPARE(bench.equation.freeTerm(), 8.0);
+    fixture.open([&] { button(fixture, "ButtonOK")->click(); });
+    QCOMPARE(fixture.equation.ExtraTermCount, dialogTerms);
+    QCOMPARE(fixture.equation.freeTerm(), 8.0);
 }
 
 void TestTFormTrigCommit::closingButtonsClearWhenAsked_data() {
@@ -238,108 +238,108 @@ void TestTFormTrigCommit::closingButtonsClearWhenAsked_data() {
 void TestTFormTrigCommit::closingButtonsClearWhenAsked() {
     QFETCH(QString, closing);
     QFETCH(bool, clear);
-    TrigBench bench;
+    TrigFixture fixture;
     QList<QLineEdit*> boxes;
-    bench.open([&] {
-        bench.probe.named<QCheckBox>(QStringLiteral("Ochist"))->setChecked(clear);
-        Gesture::trigger(bench.form, "N5");
-        Gesture::ctrlClick(label(bench, "Label2"));
-        Gesture::altClick(bench.probe.label(3, TermPart::Function));
-        Gesture::click(bench.probe.mark(3));
-        boxes = {edit(bench, "EditA"),
-                 edit(bench, "Edit1"),
-                 bench.probe.box(3, TermPart::Coefficient),
-                 bench.probe.box(3, TermPart::XExponent),
-                 bench.probe.subTerms(1).front().coefficient,
-                 bench.probe.sign(3),
-                 edit(bench, "EditC")};
+    fixture.open([&] {
+        fixture.probe.named<QCheckBox>(QStringLiteral("Ochist"))->setChecked(clear);
+        Gesture::trigger(fixture.form, "N5");
+        Gesture::ctrlClick(label(fixture, "Label2"));
+        Gesture::altClick(fixture.probe.label(3, TermPart::Function));
+        Gesture::click(fixture.probe.mark(3));
+        boxes = {edit(fixture, "EditA"),
+                 edit(fixture, "Edit1"),
+                 fixture.probe.box(3, TermPart::Coefficient),
+                 fixture.probe.box(3, TermPart::XExponent),
+                 fixture.probe.subTerms(1).front().coefficient,
+                 fixture.probe.sign(3),
+                 edit(fixture, "EditC")};
         for (QLineEdit* box : boxes) {
-            Gesture::type(box, box == bench.probe.sign(3) ? "-" : "2");
+            Gesture::type(box, box == fixture.probe.sign(3) ? "-" : "2");
         }
-        button(bench, "ButtonKoef")->click();
-        bench.probe.named<QPushButton>(closing)->click();
-        QVERIFY(!bench.form.isVisible());
-        QVERIFY(!panelOpen(bench));
+        button(fixture, "ButtonKoef")->click();
+        fixture.probe.named<QPushButton>(closing)->click();
+        QVERIFY(!fixture.form.isVisible());
+        QVERIFY(!panelOpen(fixture));
     });
     const bool ok = closing == "ButtonOK";
-    QCOMPARE(bench.equation.EquationReady, ok);
-    QCOMPARE(bench.equation.TermCoefficient.at(3), ok ? 2.0 : 0.0);
-    QCOMPARE(bench.equation.ModulusSign.at(3), ok ? 10 : 0);
-    bench.open([&] {
+    QCOMPARE(fixture.equation.EquationReady, ok);
+    QCOMPARE(fixture.equation.TermCoefficient.at(3), ok ? 2.0 : 0.0);
+    QCOMPARE(fixture.equation.ModulusSign.at(3), ok ? 10 : 0);
+    fixture.open([&] {
         for (QLineEdit* box : boxes) {
             QCOMPARE(box->text().isEmpty(), clear);
         }
-        QVERIFY(button(bench, "ButtonKoef")->isVisible());
-        QCOMPARE(bench.probe.addedTermCount(), 1);
-        QCOMPARE(bench.probe.subTerms(1).size(), std::size_t{1});
-        QVERIFY(bench.probe.mark(3));
+        QVERIFY(button(fixture, "ButtonKoef")->isVisible());
+        QCOMPARE(fixture.probe.addedTermCount(), 1);
+        QCOMPARE(fixture.probe.subTerms(1).size(), std::size_t{1});
+        QVERIFY(fixture.probe.mark(3));
     });
 }
 
 void TestTFormTrigCommit::clearAllEmptiesEveryBoxAndKeepsTheShape() {
-    TrigBench bench;
-    bench.open([&] {
-        Gesture::trigger(bench.form, "N5");
-        chooseKind(bench, 2, ArgumentKind::FreeCoefficient);
-        Gesture::ctrlClick(label(bench, "Label7"));
-        Gesture::ctrlClick(label(bench, "Label7"));
-        Gesture::ctrlClick(bench.probe.label(3, TermPart::XLabel));
-        Gesture::altClick(label(bench, "Label3"));
-        Gesture::altClick(bench.probe.label(3, TermPart::Function));
-        Gesture::click(bench.probe.mark(2));
-        Gesture::doubleClick(bench.probe.mark(3));
-        bench.probe.functionItem(2, 1)->trigger();
-        const QList<QLineEdit*> boxes = bench.form.findChildren<QLineEdit*>();
+    TrigFixture fixture;
+    fixture.open([&] {
+        Gesture::trigger(fixture.form, "N5");
+        chooseKind(fixture, 2, ArgumentKind::FreeCoefficient);
+        Gesture::ctrlClick(label(fixture, "Label7"));
+        Gesture::ctrlClick(label(fixture, "Label7"));
+        Gesture::ctrlClick(fixture.probe.label(3, TermPart::XLabel));
+        Gesture::altClick(label(fixture, "Label3"));
+        Gesture::altClick(fixture.probe.label(3, TermPart::Function));
+        Gesture::click(fixture.probe.mark(2));
+        Gesture::doubleClick(fixture.probe.mark(3));
+        fixture.probe.functionItem(2, 1)->trigger();
+        const QList<QLineEdit*> boxes = fixture.form.findChildren<QLineEdit*>();
         for (QLineEdit* box : boxes) {
             box->setText(QStringLiteral("1"));
         }
-        Gesture::trigger(bench.form, "N7");
+        Gesture::trigger(fixture.form, "N7");
         for (const QLineEdit* box : boxes) {
             if (box->objectName() != QStringLiteral("EditK")) {
                 QVERIFY2(box->text().isEmpty(), qPrintable(box->objectName()));
             }
         }
-        QVERIFY(bench.form.isVisible());
-        QCOMPARE(bench.probe.addedTermCount(), 1);
-        QCOMPARE(bench.probe.subTerms(2).size(), std::size_t{2});
-        QCOMPARE(bench.probe.subTerms(2).front().kind, SubTermKind::FreeCoefficient);
-        QCOMPARE(bench.probe.subTerms(3).size(), std::size_t{1});
-        QCOMPARE(Controls::textColour(*bench.probe.mark(3)), Maroon);
-        QVERIFY(bench.probe.sign(2)->isVisible());
-        QCOMPARE(label(bench, "Label3")->caption(), QStringLiteral("tg"));
-        QCOMPARE(bench.form.width(), RestWidth + 190 + 225);
+        QVERIFY(fixture.form.isVisible());
+        QCOMPARE(fixture.probe.addedTermCount(), 1);
+        QCOMPARE(fixture.probe.subTerms(2).size(), std::size_t{2});
+        QCOMPARE(fixture.probe.subTerms(2).front().kind, SubTermKind::FreeCoefficient);
+        QCOMPARE(fixture.probe.subTerms(3).size(), std::size_t{1});
+        QCOMPARE(Controls::textColour(*fixture.probe.mark(3)), Maroon);
+        QVERIFY(fixture.probe.sign(2)->isVisible());
+        QCOMPARE(label(fixture, "Label3")->caption(), QStringLiteral("tg"));
+        QCOMPARE(fixture.form.width(), RestWidth + 190 + 225);
     });
 }
 
 void TestTFormTrigCommit::removeCoefficientsDropsAddedTermsAndMarks() {
-    TrigBench bench;
-    bench.open([&] {
-        Gesture::addTerms(bench.form, "2");
-        Gesture::ctrlClick(label(bench, "Label2"));
-        Gesture::ctrlClick(bench.probe.label(3, TermPart::XLabel));
-        Gesture::altClick(label(bench, "Label9"));
-        Gesture::altClick(bench.probe.label(3, TermPart::Function));
-        Gesture::trigger(bench.form, "N6");
-        QCOMPARE(bench.probe.addedTermCount(), 0);
-        QVERIFY(!bench.probe.mark(1));
-        QVERIFY(!bench.probe.mark(3));
-        QVERIFY(!bench.probe.sign(1));
-        QCOMPARE(bench.probe.subTerms(1).size(), std::size_t{1});
-        QCOMPARE(bench.form.width(), RestWidth + 75);
-        QCOMPARE(bench.form.geometry().x(), RestLeft - 37);
-        QCOMPARE(button(bench, "ButtonOK")->x(), 112 + 37);
-        QCOMPARE(edit(bench, "EditC")->x(), 475);
-        QCOMPARE(label(bench, "Label15")->x(), 519);
-        Gesture::altClick(label(bench, "Label9"));
-        QVERIFY(bench.probe.mark(1));
-        QCOMPARE(bench.probe.mark(1)->x(), 54);
+    TrigFixture fixture;
+    fixture.open([&] {
+        Gesture::addTerms(fixture.form, "2");
+        Gesture::ctrlClick(label(fixture, "Label2"));
+        Gesture::ctrlClick(fixture.probe.label(3, TermPart::XLabel));
+        Gesture::altClick(label(fixture, "Label9"));
+        Gesture::altClick(fixture.probe.label(3, TermPart::Function));
+        Gesture::trigger(fixture.form, "N6");
+        QCOMPARE(fixture.probe.addedTermCount(), 0);
+        QVERIFY(!fixture.probe.mark(1));
+        QVERIFY(!fixture.probe.mark(3));
+        QVERIFY(!fixture.probe.sign(1));
+        QCOMPARE(fixture.probe.subTerms(1).size(), std::size_t{1});
+        QCOMPARE(fixture.form.width(), RestWidth + 75);
+        QCOMPARE(fixture.form.geometry().x(), RestLeft - 37);
+        QCOMPARE(button(fixture, "ButtonOK")->x(), 112 + 37);
+        QCOMPARE(edit(fixture, "EditC")->x(), 475);
+        QCOMPARE(label(fixture, "Label15")->x(), 519);
+        Gesture::altClick(label(fixture, "Label9"));
+        QVERIFY(fixture.probe.mark(1));
+        QCOMPARE(fixture.probe.mark(1)->x(), 54);
         // A term added again starts afresh.
-        Gesture::trigger(bench.form, "N5");
-        QVERIFY(bench.probe.subTerms(3).empty());
-        QVERIFY(!bench.probe.mark(3));
-        QCOMPARE(bench.probe.part(3, TermPart::Coefficient)->x(), 475);
+        Gesture::trigger(fixture.form, "N5");
+        QVERIFY(fixture.probe.subTerms(3).empty());
+        QVERIFY(!fixture.probe.mark(3));
+        QCOMPARE(fixture.probe.part(3, TermPart::Coefficient)->x(), 475);
     });
-    QVERIFY(bench.messagesShown().isEmpty());
+    QVERIFY(fixture.messagesShown().isEmpty());
 }
 
 KURVINEL_TEST_MAIN(TestTFormTrigCommit)

@@ -1,6 +1,6 @@
 #include "tests/support/gestures.h"
 #include "tests/support/testmain.h"
-#include "tests/trig/input/trigbench.h"
+#include "tests/trig/input/trigfixture.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -95,23 +95,23 @@ void TestTFormTrigKeyboard::tabRunsAlongTheLine() {
     QFETCH(QStringList, steps);
     QFETCH(QStringList, line);
     QFETCH(QStringList, after);
-    TrigBench bench;
-    bench.open([&] {
-        Gesture::perform(bench.form, steps);
+    TrigFixture fixture;
+    fixture.open([&] {
+        Gesture::perform(fixture.form, steps);
         const QStringList round = line + after + QStringList{line.front()};
-        QCOMPARE(Gesture::visited(bench.form, round), round);
+        QCOMPARE(Gesture::visited(fixture.form, round), round);
     });
-    QCOMPARE(bench.messagesShown(), QStringList{});
+    QCOMPARE(fixture.messagesShown(), QStringList{});
 }
 
 void TestTFormTrigKeyboard::shiftTabRunsBack() {
-    TrigBench bench;
-    bench.open([&] {
-        Gesture::perform(bench.form, {"@N5", "^Label7"});
+    TrigFixture fixture;
+    fixture.open([&] {
+        Gesture::perform(fixture.form, {"@N5", "^Label7"});
         const QStringList back = {"EditC",          "EditXPower3", "EditArgument3",
                                   "EditPower3",     "EditKoef3",   "EditSubTermPower2_1",
                                   "EditSubTerm2_1", "Edit200"};
-        QCOMPARE(Gesture::visited(bench.form, back, true), back);
+        QCOMPARE(Gesture::visited(fixture.form, back, true), back);
     });
 }
 
@@ -129,38 +129,38 @@ void TestTFormTrigKeyboard::enterCommits_data() {
 void TestTFormTrigKeyboard::enterCommits() {
     QFETCH(QStringList, steps);
     QFETCH(QString, focus);
-    TrigBench bench;
-    bench.open([&] {
-        Gesture::perform(bench.form, steps + TwoSinThreeXPlusOne);
-        bench.probe.named(focus)->setFocus(Qt::OtherFocusReason);
-        QTest::keyClick(bench.form.focusWidget(), Qt::Key_Return);
-        QVERIFY(!bench.form.isVisible());
-        QCOMPARE(bench.form.result(), int(QDialog::Accepted));
+    TrigFixture fixture;
+    fixture.open([&] {
+        Gesture::perform(fixture.form, steps + TwoSinThreeXPlusOne);
+        fixture.probe.named(focus)->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(fixture.form.focusWidget(), Qt::Key_Return);
+        QVERIFY(!fixture.form.isVisible());
+        QCOMPARE(fixture.form.result(), int(QDialog::Accepted));
     });
-    QVERIFY(bench.equation.EquationReady);
-    QCOMPARE(bench.equation.TermCoefficient.at(1), 2.0);
-    QCOMPARE(bench.equation.FunctionKind.at(1), TrigEquation::Sin);
-    QCOMPARE(bench.equation.ArgumentCount.at(1), 1);
-    QCOMPARE(bench.equation.ArgumentCoefficient.at(1, 1), 3.0);
-    QCOMPARE(bench.equation.freeTerm(), 1.0);
-    QVERIFY(bench.probe.named<QLineEdit>(QStringLiteral("EditA"))->text().isEmpty());
+    QVERIFY(fixture.equation.EquationReady);
+    QCOMPARE(fixture.equation.TermCoefficient.at(1), 2.0);
+    QCOMPARE(fixture.equation.FunctionKind.at(1), TrigEquation::Sin);
+    QCOMPARE(fixture.equation.ArgumentCount.at(1), 1);
+    QCOMPARE(fixture.equation.ArgumentCoefficient.at(1, 1), 3.0);
+    QCOMPARE(fixture.equation.freeTerm(), 1.0);
+    QVERIFY(fixture.probe.named<QLineEdit>(QStringLiteral("EditA"))->text().isEmpty());
 }
 
 // Typing a count and pressing Enter adds the terms; the dialog stays open.
 void TestTFormTrigKeyboard::enterInTheCountBoxAddsTerms() {
-    TrigBench bench;
-    bench.open([&] {
-        Gesture::perform(bench.form, TwoSinThreeXPlusOne);
-        Gesture::perform(bench.form, {"ButtonKoef", "EditK=2"});
-        QTest::keyClick(bench.probe.named(QStringLiteral("EditK")), Qt::Key_Return);
-        QVERIFY(bench.form.isVisible());
-        QCOMPARE(bench.probe.addedTermCount(), 2);
-        QVERIFY(!bench.probe.named(QStringLiteral("EditK"))->isVisible());
-        QCOMPARE(bench.probe.named<QLineEdit>(QStringLiteral("EditA"))->text(),
+    TrigFixture fixture;
+    fixture.open([&] {
+        Gesture::perform(fixture.form, TwoSinThreeXPlusOne);
+        Gesture::perform(fixture.form, {"ButtonKoef", "EditK=2"});
+        QTest::keyClick(fixture.probe.named(QStringLiteral("EditK")), Qt::Key_Return);
+        QVERIFY(fixture.form.isVisible());
+        QCOMPARE(fixture.probe.addedTermCount(), 2);
+        QVERIFY(!fixture.probe.named(QStringLiteral("EditK"))->isVisible());
+        QCOMPARE(fixture.probe.named<QLineEdit>(QStringLiteral("EditA"))->text(),
                  QStringLiteral("2"));
-        bench.form.close();
+        fixture.form.close();
     });
-    QVERIFY(!bench.equation.EquationReady);
+    QVERIFY(!fixture.equation.EquationReady);
 }
 
 void TestTFormTrigKeyboard::escapeIsTheWindowButton_data() {
@@ -173,30 +173,30 @@ void TestTFormTrigKeyboard::escapeIsTheWindowButton_data() {
 // ticked, nothing is cleared; an open count panel stays open.
 void TestTFormTrigKeyboard::escapeIsTheWindowButton() {
     QFETCH(bool, escape);
-    TrigBench bench;
-    bench.equation.TermCoefficient.at(1) = 7.0;
-    bench.open([&] {
-        Gesture::perform(bench.form, TwoSinThreeXPlusOne);
-        Gesture::perform(bench.form,
+    TrigFixture fixture;
+    fixture.equation.TermCoefficient.at(1) = 7.0;
+    fixture.open([&] {
+        Gesture::perform(fixture.form, TwoSinThreeXPlusOne);
+        Gesture::perform(fixture.form,
                          {"~Label9", "LabelMark1", "EditSign1=-", "ButtonKoef", "EditK=4"});
         if (escape) {
-            QTest::keyClick(bench.probe.named(QStringLiteral("EditSign1")), Qt::Key_Escape);
+            QTest::keyClick(fixture.probe.named(QStringLiteral("EditSign1")), Qt::Key_Escape);
         } else {
-            bench.form.close();
+            fixture.form.close();
         }
-        QVERIFY(!bench.form.isVisible());
-        QCOMPARE(bench.form.result(), int(QDialog::Rejected));
+        QVERIFY(!fixture.form.isVisible());
+        QCOMPARE(fixture.form.result(), int(QDialog::Rejected));
     });
-    QVERIFY(!bench.equation.EquationReady);
-    QCOMPARE(bench.equation.TermCoefficient.at(1), 7.0);
-    QCOMPARE(bench.equation.ModulusSign.at(1), TrigEquation::NoModulus);
+    QVERIFY(!fixture.equation.EquationReady);
+    QCOMPARE(fixture.equation.TermCoefficient.at(1), 7.0);
+    QCOMPARE(fixture.equation.ModulusSign.at(1), TrigEquation::NoModulus);
     for (const auto& [box, text] :
          {std::pair{"EditA", "2"}, std::pair{"Edit1", "3"}, std::pair{"EditC", "1"},
           std::pair{"EditSign1", "-"}, std::pair{"EditK", "4"}}) {
-        QCOMPARE(bench.probe.named<QLineEdit>(QString::fromLatin1(box))->text(),
+        QCOMPARE(fixture.probe.named<QLineEdit>(QString::fromLatin1(box))->text(),
                  QString::fromLatin1(text));
     }
-    QVERIFY(!bench.probe.named(QStringLiteral("EditK"))->isHidden());
+    QVERIFY(!fixture.probe.named(QStringLiteral("EditK"))->isHidden());
 }
 
 void TestTFormTrigKeyboard::boxesSayWhatTheyAre_data() {
@@ -241,10 +241,10 @@ void TestTFormTrigKeyboard::boxesSayWhatTheyAre() {
     QFETCH(QStringList, steps);
     QFETCH(QString, box);
     QFETCH(QString, name);
-    TrigBench bench;
-    bench.open([&] { Gesture::perform(bench.form, steps); });
+    TrigFixture fixture;
+    fixture.open([&] { Gesture::perform(fixture.form, steps); });
     QAccessibleInterface* spoken =
-        QAccessible::queryAccessibleInterface(bench.probe.named<QLineEdit>(box));
+        QAccessible::queryAccessibleInterface(fixture.probe.named<QLineEdit>(box));
     QCOMPARE(spoken->text(QAccessible::Name), name);
 }
 

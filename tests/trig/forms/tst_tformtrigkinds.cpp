@@ -60,19 +60,19 @@ void TestTFormTrigKinds::choosingAFunctionSwapsItWithTheLabel() {
     QFETCH(QList<int>, chosen);
     QFETCH(QString, shown);
     QFETCH(QStringList, menu);
-    TrigBench bench;
-    bench.open([&] {
-        Gesture::addTerms(bench.form, "2");
+    TrigFixture fixture;
+    fixture.open([&] {
+        Gesture::addTerms(fixture.form, "2");
         for (int position : chosen) {
-            bench.probe.functionItem(term, position)->trigger();
+            fixture.probe.functionItem(term, position)->trigger();
         }
     });
-    GestureLabel* function = bench.probe.label(term, TermPart::Function);
+    GestureLabel* function = fixture.probe.label(term, TermPart::Function);
     QCOMPARE(function->caption(), shown);
     QCOMPARE(function->width(), 29);
     QStringList items;
     for (int position = 0; position < 3; ++position) {
-        items << bench.probe.functionItem(term, position)->text();
+        items << fixture.probe.functionItem(term, position)->text();
     }
     QCOMPARE(items, menu);
 }
@@ -99,38 +99,38 @@ void TestTFormTrigKinds::acceleratorMarkIsNoPartOfTheName() {
     QFETCH(QString, caption);
     QFETCH(QString, name);
     QFETCH(int, code);
-    TrigBench bench;
-    bench.open([&] {
-        Gesture::trigger(bench.form, "N5");
-        QAction* item = bench.probe.functionItem(term, position);
+    TrigFixture fixture;
+    fixture.open([&] {
+        Gesture::trigger(fixture.form, "N5");
+        QAction* item = fixture.probe.functionItem(term, position);
         item->setText(caption);
         item->trigger();
-        QCOMPARE(bench.probe.label(term, TermPart::Function)->caption(), name);
-        Gesture::type(bench.probe.box(term, TermPart::Coefficient), "1");
-        button(bench, "ButtonOK")->click();
+        QCOMPARE(fixture.probe.label(term, TermPart::Function)->caption(), name);
+        Gesture::type(fixture.probe.box(term, TermPart::Coefficient), "1");
+        button(fixture, "ButtonOK")->click();
     });
-    QVERIFY(bench.equation.EquationReady);
-    QCOMPARE(bench.equation.FunctionKind.at(term), code);
+    QVERIFY(fixture.equation.EquationReady);
+    QCOMPARE(fixture.equation.FunctionKind.at(term), code);
 }
 
 void TestTFormTrigKinds::freeCoefficientThenAnXSubTermAfterIt() {
-    TrigBench bench;
-    bench.open([&] {
-        chooseKind(bench, 1, ArgumentKind::FreeCoefficient);
-        Gesture::ctrlClick(label(bench, "Label2"));
-        auto subTerms = bench.probe.subTerms(1);
+    TrigFixture fixture;
+    fixture.open([&] {
+        chooseKind(fixture, 1, ArgumentKind::FreeCoefficient);
+        Gesture::ctrlClick(label(fixture, "Label2"));
+        auto subTerms = fixture.probe.subTerms(1);
         QCOMPARE(subTerms.size(), std::size_t{1});
         QCOMPARE(subTerms.front().kind, SubTermKind::FreeCoefficient);
         QCOMPARE(subTerms.front().coefficient->geometry(), QRect(195, 72, 64, 21));
         QVERIFY(subTerms.front().coefficient->isVisible());
-        QVERIFY(bench.probe.kindItem(1, ArgumentKind::X)->isChecked());
-        QVERIFY(!bench.probe.kindItem(1, ArgumentKind::FreeCoefficient)->isEnabled());
+        QVERIFY(fixture.probe.kindItem(1, ArgumentKind::X)->isChecked());
+        QVERIFY(!fixture.probe.kindItem(1, ArgumentKind::FreeCoefficient)->isEnabled());
         // The disabled item cannot be chosen again.
-        chooseKind(bench, 1, ArgumentKind::FreeCoefficient);
-        QVERIFY(bench.probe.kindItem(1, ArgumentKind::X)->isChecked());
+        chooseKind(fixture, 1, ArgumentKind::FreeCoefficient);
+        QVERIFY(fixture.probe.kindItem(1, ArgumentKind::X)->isChecked());
 
-        Gesture::ctrlClick(label(bench, "Label2"));
-        subTerms = bench.probe.subTerms(1);
+        Gesture::ctrlClick(label(fixture, "Label2"));
+        subTerms = fixture.probe.subTerms(1);
         QCOMPARE(subTerms.size(), std::size_t{2});
         QCOMPARE(subTerms.back().kind, SubTermKind::X);
         QCOMPARE(subTerms.back().coefficient->geometry(), QRect(270, 72, 34, 21));
@@ -139,12 +139,12 @@ void TestTFormTrigKinds::freeCoefficientThenAnXSubTermAfterIt() {
         QCOMPARE(subTerms.back().xLabel->caption(), QStringLiteral("X"));
         QCOMPARE(subTerms.back().xLabel->font().pixelSize(), 19);
         QCOMPARE(Controls::textColour(*subTerms.back().xLabel), Blue);
-        QCOMPARE(label(bench, "Label6")->x(), 194 + 150);
-        QCOMPARE(bench.form.width(), RestWidth + 150);
-        QCOMPARE(bench.form.geometry().x(), RestLeft - 74);
-        QCOMPARE(edit(bench, "EditC")->x(), 550);
+        QCOMPARE(label(fixture, "Label6")->x(), 194 + 150);
+        QCOMPARE(fixture.form.width(), RestWidth + 150);
+        QCOMPARE(fixture.form.geometry().x(), RestLeft - 74);
+        QCOMPARE(edit(fixture, "EditC")->x(), 550);
     });
-    QVERIFY(bench.messagesShown().isEmpty());
+    QVERIFY(fixture.messagesShown().isEmpty());
 }
 
 void TestTFormTrigKinds::removingTheFreeCoefficientEnablesItsItem_data() {
@@ -159,51 +159,51 @@ void TestTFormTrigKinds::removingTheFreeCoefficientEnablesItsItem_data() {
 void TestTFormTrigKinds::removingTheFreeCoefficientEnablesItsItem() {
     QFETCH(Way, way);
     QFETCH(QString, control);
-    TrigBench bench;
-    bench.open([&] {
-        Gesture::ctrlClick(label(bench, "Label7"));
-        chooseKind(bench, 2, ArgumentKind::FreeCoefficient);
-        Gesture::ctrlClick(label(bench, "Label7"));
-        QVERIFY(!bench.probe.kindItem(2, ArgumentKind::FreeCoefficient)->isEnabled());
-        removeLastSubTerm(way, bench.probe.named(control));
-        QCOMPARE(bench.probe.subTerms(2).size(), std::size_t{1});
-        QCOMPARE(bench.probe.subTerms(2).front().kind, SubTermKind::X);
-        QVERIFY(!bench.probe.named(QStringLiteral("EditFree2")));
-        QVERIFY(bench.probe.kindItem(2, ArgumentKind::FreeCoefficient)->isEnabled());
+    TrigFixture fixture;
+    fixture.open([&] {
+        Gesture::ctrlClick(label(fixture, "Label7"));
+        chooseKind(fixture, 2, ArgumentKind::FreeCoefficient);
+        Gesture::ctrlClick(label(fixture, "Label7"));
+        QVERIFY(!fixture.probe.kindItem(2, ArgumentKind::FreeCoefficient)->isEnabled());
+        removeLastSubTerm(way, fixture.probe.named(control));
+        QCOMPARE(fixture.probe.subTerms(2).size(), std::size_t{1});
+        QCOMPARE(fixture.probe.subTerms(2).front().kind, SubTermKind::X);
+        QVERIFY(!fixture.probe.named(QStringLiteral("EditFree2")));
+        QVERIFY(fixture.probe.kindItem(2, ArgumentKind::FreeCoefficient)->isEnabled());
         // The term has no free coefficient any more, so a new one is added.
-        chooseKind(bench, 2, ArgumentKind::FreeCoefficient);
-        Gesture::ctrlClick(bench.probe.subTerms(2).front().xLabel);
-        QCOMPARE(bench.probe.subTerms(2).back().kind, SubTermKind::FreeCoefficient);
-        QCOMPARE(bench.probe.subTerms(2).back().coefficient->x(), 385 + 75);
+        chooseKind(fixture, 2, ArgumentKind::FreeCoefficient);
+        Gesture::ctrlClick(fixture.probe.subTerms(2).front().xLabel);
+        QCOMPARE(fixture.probe.subTerms(2).back().kind, SubTermKind::FreeCoefficient);
+        QCOMPARE(fixture.probe.subTerms(2).back().coefficient->x(), 385 + 75);
     });
-    QCOMPARE(bench.form.width(), RestWidth + 150);
+    QCOMPARE(fixture.form.width(), RestWidth + 150);
 }
 
 void TestTFormTrigKinds::freeBoxAddsAnXSubTermAtTheEndOfItsTerm() {
-    TrigBench bench;
-    bench.open([&] {
-        Gesture::addTerms(bench.form, "2");
-        chooseKind(bench, 4, ArgumentKind::FreeCoefficient);
-        Gesture::ctrlClick(bench.probe.label(4, TermPart::XLabel));
-        QWidget* freeBox = bench.probe.subTerms(4).front().coefficient;
+    TrigFixture fixture;
+    fixture.open([&] {
+        Gesture::addTerms(fixture.form, "2");
+        chooseKind(fixture, 4, ArgumentKind::FreeCoefficient);
+        Gesture::ctrlClick(fixture.probe.label(4, TermPart::XLabel));
+        QWidget* freeBox = fixture.probe.subTerms(4).front().coefficient;
         // Shift, Alt or the right button do nothing there.
         QTest::mouseClick(freeBox, Qt::LeftButton, Qt::ControlModifier | Qt::ShiftModifier);
         QTest::mouseClick(freeBox, Qt::LeftButton, Qt::AltModifier);
         Gesture::rightClick(freeBox);
-        QCOMPARE(bench.probe.subTerms(4).size(), std::size_t{1});
+        QCOMPARE(fixture.probe.subTerms(4).size(), std::size_t{1});
 
         Gesture::ctrlClick(freeBox);
-        const auto subTerms = bench.probe.subTerms(4);
+        const auto subTerms = fixture.probe.subTerms(4);
         QCOMPARE(subTerms.size(), std::size_t{2});
         QCOMPARE(subTerms.at(0).kind, SubTermKind::FreeCoefficient);
         QCOMPARE(subTerms.at(1).kind, SubTermKind::X);
         QCOMPARE(subTerms.at(1).coefficient->x(), 579 + 192 + 75);
         QVERIFY(subTerms.at(1).coefficient->isVisible());
-        QVERIFY(bench.probe.subTerms(3).empty());
-        QCOMPARE(bench.probe.part(4, TermPart::CloseBracket)->x(), 768 + 150);
-        QCOMPARE(bench.form.width(), RestWidth + 380 + 150);
+        QVERIFY(fixture.probe.subTerms(3).empty());
+        QCOMPARE(fixture.probe.part(4, TermPart::CloseBracket)->x(), 768 + 150);
+        QCOMPARE(fixture.form.width(), RestWidth + 380 + 150);
     });
-    QVERIFY(bench.messagesShown().isEmpty());
+    QVERIFY(fixture.messagesShown().isEmpty());
 }
 
 void TestTFormTrigKinds::inertKindsAddNothing_data() {
@@ -214,21 +214,21 @@ void TestTFormTrigKinds::inertKindsAddNothing_data() {
 
 void TestTFormTrigKinds::inertKindsAddNothing() {
     QFETCH(ArgumentKind, kind);
-    TrigBench bench;
-    bench.open([&] {
-        chooseKind(bench, 2, ArgumentKind::FreeCoefficient);
-        Gesture::ctrlClick(label(bench, "Label7"));
-        chooseKind(bench, 2, kind);
-        QVERIFY(bench.probe.kindItem(2, kind)->isChecked());
-        Gesture::ctrlClick(label(bench, "Label7"));
-        Gesture::ctrlClick(bench.probe.subTerms(2).front().coefficient);
-        QCOMPARE(bench.probe.subTerms(2).size(), std::size_t{1});
-        QCOMPARE(bench.form.width(), RestWidth + 75);
+    TrigFixture fixture;
+    fixture.open([&] {
+        chooseKind(fixture, 2, ArgumentKind::FreeCoefficient);
+        Gesture::ctrlClick(label(fixture, "Label7"));
+        chooseKind(fixture, 2, kind);
+        QVERIFY(fixture.probe.kindItem(2, kind)->isChecked());
+        Gesture::ctrlClick(label(fixture, "Label7"));
+        Gesture::ctrlClick(fixture.probe.subTerms(2).front().coefficient);
+        QCOMPARE(fixture.probe.subTerms(2).size(), std::size_t{1});
+        QCOMPARE(fixture.form.width(), RestWidth + 75);
         // The kind is the term's own: term 1 still adds.
-        Gesture::ctrlClick(label(bench, "Label2"));
-        QCOMPARE(bench.probe.subTerms(1).size(), std::size_t{1});
+        Gesture::ctrlClick(label(fixture, "Label2"));
+        QCOMPARE(fixture.probe.subTerms(1).size(), std::size_t{1});
     });
-    QVERIFY(bench.messagesShown().isEmpty());
+    QVERIFY(fixture.messagesShown().isEmpty());
 }
 
 void TestTFormTrigKinds::subTermRefusedAtTheScreenLimit_data() {
@@ -243,37 +243,37 @@ void TestTFormTrigKinds::subTermRefusedAtTheScreenLimit_data() {
 void TestTFormTrigKinds::subTermRefusedAtTheScreenLimit() {
     QFETCH(QString, gesture);
     QFETCH(QStringList, shown);
-    TrigBench bench;
-    bench.open(
+    TrigFixture fixture;
+    fixture.open(
         [&] {
-            chooseKind(bench, 1, ArgumentKind::FreeCoefficient);
-            Gesture::ctrlClick(label(bench, "Label2"));
-            Gesture::trigger(bench.form, "N5");
-            Gesture::trigger(bench.form, "N5");
-            QWidget* freeBox = bench.probe.subTerms(1).front().coefficient;
+            chooseKind(fixture, 1, ArgumentKind::FreeCoefficient);
+            Gesture::ctrlClick(label(fixture, "Label2"));
+            Gesture::trigger(fixture.form, "N5");
+            Gesture::trigger(fixture.form, "N5");
+            QWidget* freeBox = fixture.probe.subTerms(1).front().coefficient;
             // 490 + 75 + 2·190 leaves room for one sub-term more, not two.
             Gesture::ctrlClick(freeBox);
-            QCOMPARE(bench.probe.subTerms(1).size(), std::size_t{2});
-            const int width = bench.form.width();
+            QCOMPARE(fixture.probe.subTerms(1).size(), std::size_t{2});
+            const int width = fixture.form.width();
             QCOMPARE(width, RestWidth + 2 * 190 + 150);
             if (gesture == "free box") {
                 Gesture::ctrlClick(freeBox);
             } else if (gesture == "sub-term X label") {
-                Gesture::ctrlClick(bench.probe.subTerms(1).back().xLabel);
+                Gesture::ctrlClick(fixture.probe.subTerms(1).back().xLabel);
             } else {
                 if (gesture == "inert") {
-                    chooseKind(bench, 1, ArgumentKind::Exponential);
+                    chooseKind(fixture, 1, ArgumentKind::Exponential);
                 }
-                Gesture::ctrlClick(label(bench, "Label2"));
+                Gesture::ctrlClick(label(fixture, "Label2"));
             }
-            QCOMPARE(bench.probe.subTerms(1).size(), std::size_t{2});
-            QCOMPARE(bench.form.width(), width);
+            QCOMPARE(fixture.probe.subTerms(1).size(), std::size_t{2});
+            QCOMPARE(fixture.form.width(), width);
         },
         shown);
-    QCOMPARE(bench.messagesShown(), shown);
-    QVERIFY(bench.script.unexpected().isEmpty());
+    QCOMPARE(fixture.messagesShown(), shown);
+    QVERIFY(fixture.script.unexpected().isEmpty());
     if (!shown.isEmpty()) {
-        QCOMPARE(bench.script.shown().back().text, QStringLiteral("Слишком много коэффициентов"));
+        QCOMPARE(fixture.script.shown().back().text, QStringLiteral("Слишком много коэффициентов"));
     }
 }
 
@@ -285,96 +285,96 @@ void TestTFormTrigKinds::removingTheLastSubTermWhicheverLabel_data() {
 
 void TestTFormTrigKinds::removingTheLastSubTermWhicheverLabel() {
     QFETCH(Way, way);
-    TrigBench bench;
-    bench.open([&] {
-        Gesture::trigger(bench.form, "N5");
-        GestureLabel* xLabel = bench.probe.label(3, TermPart::XLabel);
+    TrigFixture fixture;
+    fixture.open([&] {
+        Gesture::trigger(fixture.form, "N5");
+        GestureLabel* xLabel = fixture.probe.label(3, TermPart::XLabel);
         removeLastSubTerm(way, xLabel);
-        QCOMPARE(bench.form.width(), RestWidth + 190);
+        QCOMPARE(fixture.form.width(), RestWidth + 190);
         Gesture::ctrlClick(xLabel);
         Gesture::ctrlClick(xLabel);
         Gesture::ctrlClick(xLabel);
-        QCOMPARE(bench.form.width(), RestWidth + 190 + 225);
-        removeLastSubTerm(way, bench.probe.subTerms(3).front().xLabel);
-        auto subTerms = bench.probe.subTerms(3);
+        QCOMPARE(fixture.form.width(), RestWidth + 190 + 225);
+        removeLastSubTerm(way, fixture.probe.subTerms(3).front().xLabel);
+        auto subTerms = fixture.probe.subTerms(3);
         QCOMPARE(subTerms.size(), std::size_t{2});
         QCOMPARE(subTerms.back().coefficient->objectName(), QStringLiteral("EditSubTerm3_2"));
-        QCOMPARE(bench.form.width(), RestWidth + 190 + 150);
-        QCOMPARE(bench.form.geometry().x(), RestLeft - 95 - 74);
-        QCOMPARE(bench.probe.part(3, TermPart::CloseBracket)->x(), 578 + 150);
-        QCOMPARE(edit(bench, "EditC")->x(), 590 + 150);
+        QCOMPARE(fixture.form.width(), RestWidth + 190 + 150);
+        QCOMPARE(fixture.form.geometry().x(), RestLeft - 95 - 74);
+        QCOMPARE(fixture.probe.part(3, TermPart::CloseBracket)->x(), 578 + 150);
+        QCOMPARE(edit(fixture, "EditC")->x(), 590 + 150);
         // The clicked label is the last one's own.
-        removeLastSubTerm(way, bench.probe.subTerms(3).back().xLabel);
+        removeLastSubTerm(way, fixture.probe.subTerms(3).back().xLabel);
         removeLastSubTerm(way, xLabel);
-        QVERIFY(bench.probe.subTerms(3).empty());
+        QVERIFY(fixture.probe.subTerms(3).empty());
         removeLastSubTerm(way, xLabel);
-        QCOMPARE(bench.form.width(), RestWidth + 190);
-        QCOMPARE(bench.form.geometry().x(), RestLeft - 95);
+        QCOMPARE(fixture.form.width(), RestWidth + 190);
+        QCOMPARE(fixture.form.geometry().x(), RestLeft - 95);
     });
 }
 
 void TestTFormTrigKinds::lastSubTermItemKeepsTheCheckedKind() {
-    TrigBench bench;
-    bench.open([&] {
-        Gesture::ctrlClick(label(bench, "Label2"));
-        Gesture::ctrlClick(label(bench, "Label2"));
-        chooseKind(bench, 1, ArgumentKind::Logarithm);
-        QAction* item = bench.probe.kindMenuItem(1, LastSubTermItem);
+    TrigFixture fixture;
+    fixture.open([&] {
+        Gesture::ctrlClick(label(fixture, "Label2"));
+        Gesture::ctrlClick(label(fixture, "Label2"));
+        chooseKind(fixture, 1, ArgumentKind::Logarithm);
+        QAction* item = fixture.probe.kindMenuItem(1, LastSubTermItem);
         QVERIFY(item->isEnabled());
         QVERIFY(!item->isCheckable());
-        QCOMPARE(Gesture::chooseFromMenu(bench.probe.subTerms(1).back().xLabel, LastSubTermItem),
-                 bench.probe.kindMenu(1)->objectName());
-        QCOMPARE(bench.probe.subTerms(1).size(), std::size_t{1});
-        QCOMPARE(bench.form.width(), RestWidth + 75);
-        QCOMPARE(menuShown(bench.probe.kindMenu(1)),
+        QCOMPARE(Gesture::chooseFromMenu(fixture.probe.subTerms(1).back().xLabel, LastSubTermItem),
+                 fixture.probe.kindMenu(1)->objectName());
+        QCOMPARE(fixture.probe.subTerms(1).size(), std::size_t{1});
+        QCOMPARE(fixture.form.width(), RestWidth + 75);
+        QCOMPARE(menuShown(fixture.probe.kindMenu(1)),
                  (QStringList{"X", "Свободный коэффициент", "Показательная", "*Логарифм", "-",
                               "Удалить последнее слагаемое"}));
         // Nothing left to remove: the item is offered no more and does nothing.
-        removeLastSubTerm(Way::Menu, label(bench, "Label2"));
-        QVERIFY(bench.probe.subTerms(1).empty());
+        removeLastSubTerm(Way::Menu, label(fixture, "Label2"));
+        QVERIFY(fixture.probe.subTerms(1).empty());
         QVERIFY(!item->isEnabled());
-        removeLastSubTerm(Way::Menu, label(bench, "Label2"));
-        QCOMPARE(bench.form.width(), RestWidth);
-        QCOMPARE(bench.form.geometry().x(), RestLeft);
-        QCOMPARE(edit(bench, "EditC")->x(), 400);
+        removeLastSubTerm(Way::Menu, label(fixture, "Label2"));
+        QCOMPARE(fixture.form.width(), RestWidth);
+        QCOMPARE(fixture.form.geometry().x(), RestLeft);
+        QCOMPARE(edit(fixture, "EditC")->x(), 400);
     });
-    QVERIFY(bench.messagesShown().isEmpty());
+    QVERIFY(fixture.messagesShown().isEmpty());
 }
 
 void TestTFormTrigKinds::menusOfferTheAltGestures() {
-    TrigBench bench;
-    bench.open([&] {
-        Gesture::trigger(bench.form, "N5");
-        QCOMPARE(menuShown(bench.probe.functionMenu(1)),
+    TrigFixture fixture;
+    fixture.open([&] {
+        Gesture::trigger(fixture.form, "N5");
+        QCOMPARE(menuShown(fixture.probe.functionMenu(1)),
                  (QStringList{"cos", "tg", "ctg", "-", "Знак модуля"}));
-        QCOMPARE(menuShown(bench.probe.functionMenu(2)),
+        QCOMPARE(menuShown(fixture.probe.functionMenu(2)),
                  (QStringList{"sin", "tg", "ctg", "-", "Знак модуля"}));
-        QCOMPARE(menuShown(bench.probe.functionMenu(3)),
+        QCOMPARE(menuShown(fixture.probe.functionMenu(3)),
                  (QStringList{"cos", "tg", "ctg", "-", "Знак модуля"}));
         for (int term = 1; term <= 3; ++term) {
-            QCOMPARE(menuShown(bench.probe.kindMenu(term)),
+            QCOMPARE(menuShown(fixture.probe.kindMenu(term)),
                      (QStringList{"*X", "Свободный коэффициент", "Показательная", "Логарифм", "-",
                                   "[Удалить последнее слагаемое]"}));
             // The radio group holds the four kinds alone.
-            QCOMPARE(bench.probe.kindItem(term, ArgumentKind::X)->actionGroup()->actions().size(),
+            QCOMPARE(fixture.probe.kindItem(term, ArgumentKind::X)->actionGroup()->actions().size(),
                      ArgumentKindCount);
-            QVERIFY(!bench.probe.kindMenuItem(term, LastSubTermItem)->actionGroup());
+            QVERIFY(!fixture.probe.kindMenuItem(term, LastSubTermItem)->actionGroup());
         }
         // Choosing functions swaps the three names and leaves the mark's item in place.
-        bench.probe.functionItem(3, 2)->trigger();
-        bench.probe.functionItem(3, 0)->trigger();
-        Gesture::chooseFromMenu(bench.probe.label(3, TermPart::Function), ModulusItem);
-        QCOMPARE(menuShown(bench.probe.functionMenu(3)),
+        fixture.probe.functionItem(3, 2)->trigger();
+        fixture.probe.functionItem(3, 0)->trigger();
+        Gesture::chooseFromMenu(fixture.probe.label(3, TermPart::Function), ModulusItem);
+        QCOMPARE(menuShown(fixture.probe.functionMenu(3)),
                  (QStringList{"ctg", "tg", "sin", "-", "*Знак модуля"}));
-        QCOMPARE(bench.probe.label(3, TermPart::Function)->caption(), QStringLiteral("cos"));
+        QCOMPARE(fixture.probe.label(3, TermPart::Function)->caption(), QStringLiteral("cos"));
         // A caption read past an accelerator mark, after the item's own.
-        QAction* tg = bench.probe.functionItem(3, 1);
+        QAction* tg = fixture.probe.functionItem(3, 1);
         tg->setText(QStringLiteral("t&g"));
-        QCOMPARE(Gesture::chooseFromMenu(bench.probe.label(3, TermPart::Function),
+        QCOMPARE(Gesture::chooseFromMenu(fixture.probe.label(3, TermPart::Function),
                                          QStringLiteral("tg3")),
-                 bench.probe.functionMenu(3)->objectName());
-        QCOMPARE(bench.probe.label(3, TermPart::Function)->caption(), QStringLiteral("tg"));
-        QVERIFY(bench.probe.mark(3));
+                 fixture.probe.functionMenu(3)->objectName());
+        QCOMPARE(fixture.probe.label(3, TermPart::Function)->caption(), QStringLiteral("tg"));
+        QVERIFY(fixture.probe.mark(3));
     });
 }
 
@@ -388,12 +388,12 @@ void TestTFormTrigKinds::labelsAreRedUnderThePointer_data() {
 
 void TestTFormTrigKinds::labelsAreRedUnderThePointer() {
     QFETCH(QString, name);
-    TrigBench bench;
-    bench.open([&] {
-        Gesture::trigger(bench.form, "N5");
-        Gesture::ctrlClick(label(bench, "Label2"));
-        Gesture::ctrlClick(bench.probe.label(3, TermPart::XLabel));
-        GestureLabel* target = bench.probe.named<GestureLabel>(name);
+    TrigFixture fixture;
+    fixture.open([&] {
+        Gesture::trigger(fixture.form, "N5");
+        Gesture::ctrlClick(label(fixture, "Label2"));
+        Gesture::ctrlClick(fixture.probe.label(3, TermPart::XLabel));
+        GestureLabel* target = fixture.probe.named<GestureLabel>(name);
         QVERIFY(target);
         Gesture::enter(target);
         QCOMPARE(Controls::textColour(*target), Red);

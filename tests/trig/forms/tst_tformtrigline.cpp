@@ -88,12 +88,12 @@ QStringList controls(TFormTrig& dialog) {
     return found;
 }
 
-void enterLine(TrigBench& bench, const QString& line) {
-    bench.script.expect(QStringLiteral("FormLine"), [line](QDialog& lineDialog) {
+void enterLine(TrigFixture& fixture, const QString& line) {
+    fixture.script.expect(QStringLiteral("FormLine"), [line](QDialog& lineDialog) {
         Gesture::type(lineDialog, QStringLiteral("EditLine"), line);
         Gesture::click(lineDialog, QStringLiteral("ButtonOK"));
     });
-    Gesture::trigger(bench.form, QStringLiteral("NLine"));
+    Gesture::trigger(fixture.form, QStringLiteral("NLine"));
     Gesture::settle();
 }
 
@@ -128,31 +128,31 @@ void TestTFormTrigLine::lineFillsTheDialog_data() {
 void TestTFormTrigLine::lineFillsTheDialog() {
     QFETCH(QString, line);
     QFETCH(QString, record);
-    TrigBench bench;
-    bench.open([&] {
-        enterLine(bench, line);
-        button(bench, "ButtonOK")->click();
-        QVERIFY(!bench.form.isVisible());
+    TrigFixture fixture;
+    fixture.open([&] {
+        enterLine(fixture, line);
+        button(fixture, "ButtonOK")->click();
+        QVERIFY(!fixture.form.isVisible());
     });
-    QVERIFY(bench.script.unexpected().isEmpty());
-    QCOMPARE(committed(bench.equation), record);
+    QVERIFY(fixture.script.unexpected().isEmpty());
+    QCOMPARE(committed(fixture.equation), record);
 }
 
 void TestTFormTrigLine::spareTermsMarksAndSubTermsGo() {
-    TrigBench bench;
-    bench.open([&] {
-        Gesture::trigger(bench.form, QStringLiteral("N5"));
-        Gesture::altClick(label(bench, "Label9"));
-        Gesture::ctrlClick(label(bench, "Label2"));
-        Gesture::type(edit(bench, "EditKoef3"), QStringLiteral("4"));
-        enterLine(bench, QStringLiteral("cos x − 1"));
-        QVERIFY(!bench.probe.named<QLineEdit>(QStringLiteral("EditKoef3")));
-        QVERIFY(!bench.probe.named<QLineEdit>(QStringLiteral("EditSign1")));
-        QVERIFY(!bench.probe.named<QLineEdit>(QStringLiteral("EditSubTerm1_1")));
-        button(bench, "ButtonOK")->click();
+    TrigFixture fixture;
+    fixture.open([&] {
+        Gesture::trigger(fixture.form, QStringLiteral("N5"));
+        Gesture::altClick(label(fixture, "Label9"));
+        Gesture::ctrlClick(label(fixture, "Label2"));
+        Gesture::type(edit(fixture, "EditKoef3"), QStringLiteral("4"));
+        enterLine(fixture, QStringLiteral("cos x − 1"));
+        QVERIFY(!fixture.probe.named<QLineEdit>(QStringLiteral("EditKoef3")));
+        QVERIFY(!fixture.probe.named<QLineEdit>(QStringLiteral("EditSign1")));
+        QVERIFY(!fixture.probe.named<QLineEdit>(QStringLiteral("EditSubTerm1_1")));
+        button(fixture, "ButtonOK")->click();
     });
-    QVERIFY(bench.script.unexpected().isEmpty());
-    QCOMPARE(committed(bench.equation), QStringLiteral("1 cos(1^1) ; free -1 ; added 0"));
+    QVERIFY(fixture.script.unexpected().isEmpty());
+    QCOMPARE(committed(fixture.equation), QStringLiteral("1 cos(1^1) ; free -1 ; added 0"));
 }
 
 void TestTFormTrigLine::refusedLineChangesNothing_data() {
@@ -181,41 +181,41 @@ void TestTFormTrigLine::refusedLineChangesNothing_data() {
 void TestTFormTrigLine::refusedLineChangesNothing() {
     QFETCH(QString, line);
     QFETCH(QString, message);
-    TrigBench bench;
-    bench.open([&] {
-        Gesture::type(edit(bench, "EditA"), QStringLiteral("7"));
-        Gesture::altClick(label(bench, "Label3"));
-        const QStringList before = controls(bench.form);
-        bench.script.expect(QStringLiteral("FormLine"), [&](QDialog& lineDialog) {
-            bench.script.expect(MessageBox);
+    TrigFixture fixture;
+    fixture.open([&] {
+        Gesture::type(edit(fixture, "EditA"), QStringLiteral("7"));
+        Gesture::altClick(label(fixture, "Label3"));
+        const QStringList before = controls(fixture.form);
+        fixture.script.expect(QStringLiteral("FormLine"), [&](QDialog& lineDialog) {
+            fixture.script.expect(MessageBox);
             Gesture::type(lineDialog, QStringLiteral("EditLine"), line);
             Gesture::click(lineDialog, QStringLiteral("ButtonOK"));
             QVERIFY(lineDialog.isVisible());
             Gesture::click(lineDialog, QStringLiteral("ButtonCancel"));
         });
-        Gesture::trigger(bench.form, QStringLiteral("NLine"));
+        Gesture::trigger(fixture.form, QStringLiteral("NLine"));
         Gesture::settle();
-        QCOMPARE(bench.script.shown().back().text, message);
-        QCOMPARE(controls(bench.form), before);
-        Gesture::closeWindow(bench.form);
+        QCOMPARE(fixture.script.shown().back().text, message);
+        QCOMPARE(controls(fixture.form), before);
+        Gesture::closeWindow(fixture.form);
     });
-    QVERIFY(bench.script.unexpected().isEmpty());
+    QVERIFY(fixture.script.unexpected().isEmpty());
 }
 
 void TestTFormTrigLine::opensWithTheClipboardsEquation() {
     QGuiApplication::clipboard()->setText(QStringLiteral("2cos(4x) + 1 = 0\n-0,9167p\n"));
-    TrigBench bench;
-    bench.open([&] {
-        bench.script.expect(QStringLiteral("FormLine"), [](QDialog& lineDialog) {
+    TrigFixture fixture;
+    fixture.open([&] {
+        fixture.script.expect(QStringLiteral("FormLine"), [](QDialog& lineDialog) {
             QCOMPARE(Controls::control<QLineEdit>(lineDialog, "EditLine")->text(),
                      QStringLiteral("2cos(4x) + 1 = 0"));
             Gesture::click(lineDialog, QStringLiteral("ButtonOK"));
         });
-        Gesture::trigger(bench.form, QStringLiteral("NLine"));
+        Gesture::trigger(fixture.form, QStringLiteral("NLine"));
         Gesture::settle();
-        button(bench, "ButtonOK")->click();
+        button(fixture, "ButtonOK")->click();
     });
-    QCOMPARE(committed(bench.equation), QStringLiteral("2 cos(4^1) ; free 1 ; added 0"));
+    QCOMPARE(committed(fixture.equation), QStringLiteral("2 cos(4^1) ; free 1 ; added 0"));
 }
 
 KURVINEL_TEST_MAIN(TestTFormTrigLine)

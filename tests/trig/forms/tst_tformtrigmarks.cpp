@@ -32,14 +32,14 @@ private slots:
 };
 
 void TestTFormTrigMarks::altClickAddsOneMarkOverTheFunction() {
-    TrigBench bench;
-    bench.open([&] {
-        Gesture::trigger(bench.form, "N5");
-        Gesture::altClick(label(bench, "Label9"));
-        Gesture::altClick(label(bench, "Label9"));
-        GestureLabel* mark = bench.probe.mark(1);
+    TrigFixture fixture;
+    fixture.open([&] {
+        Gesture::trigger(fixture.form, "N5");
+        Gesture::altClick(label(fixture, "Label9"));
+        Gesture::altClick(label(fixture, "Label9"));
+        GestureLabel* mark = fixture.probe.mark(1);
         QVERIFY(mark);
-        QCOMPARE(bench.form.findChildren<GestureLabel*>(QStringLiteral("LabelMark1")).size(), 1);
+        QCOMPARE(fixture.form.findChildren<GestureLabel*>(QStringLiteral("LabelMark1")).size(), 1);
         QCOMPARE(mark->geometry(), QRect(54, 45, 24, 26));
         QCOMPARE(mark->caption(), QStringLiteral("__"));
         QCOMPARE(mark->font().pixelSize(), 24);
@@ -47,22 +47,22 @@ void TestTFormTrigMarks::altClickAddsOneMarkOverTheFunction() {
         QCOMPARE(Controls::textColour(*mark), Green);
         QCOMPARE(mark->cursor().shape(), Qt::PointingHandCursor);
         QVERIFY(mark->isVisible());
-        QLineEdit* sign = bench.probe.sign(1);
+        QLineEdit* sign = fixture.probe.sign(1);
         QCOMPARE(sign->geometry(), QRect(58, 42, 14, 21));
         QVERIFY(sign->isHidden());
 
         // Alt alone only.
-        QTest::mouseClick(label(bench, "Label3"), Qt::LeftButton,
+        QTest::mouseClick(label(fixture, "Label3"), Qt::LeftButton,
                           Qt::AltModifier | Qt::ControlModifier);
-        QTest::mouseClick(label(bench, "Label3"), Qt::LeftButton,
+        QTest::mouseClick(label(fixture, "Label3"), Qt::LeftButton,
                           Qt::AltModifier | Qt::ShiftModifier);
-        QVERIFY(!bench.probe.mark(2));
-        Gesture::altClick(label(bench, "Label3"));
-        QCOMPARE(bench.probe.mark(2)->pos(), QPoint(248, 45));
-        Gesture::altClick(bench.probe.label(3, TermPart::Function));
-        QCOMPARE(bench.probe.mark(3)->pos(), QPoint(438, 45));
-        QCOMPARE(bench.probe.sign(3)->pos(), QPoint(442, 42));
-        QCOMPARE(bench.probe.addedTermCount(), 1);
+        QVERIFY(!fixture.probe.mark(2));
+        Gesture::altClick(label(fixture, "Label3"));
+        QCOMPARE(fixture.probe.mark(2)->pos(), QPoint(248, 45));
+        Gesture::altClick(fixture.probe.label(3, TermPart::Function));
+        QCOMPARE(fixture.probe.mark(3)->pos(), QPoint(438, 45));
+        QCOMPARE(fixture.probe.sign(3)->pos(), QPoint(442, 42));
+        QCOMPARE(fixture.probe.addedTermCount(), 1);
     });
 }
 
@@ -82,112 +82,112 @@ void TestTFormTrigMarks::modulusItemAddsAndRemovesTheMark() {
     QFETCH(int, term);
     QFETCH(QPoint, mark);
     QFETCH(QPoint, sign);
-    TrigBench bench;
-    bench.open([&] {
-        Gesture::addTerms(bench.form, "2");
-        GestureLabel* function = bench.probe.label(term, TermPart::Function);
-        QAction* item = bench.probe.functionMenuItem(term, ModulusItem);
+    TrigFixture fixture;
+    fixture.open([&] {
+        Gesture::addTerms(fixture.form, "2");
+        GestureLabel* function = fixture.probe.label(term, TermPart::Function);
+        QAction* item = fixture.probe.functionMenuItem(term, ModulusItem);
         QVERIFY(!item->isChecked());
         Gesture::enter(function);
         QCOMPARE(Gesture::chooseFromMenu(function, ModulusItem),
-                 bench.probe.functionMenu(term)->objectName());
-        QVERIFY(bench.probe.mark(term));
+                 fixture.probe.functionMenu(term)->objectName());
+        QVERIFY(fixture.probe.mark(term));
         QCOMPARE(
-            bench.form
+            fixture.form
                 .findChildren<GestureLabel*>(QStringLiteral("LabelMark") + QString::number(term))
                 .size(),
             1);
-        QCOMPARE(bench.probe.mark(term)->geometry(), QRect(mark, QSize(24, 26)));
-        QCOMPARE(Controls::textColour(*bench.probe.mark(term)), Green);
-        QCOMPARE(bench.probe.sign(term)->pos(), sign);
-        QVERIFY(bench.probe.sign(term)->isHidden());
+        QCOMPARE(fixture.probe.mark(term)->geometry(), QRect(mark, QSize(24, 26)));
+        QCOMPARE(Controls::textColour(*fixture.probe.mark(term)), Green);
+        QCOMPARE(fixture.probe.sign(term)->pos(), sign);
+        QVERIFY(fixture.probe.sign(term)->isHidden());
         QVERIFY(item->isChecked());
         // Only the chosen term is marked, and the line keeps its shape.
         for (int other = 1; other <= 4; ++other) {
-            QCOMPARE(bench.probe.mark(other) != nullptr, other == term);
+            QCOMPARE(fixture.probe.mark(other) != nullptr, other == term);
         }
-        QCOMPARE(bench.form.width(), RestWidth + 2 * 190);
-        QCOMPARE(bench.probe.addedTermCount(), 2);
+        QCOMPARE(fixture.form.width(), RestWidth + 2 * 190);
+        QCOMPARE(fixture.probe.addedTermCount(), 2);
         // The label does not stay red when its menu opens.
         QCOMPARE(Controls::textColour(*function), Blue);
 
         Gesture::chooseFromMenu(function, ModulusItem);
-        QVERIFY(!bench.probe.mark(term));
-        QVERIFY(!bench.probe.sign(term));
+        QVERIFY(!fixture.probe.mark(term));
+        QVERIFY(!fixture.probe.sign(term));
         QVERIFY(!item->isChecked());
-        QCOMPARE(bench.probe.addedTermCount(), 2);
+        QCOMPARE(fixture.probe.addedTermCount(), 2);
         Gesture::chooseFromMenu(function, ModulusItem);
-        Gesture::click(bench.probe.mark(term));
-        Gesture::type(bench.probe.sign(term), "-");
-        button(bench, "ButtonOK")->click();
+        Gesture::click(fixture.probe.mark(term));
+        Gesture::type(fixture.probe.sign(term), "-");
+        button(fixture, "ButtonOK")->click();
     });
-    QVERIFY(bench.messagesShown().isEmpty());
+    QVERIFY(fixture.messagesShown().isEmpty());
     for (int other = 1; other <= 4; ++other) {
-        QCOMPARE(bench.equation.ModulusSign.at(other), other == term ? 10 : 0);
+        QCOMPARE(fixture.equation.ModulusSign.at(other), other == term ? 10 : 0);
     }
 }
 
 // The item is checked while the term shows a mark, whichever way it came or went.
 void TestTFormTrigMarks::modulusItemFollowsEveryWayOfTheMark() {
-    TrigBench bench;
-    bench.open([&] {
-        Gesture::addTerms(bench.form, "2");
-        const auto checked = [&bench](int term) {
-            return bench.probe.functionMenuItem(term, ModulusItem)->isChecked();
+    TrigFixture fixture;
+    fixture.open([&] {
+        Gesture::addTerms(fixture.form, "2");
+        const auto checked = [&fixture](int term) {
+            return fixture.probe.functionMenuItem(term, ModulusItem)->isChecked();
         };
         for (int term = 1; term <= 4; ++term) {
-            Gesture::altClick(bench.probe.label(term, TermPart::Function));
+            Gesture::altClick(fixture.probe.label(term, TermPart::Function));
             QVERIFY(checked(term));
         }
-        Gesture::rightClick(bench.probe.mark(2));
+        Gesture::rightClick(fixture.probe.mark(2));
         QVERIFY(!checked(2));
         QVERIFY(checked(1));
         // A joined mark is removed by the item as by a right click: the run falls apart.
-        Gesture::doubleClick(bench.probe.mark(4));
-        QCOMPARE(Controls::textColour(*bench.probe.mark(4)), Maroon);
-        Gesture::chooseFromMenu(bench.probe.label(3, TermPart::Function), ModulusItem);
-        QVERIFY(!bench.probe.mark(3));
-        QCOMPARE(Controls::textColour(*bench.probe.mark(4)), Green);
+        Gesture::doubleClick(fixture.probe.mark(4));
+        QCOMPARE(Controls::textColour(*fixture.probe.mark(4)), Maroon);
+        Gesture::chooseFromMenu(fixture.probe.label(3, TermPart::Function), ModulusItem);
+        QVERIFY(!fixture.probe.mark(3));
+        QCOMPARE(Controls::textColour(*fixture.probe.mark(4)), Green);
         QVERIFY(checked(4));
         // Removing the last term takes its menu along; the others keep theirs.
-        Gesture::ctrlClick(bench.probe.label(3, TermPart::Function));
-        QCOMPARE(bench.probe.addedTermCount(), 1);
-        QVERIFY(!bench.probe.mark(4));
-        Gesture::trigger(bench.form, "N6");
+        Gesture::ctrlClick(fixture.probe.label(3, TermPart::Function));
+        QCOMPARE(fixture.probe.addedTermCount(), 1);
+        QVERIFY(!fixture.probe.mark(4));
+        Gesture::trigger(fixture.form, "N6");
         QVERIFY(!checked(1));
-        Gesture::chooseFromMenu(label(bench, "Label9"), ModulusItem);
-        QVERIFY(bench.probe.mark(1));
+        Gesture::chooseFromMenu(label(fixture, "Label9"), ModulusItem);
+        QVERIFY(fixture.probe.mark(1));
         QVERIFY(checked(1));
         // Alt + click on a marked term changes nothing, the item stays checked.
-        Gesture::altClick(label(bench, "Label9"));
+        Gesture::altClick(label(fixture, "Label9"));
         QVERIFY(checked(1));
-        QCOMPARE(bench.form.findChildren<GestureLabel*>(QStringLiteral("LabelMark1")).size(), 1);
+        QCOMPARE(fixture.form.findChildren<GestureLabel*>(QStringLiteral("LabelMark1")).size(), 1);
     });
 }
 
 void TestTFormTrigMarks::clickShowsAndHidesTheSignBox() {
-    TrigBench bench;
-    bench.open([&] {
-        Gesture::altClick(label(bench, "Label3"));
-        Gesture::click(bench.probe.mark(2));
-        QVERIFY(bench.probe.sign(2)->isVisible());
-        Gesture::click(bench.probe.mark(2));
-        QVERIFY(bench.probe.sign(2)->isHidden());
+    TrigFixture fixture;
+    fixture.open([&] {
+        Gesture::altClick(label(fixture, "Label3"));
+        Gesture::click(fixture.probe.mark(2));
+        QVERIFY(fixture.probe.sign(2)->isVisible());
+        Gesture::click(fixture.probe.mark(2));
+        QVERIFY(fixture.probe.sign(2)->isHidden());
     });
 }
 
 void TestTFormTrigMarks::doubleClickJoinsToTheMarkBefore() {
-    TrigBench bench;
-    bench.open([&] {
-        Gesture::altClick(label(bench, "Label3"));
-        GestureLabel* mark = bench.probe.mark(2);
-        QLineEdit* sign = bench.probe.sign(2);
+    TrigFixture fixture;
+    fixture.open([&] {
+        Gesture::altClick(label(fixture, "Label3"));
+        GestureLabel* mark = fixture.probe.mark(2);
+        QLineEdit* sign = fixture.probe.sign(2);
         // No mark on term 1: the double click's first click shows the sign box, no more.
         Gesture::doubleClick(mark);
         QCOMPARE(Controls::textColour(*mark), Green);
         QVERIFY(sign->isVisible());
 
-        Gesture::altClick(label(bench, "Label9"));
+        Gesture::altClick(label(fixture, "Label9"));
         Gesture::doubleClick(mark);
         QCOMPARE(Controls::textColour(*mark), Maroon);
         QVERIFY(sign->isHidden());
@@ -198,8 +198,8 @@ void TestTFormTrigMarks::doubleClickJoinsToTheMarkBefore() {
         QCOMPARE(Controls::textColour(*mark), Green);
         QVERIFY(sign->isVisible());
         // Term 1's mark has nothing before it to join.
-        Gesture::doubleClick(bench.probe.mark(1));
-        QCOMPARE(Controls::textColour(*bench.probe.mark(1)), Green);
+        Gesture::doubleClick(fixture.probe.mark(1));
+        QCOMPARE(Controls::textColour(*fixture.probe.mark(1)), Green);
     });
 }
 
@@ -215,14 +215,14 @@ void TestTFormTrigMarks::markColoursUnderThePointer() {
     QFETCH(bool, joined);
     QFETCH(QColor, entered);
     QFETCH(QColor, left);
-    TrigBench bench;
-    bench.open([&] {
-        Gesture::altClick(label(bench, "Label9"));
-        Gesture::altClick(label(bench, "Label3"));
+    TrigFixture fixture;
+    fixture.open([&] {
+        Gesture::altClick(label(fixture, "Label9"));
+        Gesture::altClick(label(fixture, "Label3"));
         if (joined) {
-            Gesture::doubleClick(bench.probe.mark(2));
+            Gesture::doubleClick(fixture.probe.mark(2));
         }
-        GestureLabel* mark = bench.probe.mark(2);
+        GestureLabel* mark = fixture.probe.mark(2);
         Gesture::enter(mark);
         QCOMPARE(Controls::textColour(*mark), entered);
         Gesture::leave(mark);
@@ -246,43 +246,43 @@ void TestTFormTrigMarks::removingAMarkWalksThroughJoinedMarks() {
     QFETCH(int, removed);
     QFETCH(QList<int>, signs);
     QFETCH(bool, byMenu);
-    TrigBench bench;
-    bench.open([&] {
-        markJoinedRun(bench);
-        QCOMPARE(Controls::textColour(*bench.probe.mark(3)), Maroon);
+    TrigFixture fixture;
+    fixture.open([&] {
+        markJoinedRun(fixture);
+        QCOMPARE(Controls::textColour(*fixture.probe.mark(3)), Maroon);
         if (byMenu) {
-            Gesture::chooseFromMenu(bench.probe.label(removed, TermPart::Function), ModulusItem);
+            Gesture::chooseFromMenu(fixture.probe.label(removed, TermPart::Function), ModulusItem);
         } else {
-            Gesture::rightClick(bench.probe.mark(removed));
+            Gesture::rightClick(fixture.probe.mark(removed));
         }
-        QVERIFY(!bench.probe.mark(removed));
-        QVERIFY(!bench.probe.sign(removed));
+        QVERIFY(!fixture.probe.mark(removed));
+        QVERIFY(!fixture.probe.sign(removed));
         for (int term = 1; term <= 3; ++term) {
             if (term != removed) {
-                QCOMPARE(Controls::textColour(*bench.probe.mark(term)), Green);
+                QCOMPARE(Controls::textColour(*fixture.probe.mark(term)), Green);
             }
         }
         // An unjoined mark keeps its sign box hidden.
-        QVERIFY(bench.probe.sign(3)->isHidden());
-        button(bench, "ButtonOK")->click();
+        QVERIFY(fixture.probe.sign(3)->isHidden());
+        button(fixture, "ButtonOK")->click();
     });
     for (int term = 1; term <= 3; ++term) {
-        QCOMPARE(bench.equation.ModulusSign.at(term), signs.at(term - 1));
-        QCOMPARE(bench.equation.ModulusJoined.at(term), 0);
+        QCOMPARE(fixture.equation.ModulusSign.at(term), signs.at(term - 1));
+        QCOMPARE(fixture.equation.ModulusJoined.at(term), 0);
     }
 }
 
 void TestTFormTrigMarks::rightClickWithAModifierKeepsTheMark() {
-    TrigBench bench;
-    bench.open([&] {
-        Gesture::altClick(label(bench, "Label9"));
-        QTest::mouseClick(bench.probe.mark(1), Qt::RightButton, Qt::ControlModifier);
-        QTest::mouseClick(bench.probe.mark(1), Qt::RightButton, Qt::AltModifier);
-        QVERIFY(bench.probe.mark(1));
-        Gesture::rightClick(bench.probe.mark(1));
-        QVERIFY(!bench.probe.mark(1));
-        Gesture::altClick(label(bench, "Label9"));
-        QVERIFY(bench.probe.mark(1));
+    TrigFixture fixture;
+    fixture.open([&] {
+        Gesture::altClick(label(fixture, "Label9"));
+        QTest::mouseClick(fixture.probe.mark(1), Qt::RightButton, Qt::ControlModifier);
+        QTest::mouseClick(fixture.probe.mark(1), Qt::RightButton, Qt::AltModifier);
+        QVERIFY(fixture.probe.mark(1));
+        Gesture::rightClick(fixture.probe.mark(1));
+        QVERIFY(!fixture.probe.mark(1));
+        Gesture::altClick(label(fixture, "Label9"));
+        QVERIFY(fixture.probe.mark(1));
     });
 }
 

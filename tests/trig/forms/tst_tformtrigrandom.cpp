@@ -2,7 +2,7 @@
 #include "tests/support/controls.h"
 #include "tests/support/gestures.h"
 #include "tests/support/testmain.h"
-#include "tests/trig/input/trigbench.h"
+#include "tests/trig/input/trigfixture.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -81,10 +81,10 @@ struct ExpectedTerm {
 
 class RandomUser {
 public:
-    RandomUser(TrigBench& bench, unsigned seed) : bench_(bench), random_(seed) {
+    RandomUser(TrigFixture& fixture, unsigned seed) : fixture_(fixture), random_(seed) {
         for (const QString& name : CentredNames) {
-            const QWidget* control = bench_.probe.named(name);
-            centredOnScreen_[name] = bench_.form.geometry().x() + control->x();
+            const QWidget* control = fixture_.probe.named(name);
+            centredOnScreen_[name] = fixture_.form.geometry().x() + control->x();
             restOffCentre_[name] = offCentre(*control);
         }
     }
@@ -95,12 +95,12 @@ public:
 
     // Acts until the dialog closes or the gestures run out.
     void session(int& left) {
-        while (left > 0 && bench_.form.isVisible() && !QTest::currentTestFailed()) {
+        while (left > 0 && fixture_.form.isVisible() && !QTest::currentTestFailed()) {
             --left;
             ++gestures;
             act();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            if (bench_.form.isVisible()) {
+            if (fixture_.form.isVisible()) {
                 check();
             }
         }
@@ -111,7 +111,7 @@ private:
     template <typename T> T pickFrom(const QList<T>& list) {
         return list.at(pick(static_cast<int>(list.size())));
     }
-    int termCount() const { return bench_.probe.termCount(); }
+    int termCount() const { return fixture_.probe.termCount(); }
     int randomTerm() { return 1 + pick(termCount()); }
     QList<GestureLabel*> marks() const;
     QList<GestureLabel*> xLabels(int term) const;
@@ -125,10 +125,10 @@ private:
     void checkMenus();
     ExpectedTerm expected(int term, bool& convertible) const;
 
-    TrigBench& bench_;
+    TrigFixture& fixture_;
     std::mt19937 random_;
     double offCentre(const QWidget& control) const {
-        return control.x() + control.width() / 2.0 - bench_.form.width() / 2.0;
+        return control.x() + control.width() / 2.0 - fixture_.form.width() / 2.0;
     }
 
     QHash<QString, int> centredOnScreen_;
@@ -138,7 +138,7 @@ private:
 QList<GestureLabel*> RandomUser::marks() const {
     QList<GestureLabel*> found;
     for (int term = 1; term <= termCount(); ++term) {
-        if (GestureLabel* mark = bench_.probe.mark(term)) {
+        if (GestureLabel* mark = fixture_.probe.mark(term)) {
             found << mark;
         }
     }
@@ -146,8 +146,8 @@ QList<GestureLabel*> RandomUser::marks() const {
 }
 
 QList<GestureLabel*> RandomUser::xLabels(int term) const {
-    QList<GestureLabel*> found{bench_.probe.label(term, TermPart::XLabel)};
-    for (const TrigDialogProbe::SubTerm& subTerm : bench_.probe.subTerms(term)) {
+    QList<GestureLabel*> found{fixture_.probe.label(term, TermPart::XLabel)};
+    for (const TrigDialogProbe::SubTerm& subTerm : fixture_.probe.subTerms(term)) {
         if (subTerm.xLabel) {
             found << subTerm.xLabel;
         }
@@ -156,7 +156,7 @@ QList<GestureLabel*> RandomUser::xLabels(int term) const {
 }
 
 void RandomUser::act() {
-    const TrigDialogProbe& probe = bench_.probe;
+    const TrigDialogProbe& probe = fixture_.probe;
     const int gesture = pick(40);
     if (gesture < 3) {
         probe.named<QAction>("N5")->trigger();
@@ -226,18 +226,18 @@ void RandomUser::act() {
     } else if (pick(2) == 0) {
         probe.named<QPushButton>("ButtonClose")->click();
     } else {
-        Gesture::closeWindow(bench_.form);
+        Gesture::closeWindow(fixture_.form);
     }
 }
 
 void RandomUser::typeSomewhere() {
-    QList<QLineEdit*> boxes{bench_.probe.named<QLineEdit>("EditC")};
+    QList<QLineEdit*> boxes{fixture_.probe.named<QLineEdit>("EditC")};
     for (int term = 1; term <= termCount(); ++term) {
         for (TermPart part : {TermPart::Coefficient, TermPart::FunctionExponent, TermPart::Argument,
                               TermPart::XExponent}) {
-            boxes << bench_.probe.box(term, part);
+            boxes << fixture_.probe.box(term, part);
         }
-        for (const TrigDialogProbe::SubTerm& subTerm : bench_.probe.subTerms(term)) {
+        for (const TrigDialogProbe::SubTerm& subTerm : fixture_.probe.subTerms(term)) {
             boxes << subTerm.coefficient;
             if (subTerm.exponent) {
                 boxes << subTerm.exponent;
@@ -246,7 +246,7 @@ void RandomUser::typeSomewhere() {
     }
     QList<QLineEdit*> signs;
     for (int term = 1; term <= termCount(); ++term) {
-        QLineEdit* sign = bench_.probe.sign(term);
+        QLineEdit* sign = fixture_.probe.sign(term);
         if (sign && sign->isVisible()) {
             signs << sign;
         }
@@ -258,7 +258,7 @@ void RandomUser::typeSomewhere() {
 }
 
 ExpectedTerm RandomUser::expected(int term, bool& convertible) const {
-    const TrigDialogProbe& probe = bench_.probe;
+    const TrigDialogProbe& probe = fixture_.probe;
     ExpectedTerm expected;
     if (GestureLabel* mark = probe.mark(term)) {
         expected.sign = probe.sign(term)->text() == "-" ? 10 : 11;
@@ -271,7 +271,7 @@ ExpectedTerm RandomUser::expected(int term, bool& convertible) const {
     const QString coefficient = probe.box(term, TermPart::Coefficient)->text();
     if (coefficient.isEmpty()) {
         // The function kind of an earlier commit stays.
-        expected.function = bench_.equation.FunctionKind.at(term);
+        expected.function = fixture_.equation.FunctionKind.at(term);
         return expected;
     }
     expected.given = true;
@@ -299,12 +299,12 @@ ExpectedTerm RandomUser::expected(int term, bool& convertible) const {
 }
 
 void RandomUser::commit() {
-    const TrigEquation& equation = bench_.equation;
+    const TrigEquation& equation = fixture_.equation;
     const QList<double> before = wholeRecord(equation);
-    const int added = bench_.probe.addedTermCount();
+    const int added = fixture_.probe.addedTermCount();
     bool signsGood = true;
     for (int term = 1; term <= termCount(); ++term) {
-        if (QLineEdit* sign = bench_.probe.sign(term)) {
+        if (QLineEdit* sign = fixture_.probe.sign(term)) {
             signsGood = signsGood && Signs.indexOf(sign->text()) >= 0 && sign->text() != "x";
         }
     }
@@ -313,13 +313,13 @@ void RandomUser::commit() {
     for (int term = 1; term <= termCount(); ++term) {
         terms << expected(term, convertible);
     }
-    const QString freeText = bench_.probe.named<QLineEdit>("EditC")->text();
+    const QString freeText = fixture_.probe.named<QLineEdit>("EditC")->text();
     const double freeTerm = freeText.isEmpty() ? 0.0 : valueOf(freeText);
     convertible = convertible && !isBad(freeText);
 
-    bench_.probe.named<QPushButton>("ButtonOK")->click();
+    fixture_.probe.named<QPushButton>("ButtonOK")->click();
     const bool accepted = signsGood && convertible;
-    QCOMPARE(!bench_.form.isVisible(), accepted);
+    QCOMPARE(!fixture_.form.isVisible(), accepted);
     if (!accepted) {
         ++refusedCommits;
         QCOMPARE(wholeRecord(equation), before);
@@ -349,24 +349,24 @@ void RandomUser::check() {
     checkLine(subTermTotal);
     checkMarks();
     checkMenus();
-    const int added = bench_.probe.addedTermCount();
-    QCOMPARE(bench_.form.width(), RestWidth + TermPitch * added + SubTermPitch * subTermTotal);
+    const int added = fixture_.probe.addedTermCount();
+    QCOMPARE(fixture_.form.width(), RestWidth + TermPitch * added + SubTermPitch * subTermTotal);
     // The centred controls stay where they stand on the screen while the
     // dialog grows and shrinks about them, so they stay in its middle.
     for (const QString& name : CentredNames) {
-        const QWidget* control = bench_.probe.named(name);
-        QCOMPARE(bench_.form.geometry().x() + control->x(), centredOnScreen_.value(name));
+        const QWidget* control = fixture_.probe.named(name);
+        QCOMPARE(fixture_.form.geometry().x() + control->x(), centredOnScreen_.value(name));
         const double drift = offCentre(*control) - restOffCentre_.value(name);
         QVERIFY2(std::abs(drift) <= (subTermTotal + 1) / 2.0, qPrintable(name));
     }
-    const bool panelOpen = bench_.probe.named("ButtonDob")->isVisible();
-    QCOMPARE(bench_.probe.named("EditK")->isVisible(), panelOpen);
-    QCOMPARE(bench_.probe.named("Label10")->isVisible(), panelOpen);
-    QCOMPARE(bench_.probe.named("ButtonKoef")->isVisible(), !panelOpen);
+    const bool panelOpen = fixture_.probe.named("ButtonDob")->isVisible();
+    QCOMPARE(fixture_.probe.named("EditK")->isVisible(), panelOpen);
+    QCOMPARE(fixture_.probe.named("Label10")->isVisible(), panelOpen);
+    QCOMPARE(fixture_.probe.named("ButtonKoef")->isVisible(), !panelOpen);
 }
 
 void RandomUser::checkLine(int& subTermTotal) {
-    const TrigDialogProbe& probe = bench_.probe;
+    const TrigDialogProbe& probe = fixture_.probe;
     QList<const QWidget*> line;
     for (int term = 1; term <= termCount(); ++term) {
         const QWidget* coefficient = probe.part(term, TermPart::Coefficient);
@@ -420,7 +420,7 @@ void RandomUser::checkLine(int& subTermTotal) {
 }
 
 void RandomUser::checkMarks() {
-    const TrigDialogProbe& probe = bench_.probe;
+    const TrigDialogProbe& probe = fixture_.probe;
     const int freeTermX = probe.named("EditC")->x();
     for (int term = 1; term <= termCount(); ++term) {
         const GestureLabel* mark = probe.mark(term);
@@ -444,7 +444,7 @@ void RandomUser::checkMarks() {
 }
 
 void RandomUser::checkMenus() {
-    const TrigDialogProbe& probe = bench_.probe;
+    const TrigDialogProbe& probe = fixture_.probe;
     for (int term = 1; term <= termCount(); ++term) {
         QStringList names{probe.label(term, TermPart::Function)->caption()};
         for (int position = 0; position < 3; ++position) {
@@ -489,18 +489,18 @@ void TestTFormTrigRandom::randomGesturesKeepTheDialogSound_data() {
 void TestTFormTrigRandom::randomGesturesKeepTheDialogSound() {
     QFETCH(unsigned, seed);
     QFETCH(int, gestures);
-    TrigBench bench;
-    RandomUser user(bench, seed);
+    TrigFixture fixture;
+    RandomUser user(fixture, seed);
     int left = gestures;
-    bench.runner.setResponder([&](QDialog& dialog) {
-        if (&dialog == &bench.form) {
+    fixture.runner.setResponder([&](QDialog& dialog) {
+        if (&dialog == &fixture.form) {
             user.session(left);
         } else {
             Gesture::pressDefault(dialog);
         }
     });
     while (left > 0 && !QTest::currentTestFailed()) {
-        bench.runner.run(bench.form);
+        fixture.runner.run(fixture.form);
     }
     QCOMPARE(user.gestures, gestures);
     // The users got somewhere: some commits went through and some were refused.

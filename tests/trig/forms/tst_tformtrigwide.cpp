@@ -1,7 +1,7 @@
 #include "platform/widgets/gesturelabel.h"
 #include "tests/support/gestures.h"
 #include "tests/support/testmain.h"
-#include "tests/trig/input/trigbench.h"
+#include "tests/trig/input/trigfixture.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -17,10 +17,10 @@ namespace {
 constexpr int RestWidth = 490;
 const QString FormError4 = QStringLiteral("FormError4");
 
-int subTermCount(const TrigBench& bench) {
+int subTermCount(const TrigFixture& fixture) {
     int count = 0;
-    for (int term = 1; term <= bench.probe.termCount(); ++term) {
-        count += static_cast<int>(bench.probe.subTerms(term).size());
+    for (int term = 1; term <= fixture.probe.termCount(); ++term) {
+        count += static_cast<int>(fixture.probe.subTerms(term).size());
     }
     return count;
 }
@@ -58,37 +58,37 @@ void TestTFormTrigWide::nineteenthAddedTermIsRefused_data() {
 void TestTFormTrigWide::nineteenthAddedTermIsRefused() {
     QFETCH(QList<int>, accepted);
     QFETCH(int, refused);
-    TrigBench bench;
+    TrigFixture fixture;
     int added = 0;
-    bench.open(
+    fixture.open(
         [&] {
             for (int count : accepted) {
                 if (count == 1) {
-                    Gesture::trigger(bench.form, "N5");
+                    Gesture::trigger(fixture.form, "N5");
                 } else {
-                    Gesture::addTerms(bench.form, QString::number(count));
+                    Gesture::addTerms(fixture.form, QString::number(count));
                 }
                 added += count;
             }
-            QCOMPARE(bench.probe.addedTermCount(), added);
-            Gesture::altClick(bench.probe.label(bench.probe.termCount(), TermPart::Function));
-            const int width = bench.form.width();
-            const int left = bench.form.geometry().x();
+            QCOMPARE(fixture.probe.addedTermCount(), added);
+            Gesture::altClick(fixture.probe.label(fixture.probe.termCount(), TermPart::Function));
+            const int width = fixture.form.width();
+            const int left = fixture.form.geometry().x();
             if (refused == 1) {
-                Gesture::trigger(bench.form, "N5");
+                Gesture::trigger(fixture.form, "N5");
             } else {
-                Gesture::addTerms(bench.form, QString::number(refused));
+                Gesture::addTerms(fixture.form, QString::number(refused));
             }
-            QCOMPARE(bench.probe.addedTermCount(), added);
-            QCOMPARE(bench.form.width(), width);
-            QCOMPARE(bench.form.geometry().x(), left);
-            QVERIFY(bench.probe.named<QLineEdit>(QStringLiteral("EditK"))->text().isEmpty());
-            QVERIFY(bench.probe.mark(bench.probe.termCount()));
+            QCOMPARE(fixture.probe.addedTermCount(), added);
+            QCOMPARE(fixture.form.width(), width);
+            QCOMPARE(fixture.form.geometry().x(), left);
+            QVERIFY(fixture.probe.named<QLineEdit>(QStringLiteral("EditK"))->text().isEmpty());
+            QVERIFY(fixture.probe.mark(fixture.probe.termCount()));
         },
         {FormError4});
-    QCOMPARE(bench.messagesShown(), QStringList{FormError4});
-    QVERIFY(bench.script.unexpected().isEmpty());
-    QCOMPARE(bench.form.width(), RestWidth + 190 * added);
+    QCOMPARE(fixture.messagesShown(), QStringList{FormError4});
+    QVERIFY(fixture.script.unexpected().isEmpty());
+    QCOMPARE(fixture.form.width(), RestWidth + 190 * added);
 }
 
 void TestTFormTrigWide::fiftyFirstSubTermIsRefused_data() {
@@ -104,58 +104,58 @@ void TestTFormTrigWide::fiftyFirstSubTermIsRefused_data() {
 void TestTFormTrigWide::fiftyFirstSubTermIsRefused() {
     QFETCH(QString, gesture);
     QFETCH(ArgumentKind, kind);
-    TrigBench bench;
-    bench.open(
+    TrigFixture fixture;
+    fixture.open(
         [&] {
-            Gesture::trigger(bench.form, "N5");
-            GestureLabel* xLabel = bench.probe.label(3, TermPart::XLabel);
+            Gesture::trigger(fixture.form, "N5");
+            GestureLabel* xLabel = fixture.probe.label(3, TermPart::XLabel);
             if (gesture == "free box") {
-                bench.probe.kindItem(3, ArgumentKind::FreeCoefficient)->trigger();
+                fixture.probe.kindItem(3, ArgumentKind::FreeCoefficient)->trigger();
             }
             for (int subTerm = 1; subTerm <= 50; ++subTerm) {
                 Gesture::ctrlClick(xLabel);
             }
-            QCOMPARE(bench.probe.subTerms(3).size(), std::size_t{50});
-            QCOMPARE(bench.form.width(), RestWidth + 190 + 50 * 75);
-            bench.probe.kindItem(3, kind)->trigger();
+            QCOMPARE(fixture.probe.subTerms(3).size(), std::size_t{50});
+            QCOMPARE(fixture.form.width(), RestWidth + 190 + 50 * 75);
+            fixture.probe.kindItem(3, kind)->trigger();
             if (gesture == "free box") {
-                Gesture::ctrlClick(bench.probe.subTerms(3).front().coefficient);
+                Gesture::ctrlClick(fixture.probe.subTerms(3).front().coefficient);
             } else if (gesture == "sub-term X label") {
-                Gesture::ctrlClick(bench.probe.subTerms(3).back().xLabel);
+                Gesture::ctrlClick(fixture.probe.subTerms(3).back().xLabel);
             } else {
                 Gesture::ctrlClick(xLabel);
             }
-            QCOMPARE(bench.probe.subTerms(3).size(), std::size_t{50});
-            QCOMPARE(bench.form.width(), RestWidth + 190 + 50 * 75);
+            QCOMPARE(fixture.probe.subTerms(3).size(), std::size_t{50});
+            QCOMPARE(fixture.form.width(), RestWidth + 190 + 50 * 75);
             // Other terms have room of their own.
-            Gesture::ctrlClick(bench.probe.named(QStringLiteral("Label2")));
-            QCOMPARE(bench.probe.subTerms(1).size(), std::size_t{1});
+            Gesture::ctrlClick(fixture.probe.named(QStringLiteral("Label2")));
+            QCOMPARE(fixture.probe.subTerms(1).size(), std::size_t{1});
         },
         {FormError4});
-    QCOMPARE(bench.messagesShown(), QStringList{FormError4});
-    QVERIFY(bench.script.unexpected().isEmpty());
+    QCOMPARE(fixture.messagesShown(), QStringList{FormError4});
+    QVERIFY(fixture.script.unexpected().isEmpty());
 }
 
 void TestTFormTrigWide::fullDialogCommitsWithinTheRecord() {
-    TrigBench bench;
-    bench.open([&] {
-        Gesture::addTerms(bench.form, "18");
+    TrigFixture fixture;
+    fixture.open([&] {
+        Gesture::addTerms(fixture.form, "18");
         for (int term = 1; term <= 20; ++term) {
-            Gesture::type(bench.probe.box(term, TermPart::Coefficient), QString::number(term));
-            Gesture::altClick(bench.probe.label(term, TermPart::Function));
+            Gesture::type(fixture.probe.box(term, TermPart::Coefficient), QString::number(term));
+            Gesture::altClick(fixture.probe.label(term, TermPart::Function));
         }
-        GestureLabel* xLabel = bench.probe.label(20, TermPart::XLabel);
+        GestureLabel* xLabel = fixture.probe.label(20, TermPart::XLabel);
         for (int subTerm = 1; subTerm <= 50; ++subTerm) {
             Gesture::ctrlClick(xLabel);
-            Gesture::type(bench.probe.subTerms(20).back().coefficient, QString::number(subTerm));
+            Gesture::type(fixture.probe.subTerms(20).back().coefficient, QString::number(subTerm));
         }
-        Gesture::type(bench.probe.box(20, TermPart::Argument), "-1");
-        Gesture::doubleClick(bench.probe.mark(20));
-        Gesture::type(bench.probe.named<QLineEdit>(QStringLiteral("EditC")), "9");
-        bench.probe.named<QPushButton>(QStringLiteral("ButtonOK"))->click();
+        Gesture::type(fixture.probe.box(20, TermPart::Argument), "-1");
+        Gesture::doubleClick(fixture.probe.mark(20));
+        Gesture::type(fixture.probe.named<QLineEdit>(QStringLiteral("EditC")), "9");
+        fixture.probe.named<QPushButton>(QStringLiteral("ButtonOK"))->click();
     });
-    QVERIFY(bench.messagesShown().isEmpty());
-    const TrigEquation& equation = bench.equation;
+    QVERIFY(fixture.messagesShown().isEmpty());
+    const TrigEquation& equation = fixture.equation;
     QVERIFY(equation.EquationReady);
     QCOMPARE(equation.ExtraTermCount, 18);
     QCOMPARE(equation.TermCoefficient.at(20), 20.0);
@@ -170,45 +170,45 @@ void TestTFormTrigWide::fullDialogCommitsWithinTheRecord() {
 }
 
 void TestTFormTrigWide::thirdTermFollowsASubTermBeforeIt() {
-    TrigBench bench;
-    bench.open([&] {
-        Gesture::trigger(bench.form, "N5");
-        Gesture::trigger(bench.form, "N5");
-        Gesture::altClick(bench.probe.label(4, TermPart::Function));
-        Gesture::ctrlClick(bench.probe.named(QStringLiteral("Label2")));
-        Gesture::trigger(bench.form, "N5");
-        QCOMPARE(bench.probe.addedTermCount(), 3);
-        QCOMPARE(bench.probe.part(3, TermPart::Coefficient)->x(), 475);
-        QCOMPARE(bench.probe.part(4, TermPart::Coefficient)->x(), 665);
-        QCOMPARE(bench.probe.mark(4)->x(), 703);
+    TrigFixture fixture;
+    fixture.open([&] {
+        Gesture::trigger(fixture.form, "N5");
+        Gesture::trigger(fixture.form, "N5");
+        Gesture::altClick(fixture.probe.label(4, TermPart::Function));
+        Gesture::ctrlClick(fixture.probe.named(QStringLiteral("Label2")));
+        Gesture::trigger(fixture.form, "N5");
+        QCOMPARE(fixture.probe.addedTermCount(), 3);
+        QCOMPARE(fixture.probe.part(3, TermPart::Coefficient)->x(), 475);
+        QCOMPARE(fixture.probe.part(4, TermPart::Coefficient)->x(), 665);
+        QCOMPARE(fixture.probe.mark(4)->x(), 703);
         const int expected[TermPartCount] = {855, 893, 921, 945, 956, 993, 1007, 1033};
         for (int part = 0; part < TermPartCount; ++part) {
-            QCOMPARE(bench.probe.part(5, static_cast<TermPart>(part))->x(), expected[part]);
+            QCOMPARE(fixture.probe.part(5, static_cast<TermPart>(part))->x(), expected[part]);
         }
-        QCOMPARE(bench.probe.named(QStringLiteral("EditC"))->x(), 1045);
-        QCOMPARE(bench.probe.named(QStringLiteral("Label15"))->x(), 1089);
-        QCOMPARE(bench.form.width(), RestWidth + 3 * 190 + 75);
+        QCOMPARE(fixture.probe.named(QStringLiteral("EditC"))->x(), 1045);
+        QCOMPARE(fixture.probe.named(QStringLiteral("Label15"))->x(), 1089);
+        QCOMPARE(fixture.form.width(), RestWidth + 3 * 190 + 75);
     });
-    QVERIFY(bench.messagesShown().isEmpty());
+    QVERIFY(fixture.messagesShown().isEmpty());
 }
 
 void TestTFormTrigWide::freeBoxAddsAfterEverySubTermOfItsTerm() {
-    TrigBench bench;
-    bench.open([&] {
-        Gesture::addTerms(bench.form, "2");
-        GestureLabel* xLabel = bench.probe.label(4, TermPart::XLabel);
+    TrigFixture fixture;
+    fixture.open([&] {
+        Gesture::addTerms(fixture.form, "2");
+        GestureLabel* xLabel = fixture.probe.label(4, TermPart::XLabel);
         Gesture::ctrlClick(xLabel);
-        bench.probe.kindItem(4, ArgumentKind::FreeCoefficient)->trigger();
+        fixture.probe.kindItem(4, ArgumentKind::FreeCoefficient)->trigger();
         Gesture::ctrlClick(xLabel);
         Gesture::ctrlClick(xLabel);
-        Gesture::ctrlClick(bench.probe.subTerms(4).at(1).coefficient);
-        const auto subTerms = bench.probe.subTerms(4);
+        Gesture::ctrlClick(fixture.probe.subTerms(4).at(1).coefficient);
+        const auto subTerms = fixture.probe.subTerms(4);
         QCOMPARE(subTerms.size(), std::size_t{4});
         QCOMPARE(subTerms.at(1).kind, SubTermKind::FreeCoefficient);
         QCOMPARE(subTerms.at(3).kind, SubTermKind::X);
         QCOMPARE(subTerms.at(3).coefficient->x(), 579 + 192 + 3 * 75);
-        QCOMPARE(subTermCount(bench), 4);
-        QCOMPARE(bench.form.width(), RestWidth + 380 + 300);
+        QCOMPARE(subTermCount(fixture), 4);
+        QCOMPARE(fixture.form.width(), RestWidth + 380 + 300);
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/support/typedliteral.h"
+#include "trig/input/trigcommit.h"
 #include "trig/model/trigequation.h"
 #include "trig/model/trigequationsum.h"
 #include "trig/model/trigpower.h"
@@ -11,8 +12,9 @@
 #include <memory>
 #include <vector>
 
-// Trigonometric equations written into the record as the input dialog's
-// commit writes them.
+// Trigonometric equations written into the record by the input dialog's
+// commit (TrigCommit), from numbers in place of the dialog's texts, each
+// number typed as its literal's text.
 namespace TrigTerms {
 
 struct Item {
@@ -28,11 +30,14 @@ struct Term {
     std::vector<Item> argument = {Item{}};
     int sign = TrigEquation::NoModulus;
     bool joined = false;
+    // False for a term whose coefficient box was left empty.
+    bool given = true;
 };
 using Terms = std::vector<Term>;
 
 // What a commit of an empty coefficient box leaves: nothing but coefficient 0.
-inline const Term Empty{.coefficient = 0.0, .kind = 0, .power = 0.0, .argument = {}};
+inline const Term Empty{
+    .coefficient = 0.0, .kind = 0, .power = 0.0, .argument = {}, .given = false};
 
 inline Term marked(Term term, int sign, bool joined = false) {
     term.sign = sign;
@@ -40,8 +45,14 @@ inline Term marked(Term term, int sign, bool joined = false) {
     return term;
 }
 
-// The exact equation a commit keeps beside the record, each number typed as
-// its literal's text, each exponent as the plot draws it.
+// A number typed as its literal's text.
+inline TypedNumber typedNumber(double literal) {
+    return {literal, typed(literal)};
+}
+
+// The exact equation of a record filled in by hand (the benchmarks fill whole
+// records), as a commit would keep it: each number typed as its literal's
+// text, each exponent as the plot draws it.
 inline TrigSum typedOf(const TrigEquation& equation) {
     TrigSum sum;
     for (int t = 1; t <= equation.termCount(); ++t) {
@@ -64,22 +75,21 @@ inline TrigSum typedOf(const TrigEquation& equation) {
 
 // Commits the terms (at least two: the dialog's fixed slots) and the free term.
 inline void write(TrigEquation& equation, const Terms& terms, double freeTerm) {
-    equation.ExtraTermCount = static_cast<int>(terms.size()) - 2;
-    for (int t = 1; t <= equation.termCount(); ++t) {
-        const Term& term = terms[static_cast<std::size_t>(t - 1)];
-        equation.resetTerm(t);
-        equation.TermCoefficient.at(t) = term.coefficient;
-        equation.FunctionKind.at(t) = term.kind;
-        equation.FunctionPower.at(t) = term.power;
+    std::vector<TrigCommit::Term> read;
+    for (const Term& term : terms) {
+        TrigCommit::Term committed{.modulusSign = term.sign,
+                                   .modulusJoined = term.joined ? TrigEquation::Joined : 0,
+                                   .given = term.given,
+                                   .coefficient = typedNumber(term.coefficient),
+                                   .functionExponent = term.power,
+                                   .function = term.kind,
+                                   .items = {}};
         for (const Item& item : term.argument) {
-            equation.appendArgumentItem(t, item.coefficient, item.exponent);
+            committed.items.emplace_back(typedNumber(item.coefficient), item.exponent);
         }
-        equation.ModulusSign.at(t) = term.sign;
-        equation.ModulusJoined.at(t) = term.joined ? TrigEquation::Joined : 0;
+        read.push_back(committed);
     }
-    equation.setFreeTerm(freeTerm);
-    equation.EquationReady = true;
-    equation.Typed = typedOf(equation);
+    TrigCommit(std::move(read), typedNumber(freeTerm)).writeTo(equation);
 }
 
 inline std::unique_ptr<TrigEquation> equationOf(const Terms& terms, double freeTerm = 0.0) {

@@ -1,6 +1,6 @@
-#include "settings/tformtoch.h"
 #include "messages/messagedialogs.h"
 #include "records/programsettings.h"
+#include "settings/tformtoch.h"
 #include "tests/support/dialogscript.h"
 #include "tests/support/gestures.h"
 #include "tests/support/testmain.h"
@@ -18,8 +18,8 @@ namespace {
 constexpr int DigitsBefore = 5;
 
 // One precision dialog with its own records, answered by a scripted user.
-struct TochBench {
-    TochBench() {
+struct TochFixture {
+    TochFixture() {
         settings.PrecisionDigits = DigitsBefore;
         toch.setStopAsking([this] { ++stopAskingCalls; });
     }
@@ -37,7 +37,7 @@ struct TochBench {
 
 } // namespace
 
-class TFormTochTest : public QObject {
+class TestTFormToch : public QObject {
     Q_OBJECT
 private slots:
     void acceptedDigitsAreStored_data();
@@ -53,7 +53,7 @@ private slots:
     void dialogIsFixedCentredAndShowsItsCaptions();
 };
 
-void TFormTochTest::acceptedDigitsAreStored_data() {
+void TestTFormToch::acceptedDigitsAreStored_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("digits");
     QTest::newRow("fewest") << "1" << 1;
@@ -62,27 +62,27 @@ void TFormTochTest::acceptedDigitsAreStored_data() {
     QTest::newRow("leading zeros") << "007" << 7;
 }
 
-void TFormTochTest::acceptedDigitsAreStored() {
+void TestTFormToch::acceptedDigitsAreStored() {
     QFETCH(QString, text);
     QFETCH(int, digits);
-    TochBench bench;
+    TochFixture fixture;
     bool closedByOk = false;
-    bench.script.expect("FormToch", [&](QDialog& dialog) {
+    fixture.script.expect("FormToch", [&](QDialog& dialog) {
         Gesture::type(dialog, "Edit10", text);
         Gesture::click(dialog, "ButtonOK");
         closedByOk = !dialog.isVisible();
     });
 
-    QCOMPARE(bench.runner.run(bench.toch), int(QDialog::Accepted));
+    QCOMPARE(fixture.runner.run(fixture.toch), int(QDialog::Accepted));
     QVERIFY(closedByOk);
-    QCOMPARE(bench.settings.PrecisionDigits, digits);
-    QCOMPARE(bench.edit().text(), QString());
-    QCOMPARE(bench.script.shownNames(), QStringList{"FormToch"});
-    QVERIFY(!bench.settings.DontAskPrecision);
-    QVERIFY(bench.script.unexpected().isEmpty());
+    QCOMPARE(fixture.settings.PrecisionDigits, digits);
+    QCOMPARE(fixture.edit().text(), QString());
+    QCOMPARE(fixture.script.shownNames(), QStringList{"FormToch"});
+    QVERIFY(!fixture.settings.DontAskPrecision);
+    QVERIFY(fixture.script.unexpected().isEmpty());
 }
 
-void TFormTochTest::outOfRangeIsRefusedAndEmptied_data() {
+void TestTFormToch::outOfRangeIsRefusedAndEmptied_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("message");
     QTest::newRow("16") << "16"
@@ -98,38 +98,38 @@ void TFormTochTest::outOfRangeIsRefusedAndEmptied_data() {
 }
 
 // A refusal leaves the dialog open and the ticked "do not show again" alone.
-void TFormTochTest::outOfRangeIsRefusedAndEmptied() {
+void TestTFormToch::outOfRangeIsRefusedAndEmptied() {
     QFETCH(QString, text);
     QFETCH(QString, message);
-    TochBench bench;
+    TochFixture fixture;
     bool openAfterOk = false;
     QString textAfterOk;
-    bench.script
+    fixture.script
         .expect("FormToch",
                 [&](QDialog& dialog) {
                     Gesture::type(dialog, "Edit10", text);
                     Gesture::setChecked(dialog, "BoxToch", true);
                     Gesture::click(dialog, "ButtonOK");
                     openAfterOk = dialog.isVisible();
-                    textAfterOk = bench.edit().text();
+                    textAfterOk = fixture.edit().text();
                 })
         .expect(message);
 
-    bench.runner.run(bench.toch);
+    fixture.runner.run(fixture.toch);
     QVERIFY(openAfterOk);
     QCOMPARE(textAfterOk, QString());
-    QCOMPARE(bench.script.shownNames(), (QStringList{"FormToch", message}));
-    QCOMPARE(bench.settings.PrecisionDigits, DigitsBefore);
-    QVERIFY(!bench.settings.DontAskPrecision);
-    QCOMPARE(bench.stopAskingCalls, 0);
-    QVERIFY(bench.box().isChecked());
-    QVERIFY(bench.script.finished());
+    QCOMPARE(fixture.script.shownNames(), (QStringList{"FormToch", message}));
+    QCOMPARE(fixture.settings.PrecisionDigits, DigitsBefore);
+    QVERIFY(!fixture.settings.DontAskPrecision);
+    QCOMPARE(fixture.stopAskingCalls, 0);
+    QVERIFY(fixture.box().isChecked());
+    QVERIFY(fixture.script.finished());
 }
 
-void TFormTochTest::emptyTextIsRefused() {
-    TochBench bench;
+void TestTFormToch::emptyTextIsRefused() {
+    TochFixture fixture;
     bool openAfterOk = false;
-    bench.script
+    fixture.script
         .expect("FormToch",
                 [&](QDialog& dialog) {
                     Gesture::click(dialog, "ButtonOK");
@@ -137,15 +137,15 @@ void TFormTochTest::emptyTextIsRefused() {
                 })
         .expect("FormError9");
 
-    bench.runner.run(bench.toch);
+    fixture.runner.run(fixture.toch);
     QVERIFY(openAfterOk);
-    QCOMPARE(bench.script.shownNames(), (QStringList{"FormToch", "FormError9"}));
-    QCOMPARE(bench.script.shown().back().text, QString("Внимание! Не введена точность"));
-    QCOMPARE(bench.settings.PrecisionDigits, DigitsBefore);
-    QVERIFY(bench.script.finished());
+    QCOMPARE(fixture.script.shownNames(), (QStringList{"FormToch", "FormError9"}));
+    QCOMPARE(fixture.script.shown().back().text, QString("Внимание! Не введена точность"));
+    QCOMPARE(fixture.settings.PrecisionDigits, DigitsBefore);
+    QVERIFY(fixture.script.finished());
 }
 
-void TFormTochTest::textThatIsNoIntegerChangesNothing_data() {
+void TestTFormToch::textThatIsNoIntegerChangesNothing_data() {
     QTest::addColumn<QString>("text");
     QTest::newRow("letters") << "abc";
     QTest::newRow("decimal") << "1,5";
@@ -154,11 +154,11 @@ void TFormTochTest::textThatIsNoIntegerChangesNothing_data() {
 }
 
 // Only the standard error box appears: no message dialog, no emptied box.
-void TFormTochTest::textThatIsNoIntegerChangesNothing() {
+void TestTFormToch::textThatIsNoIntegerChangesNothing() {
     QFETCH(QString, text);
-    TochBench bench;
+    TochFixture fixture;
     bool openAfterOk = false;
-    bench.script
+    fixture.script
         .expect("FormToch",
                 [&](QDialog& dialog) {
                     Gesture::type(dialog, "Edit10", text);
@@ -168,18 +168,18 @@ void TFormTochTest::textThatIsNoIntegerChangesNothing() {
                 })
         .expect("MessageBox");
 
-    bench.runner.run(bench.toch);
+    fixture.runner.run(fixture.toch);
     QVERIFY(openAfterOk);
-    QCOMPARE(bench.script.shownNames(), (QStringList{"FormToch", "MessageBox"}));
-    QCOMPARE(bench.edit().text(), text);
-    QVERIFY(bench.box().isChecked());
-    QCOMPARE(bench.settings.PrecisionDigits, DigitsBefore);
-    QVERIFY(!bench.settings.DontAskPrecision);
-    QCOMPARE(bench.stopAskingCalls, 0);
-    QVERIFY(bench.script.finished());
+    QCOMPARE(fixture.script.shownNames(), (QStringList{"FormToch", "MessageBox"}));
+    QCOMPARE(fixture.edit().text(), text);
+    QVERIFY(fixture.box().isChecked());
+    QCOMPARE(fixture.settings.PrecisionDigits, DigitsBefore);
+    QVERIFY(!fixture.settings.DontAskPrecision);
+    QCOMPARE(fixture.stopAskingCalls, 0);
+    QVERIFY(fixture.script.finished());
 }
 
-void TFormTochTest::dontShowAgainStopsAsking_data() {
+void TestTFormToch::dontShowAgainStopsAsking_data() {
     QTest::addColumn<bool>("ticked");
     QTest::addColumn<bool>("dontAskBefore");
     QTest::addColumn<bool>("dontAskAfter");
@@ -189,48 +189,48 @@ void TFormTochTest::dontShowAgainStopsAsking_data() {
     QTest::newRow("unticked does not turn asking on") << false << true << true << 0;
 }
 
-void TFormTochTest::dontShowAgainStopsAsking() {
+void TestTFormToch::dontShowAgainStopsAsking() {
     QFETCH(bool, ticked);
     QFETCH(bool, dontAskBefore);
     QFETCH(bool, dontAskAfter);
     QFETCH(int, stopAskingCalls);
-    TochBench bench;
-    bench.settings.DontAskPrecision = dontAskBefore;
-    bench.script.expect("FormToch", [&](QDialog& dialog) {
+    TochFixture fixture;
+    fixture.settings.DontAskPrecision = dontAskBefore;
+    fixture.script.expect("FormToch", [&](QDialog& dialog) {
         Gesture::type(dialog, "Edit10", "3");
         Gesture::setChecked(dialog, "BoxToch", ticked);
         Gesture::click(dialog, "ButtonOK");
     });
 
-    QCOMPARE(bench.runner.run(bench.toch), int(QDialog::Accepted));
-    QCOMPARE(bench.settings.PrecisionDigits, 3);
-    QCOMPARE(bench.settings.DontAskPrecision, dontAskAfter);
-    QCOMPARE(bench.stopAskingCalls, stopAskingCalls);
-    QVERIFY(!bench.box().isChecked());
+    QCOMPARE(fixture.runner.run(fixture.toch), int(QDialog::Accepted));
+    QCOMPARE(fixture.settings.PrecisionDigits, 3);
+    QCOMPARE(fixture.settings.DontAskPrecision, dontAskAfter);
+    QCOMPARE(fixture.stopAskingCalls, stopAskingCalls);
+    QVERIFY(!fixture.box().isChecked());
 }
 
-void TFormTochTest::cancelKeepsTheDigits() {
-    TochBench bench;
+void TestTFormToch::cancelKeepsTheDigits() {
+    TochFixture fixture;
     bool closedByCancel = false;
-    bench.script.expect("FormToch", [&](QDialog& dialog) {
+    fixture.script.expect("FormToch", [&](QDialog& dialog) {
         Gesture::type(dialog, "Edit10", "7");
         Gesture::setChecked(dialog, "BoxToch", true);
         Gesture::click(dialog, "ButtonOtmena");
         closedByCancel = !dialog.isVisible();
     });
 
-    QCOMPARE(bench.runner.run(bench.toch), int(QDialog::Rejected));
+    QCOMPARE(fixture.runner.run(fixture.toch), int(QDialog::Rejected));
     QVERIFY(closedByCancel);
-    QCOMPARE(bench.edit().text(), QString());
-    QVERIFY(!bench.box().isChecked());
-    QCOMPARE(bench.settings.PrecisionDigits, DigitsBefore);
-    QVERIFY(!bench.settings.DontAskPrecision);
-    QCOMPARE(bench.stopAskingCalls, 0);
+    QCOMPARE(fixture.edit().text(), QString());
+    QVERIFY(!fixture.box().isChecked());
+    QCOMPARE(fixture.settings.PrecisionDigits, DigitsBefore);
+    QVERIFY(!fixture.settings.DontAskPrecision);
+    QCOMPARE(fixture.stopAskingCalls, 0);
 }
 
-void TFormTochTest::dialogIsFixedCentredAndShowsItsCaptions() {
-    TochBench bench;
-    const TFormToch& toch = bench.toch;
+void TestTFormToch::dialogIsFixedCentredAndShowsItsCaptions() {
+    TochFixture fixture;
+    const TFormToch& toch = fixture.toch;
     QCOMPARE(toch.windowTitle(), QString("Точность"));
     QCOMPARE(toch.minimumSize(), toch.maximumSize());
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
@@ -241,8 +241,8 @@ void TFormTochTest::dialogIsFixedCentredAndShowsItsCaptions() {
     QCOMPARE(label->text(),
              QString("Введите количество знаков после запятой (точность) для корней уравнения:"));
     QVERIFY(label->sizeHint().width() <= label->width());
-    QCOMPARE(bench.box().text(), QString("Не выводить больше данное окно"));
-    QVERIFY(!bench.box().isChecked());
+    QCOMPARE(fixture.box().text(), QString("Не выводить больше данное окно"));
+    QVERIFY(!fixture.box().isChecked());
     QCOMPARE(toch.findChild<QPushButton*>(QStringLiteral("ButtonOK"))->text(), QString("OK"));
     QCOMPARE(toch.findChild<QPushButton*>(QStringLiteral("ButtonOtmena"))->text(),
              QString("Отмена"));
@@ -251,5 +251,5 @@ void TFormTochTest::dialogIsFixedCentredAndShowsItsCaptions() {
     }
 }
 
-KURVINEL_TEST_MAIN(TFormTochTest)
-#include "tformtochtest.moc"
+KURVINEL_TEST_MAIN(TestTFormToch)
+#include "tst_tformtoch.moc"

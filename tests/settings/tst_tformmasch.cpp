@@ -1,6 +1,6 @@
-#include "settings/tformmasch.h"
 #include "messages/messagedialogs.h"
 #include "records/userscale.h"
+#include "settings/tformmasch.h"
 #include "tests/support/dialogscript.h"
 #include "tests/support/gestures.h"
 #include "tests/support/testmain.h"
@@ -37,8 +37,8 @@ constexpr UserScale EarlierScale{4, true, 30, true};
 
 // One scale dialog with its own records, answered by a scripted user. Each
 // rebuild notes the scale it found stored.
-struct MaschBench {
-    explicit MaschBench(const UserScale& before = UserScale{}) : scale(before) {}
+struct MaschFixture {
+    explicit MaschFixture(const UserScale& before = UserScale{}) : scale(before) {}
 
     QLineEdit& edit(const QString& name) { return *masch.findChild<QLineEdit*>(name); }
     // Types both boxes and presses OK; notes whether the dialog stayed open
@@ -65,7 +65,7 @@ struct MaschBench {
 
 } // namespace
 
-class TFormMaschTest : public QObject {
+class TestTFormMasch : public QObject {
     Q_OBJECT
 private slots:
     void okStoresOnlyTheBoxesGiven_data();
@@ -82,7 +82,7 @@ private slots:
     void dialogIsFixedCentredAndShowsItsCaptions();
 };
 
-void TFormMaschTest::okStoresOnlyTheBoxesGiven_data() {
+void TestTFormMasch::okStoresOnlyTheBoxesGiven_data() {
     QTest::addColumn<QString>("x");
     QTest::addColumn<QString>("y");
     QTest::addColumn<UserScale>("before");
@@ -106,25 +106,25 @@ void TFormMaschTest::okStoresOnlyTheBoxesGiven_data() {
 
 // The rebuild runs once, after the values are stored; the boxes are emptied
 // and the dialog closes.
-void TFormMaschTest::okStoresOnlyTheBoxesGiven() {
+void TestTFormMasch::okStoresOnlyTheBoxesGiven() {
     QFETCH(QString, x);
     QFETCH(QString, y);
     QFETCH(UserScale, before);
     QFETCH(UserScale, after);
-    MaschBench bench(before);
-    bench.script.expect("FormMasch", bench.typeAndOk(x, y));
+    MaschFixture fixture(before);
+    fixture.script.expect("FormMasch", fixture.typeAndOk(x, y));
 
-    QCOMPARE(bench.runner.run(bench.masch), int(QDialog::Accepted));
-    QVERIFY(!bench.openAfterOk);
-    QCOMPARE(bench.scale, after);
-    QCOMPARE(bench.rebuilds.size(), std::size_t{1});
-    QCOMPARE(bench.rebuilds.front(), after);
-    QCOMPARE(bench.boxesAfterOk, (QStringList{"", ""}));
-    QCOMPARE(bench.script.shownNames(), QStringList{"FormMasch"});
-    QVERIFY(bench.script.unexpected().isEmpty());
+    QCOMPARE(fixture.runner.run(fixture.masch), int(QDialog::Accepted));
+    QVERIFY(!fixture.openAfterOk);
+    QCOMPARE(fixture.scale, after);
+    QCOMPARE(fixture.rebuilds.size(), std::size_t{1});
+    QCOMPARE(fixture.rebuilds.front(), after);
+    QCOMPARE(fixture.boxesAfterOk, (QStringList{"", ""}));
+    QCOMPARE(fixture.script.shownNames(), QStringList{"FormMasch"});
+    QVERIFY(fixture.script.unexpected().isEmpty());
 }
 
-void TFormMaschTest::scaleNotAboveZeroIsRefusedAndBoxesEmptied_data() {
+void TestTFormMasch::scaleNotAboveZeroIsRefusedAndBoxesEmptied_data() {
     QTest::addColumn<QString>("x");
     QTest::addColumn<QString>("y");
     QTest::newRow("0 in X") << "0"
@@ -147,60 +147,60 @@ void TFormMaschTest::scaleNotAboveZeroIsRefusedAndBoxesEmptied_data() {
 
 // The message's button empties both boxes; the dialog stays open and nothing
 // of the scale changes, not even the box that was good.
-void TFormMaschTest::scaleNotAboveZeroIsRefusedAndBoxesEmptied() {
+void TestTFormMasch::scaleNotAboveZeroIsRefusedAndBoxesEmptied() {
     QFETCH(QString, x);
     QFETCH(QString, y);
-    MaschBench bench(EarlierScale);
-    bench.script.expect("FormMasch", bench.typeAndOk(x, y)).expect("FormError6");
+    MaschFixture fixture(EarlierScale);
+    fixture.script.expect("FormMasch", fixture.typeAndOk(x, y)).expect("FormError6");
 
-    bench.runner.run(bench.masch);
-    QVERIFY(bench.openAfterOk);
-    QCOMPARE(bench.boxesAfterOk, (QStringList{"", ""}));
-    QCOMPARE(bench.script.shownNames(), (QStringList{"FormMasch", "FormError6"}));
-    QCOMPARE(bench.script.shown().back().text,
+    fixture.runner.run(fixture.masch);
+    QVERIFY(fixture.openAfterOk);
+    QCOMPARE(fixture.boxesAfterOk, (QStringList{"", ""}));
+    QCOMPARE(fixture.script.shownNames(), (QStringList{"FormMasch", "FormError6"}));
+    QCOMPARE(fixture.script.shown().back().text,
              QString("Масштаб не может быть меньше либо равен нулю"));
-    QCOMPARE(bench.scale, EarlierScale);
-    QVERIFY(bench.rebuilds.empty());
-    QVERIFY(bench.script.finished());
+    QCOMPARE(fixture.scale, EarlierScale);
+    QVERIFY(fixture.rebuilds.empty());
+    QVERIFY(fixture.script.finished());
 }
 
-void TFormMaschTest::laterOkAfterARefusalIsAccepted() {
-    MaschBench bench;
+void TestTFormMasch::laterOkAfterARefusalIsAccepted() {
+    MaschFixture fixture;
     bool closedBySecondOk = false;
-    bench.script
+    fixture.script
         .expect("FormMasch",
                 [&](QDialog& dialog) {
                     Gesture::type(dialog, "EditX", "-5");
                     Gesture::click(dialog, "ButtonOK");
                     QVERIFY(dialog.isVisible());
-                    QCOMPARE(bench.edit("EditX").text(), QString());
+                    QCOMPARE(fixture.edit("EditX").text(), QString());
                     Gesture::type(dialog, "EditY", "2");
                     Gesture::click(dialog, "ButtonOK");
                     closedBySecondOk = !dialog.isVisible();
                 })
         .expect("FormError6");
 
-    QCOMPARE(bench.runner.run(bench.masch), int(QDialog::Accepted));
+    QCOMPARE(fixture.runner.run(fixture.masch), int(QDialog::Accepted));
     QVERIFY(closedBySecondOk);
-    QCOMPARE(bench.scale, (UserScale{1, false, 2, true}));
-    QCOMPARE(bench.rebuilds.size(), std::size_t{1});
-    QVERIFY(bench.script.finished());
+    QCOMPARE(fixture.scale, (UserScale{1, false, 2, true}));
+    QCOMPARE(fixture.rebuilds.size(), std::size_t{1});
+    QVERIFY(fixture.script.finished());
 }
 
-void TFormMaschTest::twoEmptyBoxesAreRefused() {
-    MaschBench bench(EarlierScale);
-    bench.script.expect("FormMasch", bench.typeAndOk("", "")).expect("FormError1");
+void TestTFormMasch::twoEmptyBoxesAreRefused() {
+    MaschFixture fixture(EarlierScale);
+    fixture.script.expect("FormMasch", fixture.typeAndOk("", "")).expect("FormError1");
 
-    bench.runner.run(bench.masch);
-    QVERIFY(bench.openAfterOk);
-    QCOMPARE(bench.script.shownNames(), (QStringList{"FormMasch", "FormError1"}));
-    QCOMPARE(bench.script.shown().back().text, QString("Проверьте, заполнены ли поля"));
-    QCOMPARE(bench.scale, EarlierScale);
-    QVERIFY(bench.rebuilds.empty());
-    QVERIFY(bench.script.finished());
+    fixture.runner.run(fixture.masch);
+    QVERIFY(fixture.openAfterOk);
+    QCOMPARE(fixture.script.shownNames(), (QStringList{"FormMasch", "FormError1"}));
+    QCOMPARE(fixture.script.shown().back().text, QString("Проверьте, заполнены ли поля"));
+    QCOMPARE(fixture.scale, EarlierScale);
+    QVERIFY(fixture.rebuilds.empty());
+    QVERIFY(fixture.script.finished());
 }
 
-void TFormMaschTest::textThatIsNoIntegerStoresNothing_data() {
+void TestTFormMasch::textThatIsNoIntegerStoresNothing_data() {
     QTest::addColumn<QString>("x");
     QTest::addColumn<QString>("y");
     QTest::newRow("decimal in X") << "2,5"
@@ -218,23 +218,23 @@ void TFormMaschTest::textThatIsNoIntegerStoresNothing_data() {
 }
 
 // Only the standard error box appears; the texts stay for the user to mend.
-void TFormMaschTest::textThatIsNoIntegerStoresNothing() {
+void TestTFormMasch::textThatIsNoIntegerStoresNothing() {
     QFETCH(QString, x);
     QFETCH(QString, y);
-    MaschBench bench(EarlierScale);
-    bench.script.expect("FormMasch", bench.typeAndOk(x, y)).expect("MessageBox");
+    MaschFixture fixture(EarlierScale);
+    fixture.script.expect("FormMasch", fixture.typeAndOk(x, y)).expect("MessageBox");
 
-    bench.runner.run(bench.masch);
-    QVERIFY(bench.openAfterOk);
-    QCOMPARE(bench.boxesAfterOk, (QStringList{x, y}));
-    QCOMPARE(bench.script.shownNames(), (QStringList{"FormMasch", "MessageBox"}));
-    QVERIFY(!bench.script.shown().back().text.isEmpty());
-    QCOMPARE(bench.scale, EarlierScale);
-    QVERIFY(bench.rebuilds.empty());
-    QVERIFY(bench.script.finished());
+    fixture.runner.run(fixture.masch);
+    QVERIFY(fixture.openAfterOk);
+    QCOMPARE(fixture.boxesAfterOk, (QStringList{x, y}));
+    QCOMPARE(fixture.script.shownNames(), (QStringList{"FormMasch", "MessageBox"}));
+    QVERIFY(!fixture.script.shown().back().text.isEmpty());
+    QCOMPARE(fixture.scale, EarlierScale);
+    QVERIFY(fixture.rebuilds.empty());
+    QVERIFY(fixture.script.finished());
 }
 
-void TFormMaschTest::refusalsComeInTheirOrder_data() {
+void TestTFormMasch::refusalsComeInTheirOrder_data() {
     QTest::addColumn<QString>("x");
     QTest::addColumn<QString>("y");
     QTest::addColumn<QString>("message");
@@ -249,40 +249,40 @@ void TFormMaschTest::refusalsComeInTheirOrder_data() {
                                                         << "MessageBox";
 }
 
-void TFormMaschTest::refusalsComeInTheirOrder() {
+void TestTFormMasch::refusalsComeInTheirOrder() {
     QFETCH(QString, x);
     QFETCH(QString, y);
     QFETCH(QString, message);
-    MaschBench bench;
-    bench.script.expect("FormMasch", bench.typeAndOk(x, y)).expect(message);
+    MaschFixture fixture;
+    fixture.script.expect("FormMasch", fixture.typeAndOk(x, y)).expect(message);
 
-    bench.runner.run(bench.masch);
-    QCOMPARE(bench.script.shownNames(), (QStringList{"FormMasch", message}));
-    QCOMPARE(bench.scale, UserScale{});
-    QVERIFY(bench.rebuilds.empty());
+    fixture.runner.run(fixture.masch);
+    QCOMPARE(fixture.script.shownNames(), (QStringList{"FormMasch", message}));
+    QCOMPARE(fixture.scale, UserScale{});
+    QVERIFY(fixture.rebuilds.empty());
 }
 
-void TFormMaschTest::cancelEmptiesTheBoxesAndStoresNothing() {
-    MaschBench bench(EarlierScale);
+void TestTFormMasch::cancelEmptiesTheBoxesAndStoresNothing() {
+    MaschFixture fixture(EarlierScale);
     bool closedByCancel = false;
-    bench.script.expect("FormMasch", [&](QDialog& dialog) {
+    fixture.script.expect("FormMasch", [&](QDialog& dialog) {
         Gesture::type(dialog, "EditX", "8");
         Gesture::type(dialog, "EditY", "9");
         Gesture::click(dialog, "ButtonOtmena");
         closedByCancel = !dialog.isVisible();
     });
 
-    QCOMPARE(bench.runner.run(bench.masch), int(QDialog::Rejected));
+    QCOMPARE(fixture.runner.run(fixture.masch), int(QDialog::Rejected));
     QVERIFY(closedByCancel);
-    QCOMPARE(bench.edit("EditX").text(), QString());
-    QCOMPARE(bench.edit("EditY").text(), QString());
-    QCOMPARE(bench.scale, EarlierScale);
-    QVERIFY(bench.rebuilds.empty());
+    QCOMPARE(fixture.edit("EditX").text(), QString());
+    QCOMPARE(fixture.edit("EditY").text(), QString());
+    QCOMPARE(fixture.scale, EarlierScale);
+    QVERIFY(fixture.rebuilds.empty());
 }
 
-void TFormMaschTest::dialogIsFixedCentredAndShowsItsCaptions() {
-    MaschBench bench;
-    const TFormMasch& masch = bench.masch;
+void TestTFormMasch::dialogIsFixedCentredAndShowsItsCaptions() {
+    MaschFixture fixture;
+    const TFormMasch& masch = fixture.masch;
     QCOMPARE(masch.windowTitle(), QString("Масштаб"));
     QCOMPARE(masch.minimumSize(), masch.maximumSize());
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
@@ -308,5 +308,5 @@ void TFormMaschTest::dialogIsFixedCentredAndShowsItsCaptions() {
     }
 }
 
-KURVINEL_TEST_MAIN(TFormMaschTest)
-#include "tformmaschtest.moc"
+KURVINEL_TEST_MAIN(TestTFormMasch)
+#include "tst_tformmasch.moc"

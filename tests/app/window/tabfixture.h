@@ -4,7 +4,7 @@
 #include "tests/algebra/model/equationcommit.h"
 #include "tests/support/dialogscript.h"
 #include "tests/support/gestures.h"
-#include "tests/support/programbench.h"
+#include "tests/support/programfixture.h"
 #include "tests/trig/model/trigterms.h"
 #include "trig/forms/angledialog.h"
 
@@ -17,7 +17,7 @@
 // The program driven tab by tab as a user does: solving on either tab with
 // the precision typed into "Точность", the roots dialog of either tab, the
 // period tool.
-struct TabBench : ProgramBench {
+struct TabFixture : ProgramFixture {
     enum class Tab { Algebraic, Trig };
 
     void bringToFront(Tab tab) {
@@ -80,4 +80,4 @@ struct TabBench : ProgramBench {
     }
 };
 
-Q_DECLARE_METATYPE(TabBench::Tab)
+Q_DECLARE_METATYPE(TabFixture::Tab)

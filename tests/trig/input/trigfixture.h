@@ -13,8 +13,8 @@
 
 // One trigonometric input dialog with its own record, opened through the
 // modal runner and answered by a scripted user.
-struct TrigBench {
-    TrigBench() { messages.create(Message::Error4); }
+struct TrigFixture {
+    TrigFixture() { messages.create(Message::Error4); }
 
     // Opens the dialog and lets the user act on it; the dialogs named in
     // nested are expected, in order, while the user acts.

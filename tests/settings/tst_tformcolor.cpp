@@ -1,5 +1,5 @@
-#include "settings/tformcolor.h"
 #include "platform/color.h"
+#include "settings/tformcolor.h"
 #include "tests/support/dialogscript.h"
 #include "tests/support/gestures.h"
 #include "tests/support/testmain.h"
@@ -42,7 +42,7 @@ QString colorText(ColorRef color) {
 }
 
 // One colour dialog with both fields' colour records, answered by a scripted user.
-struct ColorBench {
+struct ColorFixture {
     QSlider& bar(const QString& name) { return *form.findChild<QSlider*>(name); }
     QString labelText(const QString& name) { return form.findChild<QLabel*>(name)->text(); }
     // The preview as the user sees it on the screen.
@@ -94,7 +94,7 @@ struct ColorBench {
 Q_DECLARE_METATYPE(QList<BarMove>)
 Q_DECLARE_METATYPE(FieldTarget)
 
-class TFormColorTest : public QObject {
+class TestTFormColor : public QObject {
     Q_OBJECT
 private slots:
     void startShowsTheDarkestMix();
@@ -110,20 +110,20 @@ private slots:
     void dialogIsFixedCentredAndShowsItsControls();
 };
 
-void TFormColorTest::startShowsTheDarkestMix() {
-    ColorBench bench;
-    QCOMPARE(bench.previewColor(), colorText(DarkestMix));
-    QCOMPARE(bench.form.mix(), DarkestMix);
-    QCOMPARE(bench.labelText("Label1"), QString("Красный [10]"));
-    QCOMPARE(bench.labelText("Label2"), QString("Зелёный [10]"));
-    QCOMPARE(bench.labelText("Label3"), QString("Синий [10]"));
-    QCOMPARE(bench.algebraicColor, AlgebraicAtStart);
-    QCOMPARE(bench.trigColor, TrigAtStart);
-    QVERIFY(!bench.algebraicChosen);
-    QVERIFY(!bench.trigChosen);
+void TestTFormColor::startShowsTheDarkestMix() {
+    ColorFixture fixture;
+    QCOMPARE(fixture.previewColor(), colorText(DarkestMix));
+    QCOMPARE(fixture.form.mix(), DarkestMix);
+    QCOMPARE(fixture.labelText("Label1"), QString("Красный [10]"));
+    QCOMPARE(fixture.labelText("Label2"), QString("Зелёный [10]"));
+    QCOMPARE(fixture.labelText("Label3"), QString("Синий [10]"));
+    QCOMPARE(fixture.algebraicColor, AlgebraicAtStart);
+    QCOMPARE(fixture.trigColor, TrigAtStart);
+    QVERIFY(!fixture.algebraicChosen);
+    QVERIFY(!fixture.trigChosen);
 }
 
-void TFormColorTest::barMovesItsLabelAndThePreview_data() {
+void TestTFormColor::barMovesItsLabelAndThePreview_data() {
     QTest::addColumn<QString>("bar");
     QTest::addColumn<int>("position");
     QTest::addColumn<QString>("label");
@@ -138,35 +138,35 @@ void TFormColorTest::barMovesItsLabelAndThePreview_data() {
 }
 
 // While the dialog is open the preview follows the bar; no field's colour does.
-void TFormColorTest::barMovesItsLabelAndThePreview() {
+void TestTFormColor::barMovesItsLabelAndThePreview() {
     QFETCH(QString, bar);
     QFETCH(int, position);
     QFETCH(QString, label);
     QFETCH(QString, caption);
     QFETCH(ColorRef, shown);
-    ColorBench bench;
+    ColorFixture fixture;
     QString captionWhileOpen;
     ColorRef algebraicWhileOpen = 0;
     ColorRef trigWhileOpen = 0;
-    bench.ColorTarget = TrigTarget;
-    bench.script.expect("FormColor", [&](QDialog& dialog) {
-        ColorBench::move(dialog, {{bar, position}});
-        captionWhileOpen = bench.labelText(label);
-        bench.previewWhenClosed = bench.previewColor();
-        algebraicWhileOpen = bench.algebraicColor;
-        trigWhileOpen = bench.trigColor;
+    fixture.ColorTarget = TrigTarget;
+    fixture.script.expect("FormColor", [&](QDialog& dialog) {
+        ColorFixture::move(dialog, {{bar, position}});
+        captionWhileOpen = fixture.labelText(label);
+        fixture.previewWhenClosed = fixture.previewColor();
+        algebraicWhileOpen = fixture.algebraicColor;
+        trigWhileOpen = fixture.trigColor;
         Gesture::click(dialog, "ButtonOtmena");
     });
 
-    bench.runner.run(bench.form);
+    fixture.runner.run(fixture.form);
     QCOMPARE(captionWhileOpen, caption);
-    QCOMPARE(bench.previewWhenClosed, colorText(shown));
+    QCOMPARE(fixture.previewWhenClosed, colorText(shown));
     QCOMPARE(algebraicWhileOpen, AlgebraicAtStart);
     QCOMPARE(trigWhileOpen, TrigAtStart);
-    QVERIFY(bench.script.finished());
+    QVERIFY(fixture.script.finished());
 }
 
-void TFormColorTest::okGivesTheTargetThePreviewedMix_data() {
+void TestTFormColor::okGivesTheTargetThePreviewedMix_data() {
     QTest::addColumn<FieldTarget>("target");
     QTest::addColumn<QList<BarMove>>("moves");
     QTest::addColumn<ColorRef>("mix");
@@ -184,23 +184,23 @@ void TFormColorTest::okGivesTheTargetThePreviewedMix_data() {
 }
 
 // The other field keeps its colour and stays unchosen.
-void TFormColorTest::okGivesTheTargetThePreviewedMix() {
+void TestTFormColor::okGivesTheTargetThePreviewedMix() {
     QFETCH(FieldTarget, target);
     QFETCH(QList<BarMove>, moves);
     QFETCH(ColorRef, mix);
-    ColorBench bench;
+    ColorFixture fixture;
 
-    QCOMPARE(bench.open(target, moves, "ButtonOK"), int(QDialog::Accepted));
-    QCOMPARE(bench.previewWhenClosed, colorText(mix));
+    QCOMPARE(fixture.open(target, moves, "ButtonOK"), int(QDialog::Accepted));
+    QCOMPARE(fixture.previewWhenClosed, colorText(mix));
     const bool algebraic = target == AlgebraicTarget;
-    QCOMPARE(colorText(bench.algebraicColor), colorText(algebraic ? mix : AlgebraicAtStart));
-    QCOMPARE(bench.algebraicChosen, algebraic);
-    QCOMPARE(colorText(bench.trigColor), colorText(algebraic ? TrigAtStart : mix));
-    QCOMPARE(bench.trigChosen, !algebraic);
-    QVERIFY(bench.script.finished());
+    QCOMPARE(colorText(fixture.algebraicColor), colorText(algebraic ? mix : AlgebraicAtStart));
+    QCOMPARE(fixture.algebraicChosen, algebraic);
+    QCOMPARE(colorText(fixture.trigColor), colorText(algebraic ? TrigAtStart : mix));
+    QCOMPARE(fixture.trigChosen, !algebraic);
+    QVERIFY(fixture.script.finished());
 }
 
-void TFormColorTest::closingWithoutOkKeepsTheColoursAsOpened_data() {
+void TestTFormColor::closingWithoutOkKeepsTheColoursAsOpened_data() {
     QTest::addColumn<FieldTarget>("target");
     QTest::addColumn<QString>("button");
     QTest::newRow("algebraic, Cancel") << AlgebraicTarget << "ButtonOtmena";
@@ -209,20 +209,20 @@ void TFormColorTest::closingWithoutOkKeepsTheColoursAsOpened_data() {
 }
 
 // After one OK, a new mix that is not confirmed leaves the confirmed colour in force.
-void TFormColorTest::closingWithoutOkKeepsTheColoursAsOpened() {
+void TestTFormColor::closingWithoutOkKeepsTheColoursAsOpened() {
     QFETCH(FieldTarget, target);
     QFETCH(QString, button);
-    ColorBench bench;
+    ColorFixture fixture;
     const ColorRef confirmed = rgbColor(50, 60, 70);
-    bench.open(target, {{"TrackBarKrasn", 50}, {"TrackBarZelen", 60}, {"TrackBarSini", 70}},
-               "ButtonOK");
-    const ColorRef algebraicBefore = bench.algebraicColor;
-    const ColorRef trigBefore = bench.trigColor;
+    fixture.open(target, {{"TrackBarKrasn", 50}, {"TrackBarZelen", 60}, {"TrackBarSini", 70}},
+                 "ButtonOK");
+    const ColorRef algebraicBefore = fixture.algebraicColor;
+    const ColorRef trigBefore = fixture.trigColor;
     QCOMPARE(target == AlgebraicTarget ? algebraicBefore : trigBefore, confirmed);
 
-    bench.ColorTarget = target;
-    bench.script.expect("FormColor", [&](QDialog& dialog) {
-        ColorBench::move(dialog, {{"TrackBarKrasn", 150}, {"TrackBarSini", 20}});
+    fixture.ColorTarget = target;
+    fixture.script.expect("FormColor", [&](QDialog& dialog) {
+        ColorFixture::move(dialog, {{"TrackBarKrasn", 150}, {"TrackBarSini", 20}});
         if (button.isEmpty()) {
             Gesture::closeWindow(dialog);
         } else {
@@ -230,47 +230,47 @@ void TFormColorTest::closingWithoutOkKeepsTheColoursAsOpened() {
         }
     });
 
-    QCOMPARE(bench.runner.run(bench.form), int(QDialog::Rejected));
-    QCOMPARE(colorText(bench.algebraicColor), colorText(algebraicBefore));
-    QCOMPARE(colorText(bench.trigColor), colorText(trigBefore));
-    QCOMPARE(bench.algebraicChosen, target == AlgebraicTarget);
-    QCOMPARE(bench.trigChosen, target != AlgebraicTarget);
-    QVERIFY(bench.script.finished());
+    QCOMPARE(fixture.runner.run(fixture.form), int(QDialog::Rejected));
+    QCOMPARE(colorText(fixture.algebraicColor), colorText(algebraicBefore));
+    QCOMPARE(colorText(fixture.trigColor), colorText(trigBefore));
+    QCOMPARE(fixture.algebraicChosen, target == AlgebraicTarget);
+    QCOMPARE(fixture.trigChosen, target != AlgebraicTarget);
+    QVERIFY(fixture.script.finished());
 }
 
 // One dialog serves both fields: a mix left on the bars for one field is
 // where the bars stand when the other field opens the dialog.
-void TFormColorTest::barsKeepTheirPositionsBetweenOpenings() {
-    ColorBench bench;
-    bench.open(AlgebraicTarget,
-               {{"TrackBarKrasn", 120}, {"TrackBarZelen", 30}, {"TrackBarSini", 45}},
-               "ButtonOtmena");
+void TestTFormColor::barsKeepTheirPositionsBetweenOpenings() {
+    ColorFixture fixture;
+    fixture.open(AlgebraicTarget,
+                 {{"TrackBarKrasn", 120}, {"TrackBarZelen", 30}, {"TrackBarSini", 45}},
+                 "ButtonOtmena");
 
     QList<int> positionsOnOpening;
     QStringList captionsOnOpening;
     QString previewOnOpening;
-    bench.ColorTarget = TrigTarget;
-    bench.script.expect("FormColor", [&](QDialog& dialog) {
+    fixture.ColorTarget = TrigTarget;
+    fixture.script.expect("FormColor", [&](QDialog& dialog) {
         for (const QString& name : barNames()) {
-            positionsOnOpening << bench.bar(name).value();
+            positionsOnOpening << fixture.bar(name).value();
         }
         for (const QString& name : labelNames()) {
-            captionsOnOpening << bench.labelText(name);
+            captionsOnOpening << fixture.labelText(name);
         }
-        previewOnOpening = bench.previewColor();
+        previewOnOpening = fixture.previewColor();
         Gesture::click(dialog, "ButtonOK");
     });
-    bench.runner.run(bench.form);
+    fixture.runner.run(fixture.form);
 
     QCOMPARE(positionsOnOpening, (QList<int>{120, 30, 45}));
     QCOMPARE(captionsOnOpening, (QStringList{"Красный [120]", "Зелёный [30]", "Синий [45]"}));
     QCOMPARE(previewOnOpening, colorText(rgbColor(120, 30, 45)));
-    QCOMPARE(colorText(bench.trigColor), colorText(rgbColor(120, 30, 45)));
-    QCOMPARE(bench.algebraicColor, AlgebraicAtStart);
-    QVERIFY(!bench.algebraicChosen);
+    QCOMPARE(colorText(fixture.trigColor), colorText(rgbColor(120, 30, 45)));
+    QCOMPARE(fixture.algebraicColor, AlgebraicAtStart);
+    QVERIFY(!fixture.algebraicChosen);
 }
 
-void TFormColorTest::neitherBlackNorWhiteCanBeMixed_data() {
+void TestTFormColor::neitherBlackNorWhiteCanBeMixed_data() {
     QTest::addColumn<Qt::Key>("key");
     QTest::addColumn<ColorRef>("mix");
     QTest::newRow("every bar at its lowest") << Qt::Key_Home << rgbColor(10, 10, 10);
@@ -278,37 +278,37 @@ void TFormColorTest::neitherBlackNorWhiteCanBeMixed_data() {
 }
 
 // The ends of the bars, reached by the keyboard as a user does.
-void TFormColorTest::neitherBlackNorWhiteCanBeMixed() {
+void TestTFormColor::neitherBlackNorWhiteCanBeMixed() {
     QFETCH(Qt::Key, key);
     QFETCH(ColorRef, mix);
-    ColorBench bench;
-    bench.ColorTarget = AlgebraicTarget;
-    bench.script.expect("FormColor", [&](QDialog& dialog) {
+    ColorFixture fixture;
+    fixture.ColorTarget = AlgebraicTarget;
+    fixture.script.expect("FormColor", [&](QDialog& dialog) {
         for (const QString& name : barNames()) {
-            QSlider& bar = bench.bar(name);
+            QSlider& bar = fixture.bar(name);
             bar.setValue(TFormColor::HighestComponent / 2);
             QTest::keyClick(&bar, key);
         }
         Gesture::click(dialog, "ButtonOK");
     });
 
-    bench.runner.run(bench.form);
-    QCOMPARE(colorText(bench.algebraicColor), colorText(mix));
-    QVERIFY(bench.algebraicColor != Colors::Black);
-    QVERIFY(bench.algebraicColor != Colors::White);
+    fixture.runner.run(fixture.form);
+    QCOMPARE(colorText(fixture.algebraicColor), colorText(mix));
+    QVERIFY(fixture.algebraicColor != Colors::Black);
+    QVERIFY(fixture.algebraicColor != Colors::White);
 }
 
-void TFormColorTest::dialogIsFixedCentredAndShowsItsControls() {
-    ColorBench bench;
-    const TFormColor& form = bench.form;
+void TestTFormColor::dialogIsFixedCentredAndShowsItsControls() {
+    ColorFixture fixture;
+    const TFormColor& form = fixture.form;
     QCOMPARE(form.windowTitle(), QString("Задать цвет"));
     QCOMPARE(form.minimumSize(), form.maximumSize());
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     KURVINEL_COMPARE_CENTRED(form.geometry(), screen.center());
 
-    QCOMPARE(bench.preview().size(), QSize(PreviewWidth, PreviewHeight));
+    QCOMPARE(fixture.preview().size(), QSize(PreviewWidth, PreviewHeight));
     for (const QString& name : barNames()) {
-        const QSlider& bar = bench.bar(name);
+        const QSlider& bar = fixture.bar(name);
         QCOMPARE(bar.minimum(), 10);
         QCOMPARE(bar.maximum(), 200);
         QCOMPARE(bar.tickInterval(), 15);
@@ -325,5 +325,5 @@ void TFormColorTest::dialogIsFixedCentredAndShowsItsControls() {
     }
 }
 
-KURVINEL_TEST_MAIN(TFormColorTest)
-#include "tformcolortest.moc"
+KURVINEL_TEST_MAIN(TestTFormColor)
+#include "tst_tformcolor.moc"

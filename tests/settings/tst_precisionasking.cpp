@@ -13,8 +13,8 @@ namespace {
 
 // Both dialogs wired as the main window wires them: "Не выводить больше данное
 // окно" unticks "Спрашивать точность" of the settings dialog.
-struct AskingBench {
-    AskingBench() {
+struct AskingFixture {
+    AskingFixture() {
         toch.setStopAsking([this] { podpis.untickCheckToch(); });
     }
 
@@ -52,7 +52,7 @@ struct AskingBench {
 
 } // namespace
 
-class PrecisionAskingTest : public QObject {
+class TestPrecisionAsking : public QObject {
     Q_OBJECT
 private slots:
     void dontShowAgainUnticksAsking();
@@ -60,42 +60,42 @@ private slots:
     void cancelAfterAnOkKeepsAskingOff();
 };
 
-void PrecisionAskingTest::dontShowAgainUnticksAsking() {
-    AskingBench bench;
-    bench.enterDigitsAndStopAsking();
-    QCOMPARE(bench.settings.PrecisionDigits, 4);
-    QVERIFY(bench.settings.DontAskPrecision);
-    QVERIFY(!bench.askingTickedThenLeaveBy("PDJXPButton2"));
-    QVERIFY(bench.script.finished());
+void TestPrecisionAsking::dontShowAgainUnticksAsking() {
+    AskingFixture fixture;
+    fixture.enterDigitsAndStopAsking();
+    QCOMPARE(fixture.settings.PrecisionDigits, 4);
+    QVERIFY(fixture.settings.DontAskPrecision);
+    QVERIFY(!fixture.askingTickedThenLeaveBy("PDJXPButton2"));
+    QVERIFY(fixture.script.finished());
 }
 
-void PrecisionAskingTest::cancelBeforeAnyOkTicksAskingAgainThenOkAsksAgain() {
-    AskingBench bench;
-    bench.enterDigitsAndStopAsking();
+void TestPrecisionAsking::cancelBeforeAnyOkTicksAskingAgainThenOkAsksAgain() {
+    AskingFixture fixture;
+    fixture.enterDigitsAndStopAsking();
 
-    QVERIFY(!bench.askingTickedThenLeaveBy("PDJXPButton2"));
-    QVERIFY(bench.settings.DontAskPrecision);
+    QVERIFY(!fixture.askingTickedThenLeaveBy("PDJXPButton2"));
+    QVERIFY(fixture.settings.DontAskPrecision);
 
-    QVERIFY(bench.askingTickedThenLeaveBy("PDJXPButton1"));
-    QVERIFY(!bench.settings.DontAskPrecision);
-    QVERIFY(bench.settings.SettingsApplied);
-    QCOMPARE(bench.rebuilds, 1);
-    QVERIFY(bench.script.finished());
+    QVERIFY(fixture.askingTickedThenLeaveBy("PDJXPButton1"));
+    QVERIFY(!fixture.settings.DontAskPrecision);
+    QVERIFY(fixture.settings.SettingsApplied);
+    QCOMPARE(fixture.rebuilds, 1);
+    QVERIFY(fixture.script.finished());
 }
 
-void PrecisionAskingTest::cancelAfterAnOkKeepsAskingOff() {
-    AskingBench bench;
-    QVERIFY(bench.askingTickedThenLeaveBy("PDJXPButton1"));
-    QVERIFY(!bench.settings.DontAskPrecision);
-    bench.enterDigitsAndStopAsking();
+void TestPrecisionAsking::cancelAfterAnOkKeepsAskingOff() {
+    AskingFixture fixture;
+    QVERIFY(fixture.askingTickedThenLeaveBy("PDJXPButton1"));
+    QVERIFY(!fixture.settings.DontAskPrecision);
+    fixture.enterDigitsAndStopAsking();
 
-    QVERIFY(!bench.askingTickedThenLeaveBy("PDJXPButton2"));
-    QVERIFY(bench.settings.DontAskPrecision);
-    QVERIFY(!bench.askingTickedThenLeaveBy("PDJXPButton2"));
-    QVERIFY(bench.settings.DontAskPrecision);
-    QCOMPARE(bench.rebuilds, 1);
-    QVERIFY(bench.script.finished());
+    QVERIFY(!fixture.askingTickedThenLeaveBy("PDJXPButton2"));
+    QVERIFY(fixture.settings.DontAskPrecision);
+    QVERIFY(!fixture.askingTickedThenLeaveBy("PDJXPButton2"));
+    QVERIFY(fixture.settings.DontAskPrecision);
+    QCOMPARE(fixture.rebuilds, 1);
+    QVERIFY(fixture.script.finished());
 }
 
-KURVINEL_TEST_MAIN(PrecisionAskingTest)
-#include "precisionaskingtest.moc"
+KURVINEL_TEST_MAIN(TestPrecisionAsking)
+#include "tst_precisionasking.moc"

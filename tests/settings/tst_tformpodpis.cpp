@@ -1,6 +1,6 @@
-#include "settings/tformpodpis.h"
 #include "messages/messagedialogs.h"
 #include "records/programsettings.h"
+#include "settings/tformpodpis.h"
 #include "tests/support/dialogscript.h"
 #include "tests/support/gestures.h"
 #include "tests/support/testmain.h"
@@ -27,7 +27,7 @@ struct RebuildCall {
 };
 
 // One settings dialog with its own records, answered by a scripted user.
-struct PodpisBench {
+struct PodpisFixture {
     QCheckBox& box(const QString& name) { return *podpis.findChild<QCheckBox*>(name); }
     QTabWidget& pages() { return *podpis.findChild<QTabWidget*>(); }
     QString currentPage() { return pages().tabText(pages().currentIndex()); }
@@ -63,7 +63,7 @@ struct PodpisBench {
 
 } // namespace
 
-class TFormPodpisTest : public QObject {
+class TestTFormPodpis : public QObject {
     Q_OBJECT
 private slots:
     void okStoresTheBoxesAndRebuildsOnce_data();
@@ -75,7 +75,7 @@ private slots:
     void dialogIsFixedCentredAndShowsItsCaptions();
 };
 
-void TFormPodpisTest::okStoresTheBoxesAndRebuildsOnce_data() {
+void TestTFormPodpis::okStoresTheBoxesAndRebuildsOnce_data() {
     QTest::addColumn<bool>("x");
     QTest::addColumn<bool>("y");
     QTest::addColumn<bool>("ask");
@@ -87,35 +87,35 @@ void TFormPodpisTest::okStoresTheBoxesAndRebuildsOnce_data() {
 }
 
 // The rebuild reads the settings, so they are stored before it is called.
-void TFormPodpisTest::okStoresTheBoxesAndRebuildsOnce() {
+void TestTFormPodpis::okStoresTheBoxesAndRebuildsOnce() {
     QFETCH(bool, x);
     QFETCH(bool, y);
     QFETCH(bool, ask);
-    PodpisBench bench;
+    PodpisFixture fixture;
     bool closedByOk = false;
-    bench.script.expect("FormPodpis", [&](QDialog& dialog) {
-        bench.choosePage(Numeric);
-        bench.tickNumericBoxes(x, y, ask);
+    fixture.script.expect("FormPodpis", [&](QDialog& dialog) {
+        fixture.choosePage(Numeric);
+        fixture.tickNumericBoxes(x, y, ask);
         Gesture::click(dialog, "PDJXPButton1");
         closedByOk = !dialog.isVisible();
     });
 
-    QCOMPARE(bench.runner.run(bench.podpis), int(QDialog::Accepted));
+    QCOMPARE(fixture.runner.run(fixture.podpis), int(QDialog::Accepted));
     QVERIFY(closedByOk);
-    QCOMPARE(bench.settings.LabelAxisX, x);
-    QCOMPARE(bench.settings.LabelAxisY, y);
-    QCOMPARE(bench.settings.DontAskPrecision, !ask);
-    QVERIFY(bench.settings.SettingsApplied);
-    QCOMPARE(bench.rebuilds.size(), std::size_t(1));
-    const RebuildCall& call = bench.rebuilds.front();
+    QCOMPARE(fixture.settings.LabelAxisX, x);
+    QCOMPARE(fixture.settings.LabelAxisY, y);
+    QCOMPARE(fixture.settings.DontAskPrecision, !ask);
+    QVERIFY(fixture.settings.SettingsApplied);
+    QCOMPARE(fixture.rebuilds.size(), std::size_t(1));
+    const RebuildCall& call = fixture.rebuilds.front();
     QVERIFY(call.settingsApplied);
     QCOMPARE(call.labelAxisX, x);
     QCOMPARE(call.labelAxisY, y);
     QCOMPARE(call.dontAskPrecision, !ask);
-    QCOMPARE(bench.numericBoxes(), (QList<bool>{x, y, ask}));
+    QCOMPARE(fixture.numericBoxes(), (QList<bool>{x, y, ask}));
 }
 
-void TFormPodpisTest::cancelPutsTheBoxesBack_data() {
+void TestTFormPodpis::cancelPutsTheBoxesBack_data() {
     QTest::addColumn<bool>("applied");
     QTest::addColumn<bool>("labelX");
     QTest::addColumn<bool>("labelY");
@@ -133,45 +133,45 @@ void TFormPodpisTest::cancelPutsTheBoxesBack_data() {
         << true << true << true << false << QList<bool>{true, true, true};
 }
 
-void TFormPodpisTest::cancelPutsTheBoxesBack() {
+void TestTFormPodpis::cancelPutsTheBoxesBack() {
     QFETCH(bool, applied);
     QFETCH(bool, labelX);
     QFETCH(bool, labelY);
     QFETCH(bool, dontAsk);
     QFETCH(QList<bool>, boxes);
-    PodpisBench bench;
-    bench.settings.SettingsApplied = applied;
-    bench.settings.LabelAxisX = labelX;
-    bench.settings.LabelAxisY = labelY;
-    bench.settings.DontAskPrecision = dontAsk;
+    PodpisFixture fixture;
+    fixture.settings.SettingsApplied = applied;
+    fixture.settings.LabelAxisX = labelX;
+    fixture.settings.LabelAxisY = labelY;
+    fixture.settings.DontAskPrecision = dontAsk;
     bool closedByCancel = false;
-    bench.script.expect("FormPodpis", [&](QDialog& dialog) {
-        bench.choosePage(Numeric);
+    fixture.script.expect("FormPodpis", [&](QDialog& dialog) {
+        fixture.choosePage(Numeric);
         // The opposite of what Cancel must show, so that every box has to move.
-        bench.tickNumericBoxes(!boxes[0], !boxes[1], !boxes[2]);
+        fixture.tickNumericBoxes(!boxes[0], !boxes[1], !boxes[2]);
         Gesture::click(dialog, "PDJXPButton2");
         closedByCancel = !dialog.isVisible();
     });
 
-    QCOMPARE(bench.runner.run(bench.podpis), int(QDialog::Rejected));
+    QCOMPARE(fixture.runner.run(fixture.podpis), int(QDialog::Rejected));
     QVERIFY(closedByCancel);
-    QCOMPARE(bench.numericBoxes(), boxes);
-    QCOMPARE(bench.settings.SettingsApplied, applied);
-    QCOMPARE(bench.settings.LabelAxisX, labelX);
-    QCOMPARE(bench.settings.LabelAxisY, labelY);
-    QCOMPARE(bench.settings.DontAskPrecision, dontAsk);
-    QVERIFY(bench.rebuilds.empty());
+    QCOMPARE(fixture.numericBoxes(), boxes);
+    QCOMPARE(fixture.settings.SettingsApplied, applied);
+    QCOMPARE(fixture.settings.LabelAxisX, labelX);
+    QCOMPARE(fixture.settings.LabelAxisY, labelY);
+    QCOMPARE(fixture.settings.DontAskPrecision, dontAsk);
+    QVERIFY(fixture.rebuilds.empty());
 }
 
-void TFormPodpisTest::startsOnTheTrigPageThenKeepsTheLastPage() {
-    PodpisBench bench;
+void TestTFormPodpis::startsOnTheTrigPageThenKeepsTheLastPage() {
+    PodpisFixture fixture;
     QStringList pagesOnShowing;
-    const auto note = [&] { pagesOnShowing << bench.currentPage(); };
-    bench.script
+    const auto note = [&] { pagesOnShowing << fixture.currentPage(); };
+    fixture.script
         .expect("FormPodpis",
                 [&](QDialog& dialog) {
                     note();
-                    bench.choosePage(Numeric);
+                    fixture.choosePage(Numeric);
                     Gesture::closeWindow(dialog);
                 })
         .expect("FormPodpis",
@@ -187,7 +187,7 @@ void TFormPodpisTest::startsOnTheTrigPageThenKeepsTheLastPage() {
         .expect("FormPodpis",
                 [&](QDialog& dialog) {
                     note();
-                    bench.choosePage(Trig);
+                    fixture.choosePage(Trig);
                     Gesture::closeWindow(dialog);
                 })
         .expect("FormPodpis", [&](QDialog& dialog) {
@@ -196,52 +196,52 @@ void TFormPodpisTest::startsOnTheTrigPageThenKeepsTheLastPage() {
         });
 
     for (int showing = 0; showing < 5; ++showing) {
-        bench.runner.run(bench.podpis);
+        fixture.runner.run(fixture.podpis);
     }
     QCOMPARE(pagesOnShowing, (QStringList{Trig, Numeric, Numeric, Numeric, Trig}));
-    QVERIFY(bench.script.finished());
+    QVERIFY(fixture.script.finished());
 }
 
 // Its box is read by nobody and its buttons neither close nor store anything.
-void TFormPodpisTest::trigPageDoesNothing() {
-    PodpisBench bench;
+void TestTFormPodpis::trigPageDoesNothing() {
+    PodpisFixture fixture;
     bool openAfterButtons = false;
-    bench.script.expect("FormPodpis", [&](QDialog& dialog) {
+    fixture.script.expect("FormPodpis", [&](QDialog& dialog) {
         Gesture::setChecked(dialog, "BoxToch", false);
         Gesture::click(dialog, "PDJXPButton3");
         Gesture::click(dialog, "PDJXPButton4");
         openAfterButtons = dialog.isVisible();
     });
 
-    bench.runner.run(bench.podpis);
+    fixture.runner.run(fixture.podpis);
     QVERIFY(openAfterButtons);
-    QVERIFY(bench.rebuilds.empty());
-    QVERIFY(!bench.settings.SettingsApplied);
-    QVERIFY(!bench.settings.DontAskPrecision);
-    QCOMPARE(bench.numericBoxes(), (QList<bool>{true, true, true}));
+    QVERIFY(fixture.rebuilds.empty());
+    QVERIFY(!fixture.settings.SettingsApplied);
+    QVERIFY(!fixture.settings.DontAskPrecision);
+    QCOMPARE(fixture.numericBoxes(), (QList<bool>{true, true, true}));
 }
 
-void TFormPodpisTest::dialogIsFixedCentredAndShowsItsCaptions() {
-    PodpisBench bench;
-    const TFormPodpis& podpis = bench.podpis;
+void TestTFormPodpis::dialogIsFixedCentredAndShowsItsCaptions() {
+    PodpisFixture fixture;
+    const TFormPodpis& podpis = fixture.podpis;
     QCOMPARE(podpis.windowTitle(), QString("Настройки"));
     QCOMPARE(podpis.minimumSize(), podpis.maximumSize());
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     KURVINEL_COMPARE_CENTRED(podpis.geometry(), screen.center());
 
-    QTabWidget& pages = bench.pages();
+    QTabWidget& pages = fixture.pages();
     QCOMPARE(pages.count(), 2);
     QCOMPARE(pages.tabText(0), Numeric);
     QCOMPARE(pages.tabText(1), Trig);
     // "Х" of the first caption is Cyrillic, "Y" of the second Latin.
-    QCOMPARE(bench.box("CheckBoxPodpisX").text(), QString("Подписывать ось \u0425"));
-    QCOMPARE(bench.box("CheckBoxPodpis").text(), QString("Подписывать ось Y"));
-    QCOMPARE(bench.box("CheckToch").text(), QString("Спрашивать точность"));
-    QCOMPARE(bench.box("BoxToch").text(), QString("Спрашивать точность"));
-    QVERIFY(bench.box("BoxToch").isChecked());
-    QCOMPARE(bench.numericBoxes(), (QList<bool>{true, true, true}));
+    QCOMPARE(fixture.box("CheckBoxPodpisX").text(), QString("Подписывать ось \u0425"));
+    QCOMPARE(fixture.box("CheckBoxPodpis").text(), QString("Подписывать ось Y"));
+    QCOMPARE(fixture.box("CheckToch").text(), QString("Спрашивать точность"));
+    QCOMPARE(fixture.box("BoxToch").text(), QString("Спрашивать точность"));
+    QVERIFY(fixture.box("BoxToch").isChecked());
+    QCOMPARE(fixture.numericBoxes(), (QList<bool>{true, true, true}));
     // Every control lies on its page, and every caption of a box fits it.
-    bench.podpis.show();
+    fixture.podpis.show();
     for (int index = 0; index < pages.count(); ++index) {
         pages.setCurrentIndex(index);
         const QWidget* page = pages.widget(index);
@@ -253,7 +253,7 @@ void TFormPodpisTest::dialogIsFixedCentredAndShowsItsCaptions() {
             QVERIFY2(box->sizeHint().width() <= box->width(), qPrintable(box->objectName()));
         }
     }
-    bench.podpis.hide();
+    fixture.podpis.hide();
     for (const char* hidden : {"ButtonOK", "ButtonOtmena"}) {
         const auto* button = podpis.findChild<QPushButton*>(QString::fromLatin1(hidden));
         QVERIFY(button);
@@ -261,5 +261,5 @@ void TFormPodpisTest::dialogIsFixedCentredAndShowsItsCaptions() {
     }
 }
 
-KURVINEL_TEST_MAIN(TFormPodpisTest)
-#include "tformpodpistest.moc"
+KURVINEL_TEST_MAIN(TestTFormPodpis)
+#include "tst_tformpodpis.moc"

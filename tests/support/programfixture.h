@@ -11,7 +11,7 @@
 
 // The whole program as it starts, its modal dialogs handed to a scripted
 // user, with the main window's controls at hand by their names.
-struct ProgramBench {
+struct ProgramFixture {
     ProgramState state;
     ModalRunner runner;
     Program program{state, runner};
