@@ -1,13 +1,14 @@
 #include "roots/certified/ballisolator.h"
 
 #include "roots/certified/arbball.h"
-#include "roots/certified/integer.h"
+#include "roots/certified/piecearithmetic.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr slong StartPrecision = 64;
+using namespace PieceArithmetic;
+
 // Pieces wider than this share of max(1, |x|) are halved without Taylor forms.
 constexpr slong TaylorBits = 8;
 // A stretch narrower than this share lies within the last digit shown (15
@@ -15,107 +16,19 @@ constexpr slong TaylorBits = 8;
 constexpr slong TouchBits = 56;
 // Halvings on f' between two looks at f near an extremum.
 constexpr int ExtremumSteps = 8;
+// Newton steps on f^(k-1) towards the centre of a cluster of k roots, and the
+// precision of that estimate (it only chooses where a piece is split).
+constexpr int CentreSteps = 12;
+constexpr slong CentrePrecision = 128;
+// The cluster piece cut around that centre is this share of the size wide,
+// just narrow enough for the cluster rule.
+constexpr slong CentreBits = BallIsolator::PieceBits + 1;
+// The Newton enclosure is widened by this share of the bracket, so that the
+// root lies strictly inside it.
+constexpr slong NewtonMarginBits = 40;
 // Sample points of the identity test, and how many of them must have a value.
 constexpr int SamplePoints = 8;
 constexpr int LeastDefinedSamples = 3;
-
-// 2^-bits of max(1, |lo|, |hi|).
-Dyadic shareOfSize(const Dyadic& lo, const Dyadic& hi, slong bits) {
-    Dyadic scale;
-    arf_abs(scale.get(), lo.get());
-    if (arf_cmpabs(hi.get(), lo.get()) > 0) {
-        arf_abs(scale.get(), hi.get());
-    }
-    if (arf_cmp_si(scale.get(), 1) < 0) {
-        arf_one(scale.get());
-    }
-    arf_mul_2exp_si(scale.get(), scale.get(), -bits);
-    return scale;
-}
-
-bool narrowEnough(const Dyadic& lo, const Dyadic& hi, slong bits) {
-    Dyadic width;
-    arf_sub(width.get(), hi.get(), lo.get(), ARF_PREC_EXACT, ARF_RND_DOWN);
-    return width < shareOfSize(lo, hi, bits);
-}
-
-// Enough bits to tell apart points of a bracket of this width around x.
-slong precisionFor(const Dyadic& lo, const Dyadic& hi) {
-    Dyadic width;
-    arf_sub(width.get(), hi.get(), lo.get(), ARF_PREC_EXACT, ARF_RND_DOWN);
-    if (arf_is_zero(width.get())) {
-        return BallIsolator::MaxPrecision;
-    }
-    const slong magnitude = std::max<slong>(
-        0, std::max(arf_abs_bound_lt_2exp_si(lo.get()), arf_abs_bound_lt_2exp_si(hi.get())));
-    const slong resolution = -arf_abs_bound_lt_2exp_si(width.get());
-    return std::clamp<slong>(StartPrecision + magnitude + resolution, StartPrecision,
-                             BallIsolator::MaxPrecision);
-}
-
-// The ball of the numbers lo..hi, exactly where Arb's radius can hold the
-// half-width (a few bits, as bisection of a short range gives), so that a
-// piece starting at 0 does not reach below it.
-void setPiece(arb_t x, const Dyadic& lo, const Dyadic& hi) {
-    Dyadic half;
-    arf_sub(half.get(), hi.get(), lo.get(), ARF_PREC_EXACT, ARF_RND_DOWN);
-    arf_mul_2exp_si(half.get(), half.get(), -1);
-    Integer mantissa;
-    Integer exponent;
-    arf_get_fmpz_2exp(mantissa.get(), exponent.get(), half.get());
-    if (fmpz_bits(mantissa.get()) <= MAG_BITS && fmpz_fits_si(exponent.get())) {
-        arf_add(arb_midref(x), lo.get(), half.get(), ARF_PREC_EXACT, ARF_RND_DOWN);
-        mag_set_ui_2exp_si(arb_radref(x), fmpz_get_ui(mantissa.get()), fmpz_get_si(exponent.get()));
-    } else {
-        arb_set_interval_arf(x, lo.get(), hi.get(), BallIsolator::MaxPrecision);
-    }
-}
-
-// Raising the precision from StartPrecision to MaxPrecision narrows a ball
-// around a value it cannot tell from 0 by at least this many bits; one that
-// stays wide (sin of 1E300·x) tells nothing.
-constexpr slong ConvergedBits = (BallIsolator::MaxPrecision - StartPrecision) / 2;
-
-bool converged(const arb_t coarse, const arb_t fine) {
-    Dyadic coarseRadius;
-    Dyadic fineRadius;
-    arf_set_mag(coarseRadius.get(), arb_radref(coarse));
-    arf_set_mag(fineRadius.get(), arb_radref(fine));
-    arf_mul_2exp_si(fineRadius.get(), fineRadius.get(), ConvergedBits);
-    return arb_is_finite(fine) && !(coarseRadius < fineRadius);
-}
-
-int signOf(const arb_t value) {
-    return arb_is_positive(value) ? 1 : (arb_is_negative(value) ? -1 : 0);
-}
-
-int signChanges(const std::vector<int>& signs, std::size_t from, std::size_t to) {
-    int changes = 0;
-    for (std::size_t j = from + 1; j <= to; ++j) {
-        changes += signs[j] != signs[j - 1] ? 1 : 0;
-    }
-    return changes;
-}
-
-// Whether Σ_{j<m} a_j·h^j + b_m·h^m, h = [-r, r], excludes 0: a Taylor form
-// of order m (for f', derivative = true: Σ j·a_j·h^(j-1) + m·b_m·h^(m-1)).
-bool formExcludesZero(const ArbSeries& atMiddle, const ArbSeries& overPiece, const arb_t h,
-                      slong order, bool derivative, slong precision) {
-    ArbBall sum;
-    ArbBall term;
-    ArbBall coefficient;
-    const slong first = derivative ? 1 : 0;
-    for (slong j = first; j <= order; ++j) {
-        (j < order ? atMiddle : overPiece).coefficient(coefficient.get(), j);
-        arb_pow_ui(term.get(), h, static_cast<ulong>(j - first), precision);
-        arb_mul(term.get(), term.get(), coefficient.get(), precision);
-        if (derivative) {
-            arb_mul_si(term.get(), term.get(), j, precision);
-        }
-        arb_add(sum.get(), sum.get(), term.get(), precision);
-    }
-    return arb_is_finite(sum.get()) && !arb_contains_zero(sum.get());
-}
 
 } // namespace
 
@@ -256,17 +169,6 @@ bool BallIsolator::monotone(const Piece& piece, std::vector<Bracket>& roots) con
     return true;
 }
 
-std::optional<slong> BallIsolator::boundingOrder(const ArbSeries& overPiece, slong from) {
-    ArbBall coefficient;
-    for (slong order = from + 1; order < overPiece.length(); ++order) {
-        overPiece.coefficient(coefficient.get(), order);
-        if (arb_is_finite(coefficient.get()) && !arb_contains_zero(coefficient.get())) {
-            return order;
-        }
-    }
-    return std::nullopt;
-}
-
 std::optional<int> BallIsolator::rolleCount(const Piece& piece, const ArbSeries& overPiece,
                                             slong from) const {
     const auto bound = boundingOrder(overPiece, from);
@@ -327,7 +229,11 @@ bool BallIsolator::settlesCluster(const Piece& piece, const ArbSeries& overPiece
     ArbBall atExtremum;
     int extremumSign = 0;
     while (true) {
+        // A Newton step, which squares the width, is worth a look at f.
         for (int step = 0; step < ExtremumSteps && !isExhausted(extremum); ++step) {
+            if (newtonStep(extremum, 1)) {
+                break;
+            }
             halve(extremum, 1);
         }
         setPiece(x.get(), extremum.lo, extremum.hi);
@@ -381,7 +287,8 @@ bool BallIsolator::settlesPartly(const Piece& piece, const ArbSeries& series, co
     return true;
 }
 
-bool BallIsolator::settles(const Piece& piece, std::vector<Bracket>& roots) const {
+bool BallIsolator::settles(const Piece& piece, std::vector<Bracket>& roots,
+                           std::vector<Piece>& parts) const {
     const slong precision = precisionFor(piece.lo, piece.hi);
     ArbBall x;
     setPiece(x.get(), piece.lo, piece.hi);
@@ -431,14 +338,19 @@ bool BallIsolator::settles(const Piece& piece, std::vector<Bracket>& roots) cons
             return monotone(piece, roots);
         }
     }
-    if (const auto count = rolleCount(piece, overPiece, 0); count && (*count == 0 || *count == 1)) {
+    const auto count = rolleCount(piece, overPiece, 0);
+    if (count && (*count == 0 || *count == 1)) {
         if (*count == 1) {
             roots.push_back({piece.lo, piece.hi, Kind::Crossing, signAt(piece.lo, 0).value_or(0)});
         }
         return true;
     }
-    if (narrowEnough(piece.lo, piece.hi, PieceBits) && settlesCluster(piece, overPiece, roots)) {
-        return true;
+    if (narrowEnough(piece.lo, piece.hi, PieceBits)) {
+        if (settlesCluster(piece, overPiece, roots)) {
+            return true;
+        }
+    } else if (count && *count > 1) {
+        splitAroundCluster(piece, *count, parts);
     }
     if (!narrowEnough(piece.lo, piece.hi, ExhaustedBits)) {
         return false;
@@ -448,6 +360,62 @@ bool BallIsolator::settles(const Piece& piece, std::vector<Bracket>& roots) cons
     }
     addPoint(Dyadic::midpoint(piece.lo, piece.hi), roots);
     return true;
+}
+
+std::optional<Dyadic> BallIsolator::clusterCentre(const Piece& piece, slong count) const {
+    // Newton's method on f^(count-1), which a cluster of count roots leaves
+    // one simple root: x - c_(count-1) / (count · c_count), c_j = f^(j)/j!.
+    ArbBall x;
+    arb_set_arf(x.get(), Dyadic::midpoint(piece.lo, piece.hi).get());
+    ArbSeries series;
+    ArbBall value;
+    ArbBall slope;
+    const Dyadic tolerance = shareOfSize(piece.lo, piece.hi, CentreBits + 2);
+    Dyadic step;
+    for (int k = 0; k < CentreSteps; ++k) {
+        spend(count + 1, CentrePrecision);
+        if (function_.taylor(series, x.get(), count + 1, CentrePrecision) !=
+            BallFunction::Domain::Everywhere) {
+            return std::nullopt;
+        }
+        series.coefficient(value.get(), count - 1);
+        series.coefficient(slope.get(), count);
+        arb_mul_si(slope.get(), slope.get(), count, CentrePrecision);
+        arb_div(value.get(), value.get(), slope.get(), CentrePrecision);
+        if (!arb_is_finite(value.get())) {
+            return std::nullopt;
+        }
+        arf_set(step.get(), arb_midref(value.get()));
+        arb_set_arf(value.get(), step.get());
+        arb_sub(x.get(), x.get(), value.get(), CentrePrecision);
+        mag_zero(arb_radref(x.get()));
+        Dyadic at;
+        arf_set(at.get(), arb_midref(x.get()));
+        if (!(piece.lo < at) || !(at < piece.hi)) {
+            return std::nullopt;
+        }
+        arf_abs(step.get(), step.get());
+        if (step < tolerance) {
+            return at;
+        }
+    }
+    return std::nullopt;
+}
+
+void BallIsolator::splitAroundCluster(const Piece& piece, slong count,
+                                      std::vector<Piece>& parts) const {
+    const auto centre = clusterCentre(piece, count);
+    if (!centre) {
+        return;
+    }
+    const Dyadic half = shareOfSize(piece.lo, piece.hi, CentreBits + 1);
+    Piece cluster{*centre, *centre};
+    arf_sub(cluster.lo.get(), centre->get(), half.get(), ARF_PREC_EXACT, ARF_RND_DOWN);
+    arf_add(cluster.hi.get(), centre->get(), half.get(), ARF_PREC_EXACT, ARF_RND_DOWN);
+    if (!(piece.lo < cluster.lo) || !(cluster.hi < piece.hi)) {
+        return;
+    }
+    parts = {{piece.lo, cluster.lo}, cluster, {cluster.hi, piece.hi}};
 }
 
 void BallIsolator::work(std::vector<Piece>& stack, long allowance, const Limit& limit,
@@ -467,10 +435,13 @@ void BallIsolator::work(std::vector<Piece>& stack, long allowance, const Limit& 
             return;
         }
         stack.pop_back();
-        if (!settles(piece, roots)) {
-            const Dyadic middle = Dyadic::midpoint(piece.lo, piece.hi);
-            stack.push_back({middle, piece.hi});
-            stack.push_back({piece.lo, middle});
+        std::vector<Piece> parts;
+        if (!settles(piece, roots, parts)) {
+            if (parts.empty()) {
+                const Dyadic middle = Dyadic::midpoint(piece.lo, piece.hi);
+                parts = {{piece.lo, middle}, {middle, piece.hi}};
+            }
+            stack.insert(stack.end(), parts.rbegin(), parts.rend());
         }
     }
 }
@@ -537,7 +508,68 @@ BallIsolator::Bracket BallIsolator::exhaustionSpan(const Bracket& bracket) {
 }
 
 bool BallIsolator::refine(Bracket& bracket) const {
-    return halve(bracket, 0);
+    return newtonStep(bracket, 0) || halve(bracket, 0);
+}
+
+bool BallIsolator::newtonStep(Bracket& bracket, slong coefficient) const {
+    if (bracket.kind != Kind::Crossing) {
+        return false;
+    }
+    const slong precision = precisionFor(bracket.lo, bracket.hi);
+    ArbBall x;
+    setPiece(x.get(), bracket.lo, bracket.hi);
+    // g = f^(coefficient) is c_k · k! with c_k = f^(k)/k!, so g / g' is
+    // c_k / ((k + 1) · c_(k+1)).
+    const slong length = coefficient + 2;
+    ArbSeries series;
+    ArbBall slope;
+    spend(length, precision);
+    if (function_.taylor(series, x.get(), length, precision) != BallFunction::Domain::Everywhere) {
+        return false;
+    }
+    series.coefficient(slope.get(), coefficient + 1);
+    arb_mul_si(slope.get(), slope.get(), coefficient + 1, precision);
+    if (!arb_is_finite(slope.get()) || arb_contains_zero(slope.get())) {
+        return false;
+    }
+    // g' keeps its sign, so the bracket holds one simple root of g, and
+    // N = m - g(m) / g'(bracket) holds it.
+    ArbBall middle;
+    arb_set_arf(middle.get(), arb_midref(x.get()));
+    spend(coefficient + 1, precision);
+    if (function_.taylor(series, middle.get(), coefficient + 1, precision) !=
+        BallFunction::Domain::Everywhere) {
+        return false;
+    }
+    ArbBall step;
+    series.coefficient(step.get(), coefficient);
+    arb_div(step.get(), step.get(), slope.get(), precision);
+    arb_sub(step.get(), middle.get(), step.get(), precision);
+    if (!arb_is_finite(step.get())) {
+        return false;
+    }
+    Dyadic width;
+    arf_sub(width.get(), bracket.hi.get(), bracket.lo.get(), ARF_PREC_EXACT, ARF_RND_DOWN);
+    Dyadic margin;
+    arf_mul_2exp_si(margin.get(), width.get(), -NewtonMarginBits);
+    Dyadic lo;
+    Dyadic hi;
+    arb_get_lbound_arf(lo.get(), step.get(), precision);
+    arb_get_ubound_arf(hi.get(), step.get(), precision);
+    arf_sub(lo.get(), lo.get(), margin.get(), precision, ARF_RND_FLOOR);
+    arf_add(hi.get(), hi.get(), margin.get(), precision, ARF_RND_CEIL);
+    const Dyadic& newLo = bracket.lo < lo ? lo : bracket.lo;
+    const Dyadic& newHi = hi < bracket.hi ? hi : bracket.hi;
+    Dyadic narrowed;
+    arf_sub(narrowed.get(), newHi.get(), newLo.get(), ARF_PREC_EXACT, ARF_RND_DOWN);
+    arf_mul_2exp_si(narrowed.get(), narrowed.get(), 1);
+    if (!(newLo < newHi) || width < narrowed) {
+        return false;
+    }
+    // The root lies strictly inside, so the sign just right of lo is kept.
+    bracket.lo = Dyadic(newLo);
+    bracket.hi = Dyadic(newHi);
+    return true;
 }
 
 bool BallIsolator::halve(Bracket& bracket, slong coefficient) const {

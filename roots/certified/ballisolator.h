@@ -40,7 +40,9 @@
 //     of f between a and b proves a root of odd order, listed once (roots
 //     closer than that are one root), narrowed by the signs of f at middles.
 //     Without one, where f' changes sign it is narrowed to where f'
-//     vanishes until f over that bracket is told from 0, or cannot be on a
+//     vanishes (by interval Newton on f' where f'' keeps its sign over the
+//     bracket, else by halving on the signs of f') until f over that
+//     bracket is told from 0, or cannot be on a
 //     stretch narrower than the last shown digit, or the precision is
 //     exhausted: f that cannot be told from 0 there is a touching root (of
 //     even order), listed once; f of the ends' sign there, with f' shown by
@@ -50,12 +52,19 @@
 //     settled holds a touching root when f over it cannot be told from 0.
 // "Cannot be told from 0" means a ball that holds 0 at MaxPrecision and
 // that the rising precision has narrowed (so not the wide ball of sin of
-// 1E300·x, which tells nothing). Otherwise P is halved. The range is cut into Shares stretches,
+// 1E300·x, which tells nothing). Otherwise P is split, which only chooses
+// where the rules look next: where rule 4 counts k >= 2 roots, around the
+// centre of that cluster that Newton's method on f^(k-1) estimates, into a
+// piece just narrow enough for rule 6 and the rest either side (so a
+// multiple root costs a few pieces, not one per halving); else P is halved.
+// The range is cut into Shares stretches,
 // each with its share of the work budget (what one leaves goes to the next); a stretch whose share
 // runs out is left, and the isolation goes on right of it; the stretches left share what is left of
 // the budget in further rounds, and what the budget leaves unsettled is reported. Before all this,
 // f that cannot be told from 0 even at the highest precision at every sample point with a value is
-// an identity. Each root comes as a bracket that refine() narrows without end.
+// an identity. Each root comes as a bracket that refine() narrows without end: by
+// interval Newton, N = m - f(m)/f'(B) widened by a small share of B, where f'(B) excludes 0 (one
+// simple root in B, inside N, so the sign right of the new lo stays), else halving on proven signs.
 class BallIsolator {
 public:
     // How a bracket holds its root: f changes sign across it, or it is the
@@ -102,9 +111,11 @@ public:
     };
     Isolation isolate(const Dyadic& lo, const Dyadic& hi) const;
     Isolation isolate(const Dyadic& lo, const Dyadic& hi, const Limit& limit) const;
-    // Halves the bracket, or makes it a point where its midpoint cannot be
-    // told from the root even at the highest working precision. False when
-    // the bracket is a point already.
+    // Narrows the bracket to half its width or less: by an interval Newton
+    // step where f' over a crossing bracket keeps its sign, else by halving
+    // on the sign at its midpoint, or makes it a point where that midpoint
+    // cannot be told from the root even at the highest working precision.
+    // False when the bracket is a point already.
     bool refine(Bracket& bracket) const;
     // Whether the bracket is a point or narrower than 2^-ExhaustedBits of
     // max(1, |x|): narrower still, the working precision could not follow.
@@ -138,13 +149,18 @@ private:
     // roots left of it make the limit.
     void work(std::vector<Piece>& stack, long allowance, const Limit& limit,
               std::vector<Bracket>& roots) const;
-    // Settles the piece by the rules above, or tells that it must be halved.
-    bool settles(const Piece& piece, std::vector<Bracket>& roots) const;
+    // Settles the piece by the rules above, or tells that it must be split:
+    // into parts where it gives them, else halved.
+    bool settles(const Piece& piece, std::vector<Bracket>& roots, std::vector<Piece>& parts) const;
+    // Where a piece that the Rolle count shows holding count roots (with
+    // multiplicity) is split: a piece just narrow enough for the cluster rule
+    // around the estimated centre of a cluster, and the rest either side.
+    // Nothing where no estimate lies inside.
+    void splitAroundCluster(const Piece& piece, slong count, std::vector<Piece>& parts) const;
+    std::optional<Dyadic> clusterCentre(const Piece& piece, slong count) const;
     bool settlesPartly(const Piece& piece, const ArbSeries& series, const arb_t x, slong precision,
                        std::vector<Bracket>& roots) const;
     bool settlesByTaylor(const Piece& piece, const arb_t x, std::vector<Bracket>& roots) const;
-    // The least k > from whose f^(k) keeps its sign over the piece, if any.
-    static std::optional<slong> boundingOrder(const ArbSeries& overPiece, slong from);
     // Rule 4 for f^(from) on the piece: the roots it counts, if it can.
     std::optional<int> rolleCount(const Piece& piece, const ArbSeries& overPiece, slong from) const;
     // Rule 3; false where a sign at an end cannot be told.
@@ -155,6 +171,10 @@ private:
     // (its span then holds it), once.
     void addPoint(const Dyadic& x, std::vector<Bracket>& roots) const;
     void addPoint(const Dyadic& lo, const Dyadic& hi, std::vector<Bracket>& roots) const;
+    // An interval Newton step on a crossing bracket of f^(coefficient) (f or
+    // f'); false where f^(coefficient+1) over it holds 0 or the step would
+    // not halve it.
+    bool newtonStep(Bracket& bracket, slong coefficient) const;
     // Halves a bracket of f^(coefficient) (f or f').
     bool halve(Bracket& bracket, slong coefficient) const;
 

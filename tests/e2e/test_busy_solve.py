@@ -1,8 +1,8 @@
 """Presses during a solve in the real window: none of them does anything, then or after.
 
-sin²(5x²) = 0 at 15 places is solved on the trigonometric tab: its touching
-roots ±√(kπ/5), 385 within ±3,5π, take the certified solve seconds in the
-test build, long enough to act during it.
+sin⁴(5x²) = 0 at 15 places is solved on the trigonometric tab: its touching
+roots ±√(kπ/5) of order 4, 385 within ±3,5π, take the certified solve seconds
+in the test build, long enough to act during it.
 While the main window says it is busy (its accessible description), a screen
 reader presses "Решить уравнение", "Корни уравнения" and "Задать уравнение",
 and the mouse and the keyboard press them too. Once the solve is done no
@@ -44,7 +44,7 @@ class BusySolveTest(unittest.TestCase):
         self.main.accessible.clear_cache()
         return self.main.accessible.description == BUSY
 
-    def enter_sine_squared_of_five_x_squared(self):
+    def enter_fourth_power_of_sine_of_five_x_squared(self):
         tab = self.main.find(lambda control: control.role == self.session.atspi.ROLE_PAGE_TAB
                              and control.name == TRIG_PAGE, "tab %r" % TRIG_PAGE)
         tab.press()
@@ -53,7 +53,7 @@ class BusySolveTest(unittest.TestCase):
         dialog = self.session.window(INPUT_DIALOG)
         for name, text in [("Коэффициент члена 1", "1"), ("Коэффициент аргумента члена 1", "5"),
                            ("Показатель степени при x аргумента члена 1", "2"),
-                           ("Показатель степени функции члена 1", "2")]:
+                           ("Показатель степени функции члена 1", "4")]:
             dialog.find(lambda control: control.is_edit_box() and control.name == name,
                         "edit box %r" % name).set_text(text)
         dialog.button("ОК").press()
@@ -68,7 +68,7 @@ class BusySolveTest(unittest.TestCase):
         self.session.wait_for("the busy main window", self.busy)
 
     def test_presses_during_the_solve_do_nothing_then_or_after(self):
-        self.enter_sine_squared_of_five_x_squared()
+        self.enter_fourth_power_of_sine_of_five_x_squared()
         buttons = [self.main.button(caption) for caption in (SOLVE, ROOTS, EQUATION)]
         self.start_the_solve()
 
@@ -100,7 +100,7 @@ class BusySolveTest(unittest.TestCase):
         self.assertEqual(self.session.window_names(), [MAIN_WINDOW])
 
     def test_closing_the_window_during_the_solve_ends_the_program_after_it(self):
-        self.enter_sine_squared_of_five_x_squared()
+        self.enter_fourth_power_of_sine_of_five_x_squared()
         # Looked for before the solve, so that the close follows the busy state at once.
         window = self.session.find_window(MAIN_WINDOW)
         self.start_the_solve()
