@@ -28,19 +28,7 @@ QString gestureTable(std::initializer_list<std::array<const char*, 3>> rows) {
     return html + QStringLiteral("</table>");
 }
 
-// A line as typed and the equation it reads as, in the notation that copy and
-// print write, so the examples cannot drift from what the program does.
-template <typename Read, typename Write>
-QString lineExamples(std::initializer_list<const char*> lines, Read read, Write write) {
-    QString html = QStringLiteral("<ul>");
-    for (const char* line : lines) {
-        const QString typed = QString::fromUtf8(line);
-        html += QStringLiteral("<li>«%1» — %2</li>").arg(typed, write(read(typed)));
-    }
-    return html + QStringLiteral("</ul>");
-}
-
-const QString LineEntry = QStringLiteral(
+const QString LineEntryText = QStringLiteral(
     "<p><b>Ввести строкой...</b> (Ctrl + L) в строке меню окна ввода открывает строку для "
     "уравнения. В ней уже стоит уравнение из буфера обмена, если оно подходит этой вкладке "
     "(например, скопированное из окна корней), иначе принятое уравнение. «OK» заполняет окно "
@@ -49,6 +37,19 @@ const QString LineEntry = QStringLiteral(
     "степень — «^2», «²», «³» или «^(−1)», десятичная запятая или точка, «= 0» можно не писать, "
     "члены справа от «=» переносятся влево. Строку, которую окно не может вместить, программа не "
     "принимает и говорит, что не так и в каком знаке. Примеры:</p>");
+
+// "Ввести строкой..." of a tab's input window, with examples: each a line as
+// typed and the equation it reads as, in the notation that copy and print
+// write, so the examples cannot drift from what the program does.
+template <typename Read, typename Write>
+QString lineEntryHelp(std::initializer_list<const char*> lines, Read read, Write write) {
+    QString html = LineEntryText + QStringLiteral("<ul>");
+    for (const char* line : lines) {
+        const QString typed = QString::fromUtf8(line);
+        html += QStringLiteral("<li>«%1» — %2</li>").arg(typed, write(read(typed)));
+    }
+    return html + QStringLiteral("</ul>");
+}
 
 QString helpText() {
     QString html =
@@ -104,9 +105,8 @@ QString helpText() {
             "добавить "
             "один член. Флажок «Очищать графы при закрытии окна» очищает поля при «ОК» и "
             "«Отмена».</p>") +
-        LineEntry +
-        lineExamples({"x^2 = 2", "1/3x³ − 0.5x + 2 = 0", "2x^(−1) + x^0,5 = 3"},
-                     LineReading::algebraic, LineWriter::algebraic) +
+        lineEntryHelp({"x^2 = 2", "1/3x³ − 0.5x + 2 = 0", "2x^(−1) + x^0,5 = 3"},
+                      LineReading::algebraic, LineWriter::algebraic) +
         QStringLiteral(
             "<h3>Вкладка «Тригонометрическое уравнение»</h3>"
             "<p>Уравнение — сумма членов c·f(A(x))<sup>p</sup> и свободного члена, где f — sin, "
@@ -154,9 +154,8 @@ QString helpText() {
             "Меню «Меню»: «Добавить коэффициент», «Удалить коэффициенты», «Очистить все». "
             "Десятичные "
             "дроби пишутся с запятой.</p>") +
-        LineEntry +
-        lineExamples({"2cos(4x) + 1 = 0", "sin^2(3x − 1) = 0,25", "−|sin x + cos x| + 1 = 0"},
-                     LineReading::trig, LineWriter::trig) +
+        lineEntryHelp({"2cos(4x) + 1 = 0", "sin^2(3x − 1) = 0,25", "−|sin x + cos x| + 1 = 0"},
+                      LineReading::trig, LineWriter::trig) +
         QStringLiteral(
             "<h3>Инструменты</h3><ul>"
             "<li><b>Период</b>: Ctrl + щелчок на тригонометрическом поле открывает «Найти период»: "

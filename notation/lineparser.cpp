@@ -193,15 +193,7 @@ ParsedTerm LineParser::modulus(Context context, bool negative, int position) {
     read.negative = negative;
     read.position = position;
     read.inner = sum(Context::Modulus);
-    skipBlanks();
-    if (peek() != Bar) {
-        if (atEnd()) {
-            at_ = opening - 1;
-            refuse(QStringLiteral("модуль «|» не закрыт"));
-        }
-        refuseHere();
-    }
-    ++at_;
+    takeClosing(opening, Bar, QStringLiteral("модуль «|» не закрыт"));
     skipBlanks();
     if (peek() == Caret || peek() == Squared || peek() == Cubed) {
         refuse(QStringLiteral("у модуля нет показателя степени"));
@@ -235,15 +227,7 @@ void LineParser::function(ParsedTerm& term, Context context) {
     const int opening = place();
     ++at_;
     term.inner = sum(Context::Argument);
-    skipBlanks();
-    if (peek() != CloseBracket) {
-        if (atEnd()) {
-            at_ = opening - 1;
-            refuse(QStringLiteral("скобка «(» не закрыта"));
-        }
-        refuseHere();
-    }
-    ++at_;
+    takeClosing(opening, CloseBracket, QStringLiteral("скобка «(» не закрыта"));
     const int powerPlace = place();
     const QString after = power();
     if (!after.isEmpty()) {
@@ -275,16 +259,20 @@ QString LineParser::power() {
     ++at_;
     skipBlanks();
     const QString exponent = signedNumber();
+    takeClosing(opening, CloseBracket, QStringLiteral("скобка «(» не закрыта"));
+    return exponent;
+}
+
+void LineParser::takeClosing(int opening, QChar closing, const QString& unclosed) {
     skipBlanks();
-    if (peek() != CloseBracket) {
+    if (peek() != closing) {
         if (atEnd()) {
             at_ = opening - 1;
-            refuse(QStringLiteral("скобка «(» не закрыта"));
+            refuse(unclosed);
         }
         refuseHere();
     }
     ++at_;
-    return exponent;
 }
 
 QString LineParser::signedNumber() {

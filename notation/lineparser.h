@@ -37,6 +37,9 @@ private:
     int place() const { return static_cast<int>(at_) + 1; }
     bool takeSign(bool& negative);
     bool endsSum() const;
+    // Steps over the closing mark of what opened at place `opening`; the line's
+    // end before it is refused at the opening with `unclosed`.
+    void takeClosing(int opening, QChar closing, const QString& unclosed);
     [[noreturn]] void refuse(const QString& what) const;
     [[noreturn]] void refuseHere() const;
 

@@ -4,11 +4,8 @@
 #include "algebra/forms/tformurav.h"
 #include "algebra/model/algebraicequation.h"
 #include "algebra/model/algebraicequationtext.h"
-#include "equationdialog/clipboardline.h"
-#include "equationdialog/linedialog.h"
+#include "equationdialog/lineentry.h"
 #include "notation/linereading.h"
-#include "notation/linerefusal.h"
-#include "platform/widgets/modalrunner.h"
 
 void AlgebraicLineEntry::run(TFormUrav& dialog, const AlgebraicEquation& equation,
                              ModalRunner& runner) {
@@ -18,15 +15,11 @@ void AlgebraicLineEntry::run(TFormUrav& dialog, const AlgebraicEquation& equatio
         fill.check(read);
         return read;
     };
-    QString prefill = firstClipboardLine();
-    try {
-        read(prefill);
-    } catch (const LineRefusal&) {
-        prefill = equation.EquationGiven ? AlgebraicEquationText::of(equation) : QString();
-    }
-    LineDialog lineDialog(
-        prefill, [&read](const QString& line) { read(line); }, runner, &dialog);
-    if (runner.run(lineDialog) == QDialog::Accepted) {
-        fill.fill(read(lineDialog.line()));
+    const QString committedLine =
+        equation.EquationGiven ? AlgebraicEquationText::of(equation) : QString();
+    const std::optional<QString> line = LineEntry::ask(
+        [&read](const QString& typed) { read(typed); }, committedLine, runner, &dialog);
+    if (line) {
+        fill.fill(read(*line));
     }
 }

@@ -45,6 +45,18 @@ ExactNumber::~ExactNumber() {
     kv_exact_number_free(number_);
 }
 
+ExactNumber ExactNumber::applied(Unary operation) const {
+    ExactNumber result(context_);
+    operation(result.number_, number_);
+    return result;
+}
+
+ExactNumber ExactNumber::applied(WithFraction operation, const Fraction& value) const {
+    ExactNumber result(context_);
+    operation(result.number_, number_, value.get());
+    return result;
+}
+
 ExactNumber ExactNumber::operator+(const ExactNumber& other) const {
     ExactNumber result(context_);
     kv_exact_add(result.number_, number_, other.number_);
@@ -58,15 +70,11 @@ ExactNumber ExactNumber::operator*(const ExactNumber& other) const {
 }
 
 ExactNumber ExactNumber::operator-() const {
-    ExactNumber result(context_);
-    kv_exact_neg(result.number_, number_);
-    return result;
+    return applied(kv_exact_neg);
 }
 
 ExactNumber ExactNumber::times(const Fraction& factor) const {
-    ExactNumber result(context_);
-    kv_exact_mul_fmpq(result.number_, number_, factor.get());
-    return result;
+    return applied(kv_exact_mul_fmpq, factor);
 }
 
 ExactNumber ExactNumber::rationalBeside(const Fraction& value) const {
@@ -76,45 +84,31 @@ ExactNumber ExactNumber::rationalBeside(const Fraction& value) const {
 }
 
 ExactNumber ExactNumber::power(const Fraction& exponent) const {
-    ExactNumber result(context_);
-    kv_exact_pow_fmpq(result.number_, number_, exponent.get());
-    return result;
+    return applied(kv_exact_pow_fmpq, exponent);
 }
 
 ExactNumber ExactNumber::squareRoot() const {
-    ExactNumber result(context_);
-    kv_exact_sqrt(result.number_, number_);
-    return result;
+    return applied(kv_exact_sqrt);
 }
 
 ExactNumber ExactNumber::magnitude() const {
-    ExactNumber result(context_);
-    kv_exact_abs(result.number_, number_);
-    return result;
+    return applied(kv_exact_abs);
 }
 
 ExactNumber ExactNumber::sin() const {
-    ExactNumber result(context_);
-    kv_exact_sin(result.number_, number_);
-    return result;
+    return applied(kv_exact_sin);
 }
 
 ExactNumber ExactNumber::cos() const {
-    ExactNumber result(context_);
-    kv_exact_cos(result.number_, number_);
-    return result;
+    return applied(kv_exact_cos);
 }
 
 ExactNumber ExactNumber::tan() const {
-    ExactNumber result(context_);
-    kv_exact_tan(result.number_, number_);
-    return result;
+    return applied(kv_exact_tan);
 }
 
 ExactNumber ExactNumber::cot() const {
-    ExactNumber result(context_);
-    kv_exact_cot(result.number_, number_);
-    return result;
+    return applied(kv_exact_cot);
 }
 
 bool ExactNumber::realEnclosure(arb_t result, slong prec) const {

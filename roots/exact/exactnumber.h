@@ -44,7 +44,14 @@ public:
     bool realEnclosure(arb_t result, slong prec) const;
 
 private:
+    using Unary = void (*)(kv_exact_number* result, const kv_exact_number* x);
+    using WithFraction = void (*)(kv_exact_number* result, const kv_exact_number* x,
+                                  const fmpq_t value);
+
     explicit ExactNumber(kv_exact_context* context);
+    // The operation's result on this number, in this number's context.
+    ExactNumber applied(Unary operation) const;
+    ExactNumber applied(WithFraction operation, const Fraction& value) const;
 
     kv_exact_context* context_;
     kv_exact_number* number_;

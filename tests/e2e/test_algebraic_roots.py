@@ -14,15 +14,12 @@ import sys
 import unittest
 
 from atspisession import AtspiSession
+from captions import (
+    MAIN_WINDOW, INPUT_DIALOG, PRECISION_DIALOG, ROOTS_DIALOG, INPUT_HINT, ROOTS_CAPTION,
+)
 
 PROGRAM = sys.argv.pop(1) if len(sys.argv) > 1 else "build/kurvinel"
 
-MAIN_WINDOW = "Kurvinel v3.2. Pro"
-INPUT_DIALOG = "Ввод уравнения"
-PRECISION_DIALOG = "Точность"
-ROOTS_DIALOG = "Корни уравнения"
-INPUT_HINT = "Рекомендуем дождаться разъяснений автора или появления справки по программе"
-ROOTS_CAPTION = "Корни заданного уравнения:"
 
 # (x, y, width, height) in the input dialog's client area.
 EDIT_A = (24, 72, 40, 21)

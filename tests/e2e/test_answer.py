@@ -16,16 +16,13 @@ import sys
 import unittest
 
 from atspisession import AtspiSession
+from captions import (
+    MAIN_WINDOW, TRIG_PAGE, INPUT_DIALOG, PRECISION_DIALOG, ROOTS_DIALOG, INPUT_HINT, PRECISION_BOX,
+)
 
 PROGRAM = sys.argv.pop(1) if len(sys.argv) > 1 else "build/kurvinel"
 
-MAIN_WINDOW = "Kurvinel v3.2. Pro"
-TRIG_PAGE = "Тригонометрическое уравнение"
-INPUT_DIALOG = "Ввод уравнения"
-PRECISION_DIALOG = "Точность"
-ROOTS_DIALOG = "Корни уравнения"
 ANSWER_WINDOW = "Ответ"
-INPUT_HINT = "Рекомендуем дождаться разъяснений автора или появления справки по программе"
 
 # The algebraic input dialog's boxes, at their places in its client area.
 ALGEBRAIC_A = (24, 72, 40, 21)
@@ -35,7 +32,6 @@ ALGEBRAIC_D = (273, 72, 40, 21)
 EDIT_A = ("Коэффициент члена 1", (16, 72, 34, 21))
 EDIT_1 = ("Коэффициент аргумента члена 1", (117, 72, 34, 21))
 EDIT_C = ("Свободный коэффициент", (400, 72, 34, 21))
-PRECISION_BOX = "Количество знаков после запятой"
 
 # sin x = 1/2 between −3,5π and 3,5π, written out by hand.
 ROOTS = ["x = −19π/6", "x = −11π/6", "x = −7π/6", "x = π/6", "x = 5π/6", "x = 13π/6",

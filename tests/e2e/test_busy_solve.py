@@ -19,16 +19,12 @@ import time
 import unittest
 
 from atspisession import AtspiSession
+from captions import (
+    MAIN_WINDOW, TRIG_PAGE, INPUT_DIALOG, PRECISION_DIALOG, ROOTS_DIALOG, INPUT_HINT, BUSY,
+)
 
 PROGRAM = sys.argv.pop(1) if len(sys.argv) > 1 else "build/kurvinel"
 
-MAIN_WINDOW = "Kurvinel v3.2. Pro"
-TRIG_PAGE = "Тригонометрическое уравнение"
-INPUT_DIALOG = "Ввод уравнения"
-PRECISION_DIALOG = "Точность"
-ROOTS_DIALOG = "Корни уравнения"
-INPUT_HINT = "Рекомендуем дождаться разъяснений автора или появления справки по программе"
-BUSY = "Идёт вычисление, подождите"
 SOLVE = "Решить уравнение"
 ROOTS = "Корни уравнения"
 EQUATION = "Задать уравнение"

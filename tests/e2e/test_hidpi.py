@@ -16,11 +16,11 @@ import time
 import unittest
 
 from atspisession import AtspiSession
+from captions import MAIN_WINDOW
 
 PROGRAM = sys.argv.pop(1) if len(sys.argv) > 1 else "build/kurvinel"
 ARTIFACTS = os.environ.get("KURVINEL_E2E_ARTIFACTS", os.path.dirname(os.path.abspath(PROGRAM)))
 
-MAIN_WINDOW = "Kurvinel v3.2. Pro"
 SCALE = 2
 WINDOW_SIZE = (1032, 746)
 FIELD_SIZE = (638, 579)

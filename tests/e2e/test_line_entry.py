@@ -13,19 +13,15 @@ import sys
 import unittest
 
 from atspisession import AtspiSession
+from captions import (
+    MAIN_WINDOW, TRIG_PAGE, INPUT_DIALOG, PRECISION_DIALOG, ROOTS_DIALOG, INPUT_HINT, ROOTS_CAPTION,
+    PRECISION_BOX,
+)
 
 PROGRAM = sys.argv.pop(1) if len(sys.argv) > 1 else "build/kurvinel"
 
-MAIN_WINDOW = "Kurvinel v3.2. Pro"
-TRIG_PAGE = "Тригонометрическое уравнение"
-INPUT_DIALOG = "Ввод уравнения"
 LINE_DIALOG = "Ввести строкой"
-PRECISION_DIALOG = "Точность"
-ROOTS_DIALOG = "Корни уравнения"
-INPUT_HINT = "Рекомендуем дождаться разъяснений автора или появления справки по программе"
-ROOTS_CAPTION = "Корни заданного уравнения:"
 LINE_BOX = "Уравнение одной строкой"
-PRECISION_BOX = "Количество знаков после запятой"
 TERM_1_COEFFICIENT = "Коэффициент члена 1"
 RANDOM_COLOUR = "Случайный цвет графика"
 

@@ -10,10 +10,10 @@ import time
 import unittest
 
 from atspisession import AtspiSession
+from captions import MAIN_WINDOW
 
 PROGRAM = sys.argv.pop(1) if len(sys.argv) > 1 else "build/kurvinel"
 ARTIFACTS = os.environ.get("KURVINEL_E2E_ARTIFACTS", os.path.dirname(os.path.abspath(PROGRAM)))
-MAIN_WINDOW = "Kurvinel v3.2. Pro"
 # How long a field may take to show what it should after start-up or a change of tab.
 SETTLE_SECONDS = 15.0
 BLACK = (0, 0, 0)

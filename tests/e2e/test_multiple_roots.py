@@ -14,18 +14,13 @@ import sys
 import unittest
 
 from atspisession import AtspiSession
+from captions import (
+    MAIN_WINDOW, TRIG_PAGE, INPUT_DIALOG, PRECISION_DIALOG, ROOTS_DIALOG, INPUT_HINT, ROOTS_CAPTION,
+    BUSY,
+)
 
 PROGRAM = sys.argv.pop(1) if len(sys.argv) > 1 else "build/kurvinel"
 
-MAIN_WINDOW = "Kurvinel v3.2. Pro"
-TRIG_PAGE = "Тригонометрическое уравнение"
-INPUT_DIALOG = "Ввод уравнения"
-PRECISION_DIALOG = "Точность"
-ROOTS_DIALOG = "Корни уравнения"
-INPUT_HINT = "Рекомендуем дождаться разъяснений автора или появления справки по программе"
-ROOTS_CAPTION = "Корни заданного уравнения:"
-# The main window's description while a solve runs; presses wait until it is done.
-BUSY = "Идёт вычисление, подождите"
 SOLVE_SECONDS = 60.0
 
 WHOLE_MULTIPLES_OF_PI = ["-3π", "-2π", "-π", "0", "π", "2π", "3π"]

@@ -26,16 +26,12 @@ import unittest
 
 from atspisession import AtspiSession
 from xsession import also_without_window_manager
+from captions import (
+    MAIN_WINDOW, TRIG_PAGE, INPUT_DIALOG, PRECISION_DIALOG, ROOTS_DIALOG, INPUT_HINT, ROOTS_CAPTION,
+)
 
 PROGRAM = sys.argv.pop(1) if len(sys.argv) > 1 else "build/kurvinel"
 
-MAIN_WINDOW = "Kurvinel v3.2. Pro"
-TRIG_PAGE = "Тригонометрическое уравнение"
-INPUT_DIALOG = "Ввод уравнения"
-PRECISION_DIALOG = "Точность"
-ROOTS_DIALOG = "Корни уравнения"
-INPUT_HINT = "Рекомендуем дождаться разъяснений автора или появления справки по программе"
-ROOTS_CAPTION = "Корни заданного уравнения:"
 ALGEBRAIC_RANDOM_COLOUR = "Случайный цвета графика"
 TRIG_RANDOM_COLOUR = "Случайный цвет графика"
 

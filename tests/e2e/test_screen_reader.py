@@ -18,15 +18,12 @@ import sys
 import unittest
 
 from atspisession import AtspiSession
+from captions import (
+    MAIN_WINDOW, INPUT_DIALOG, PRECISION_DIALOG, ROOTS_DIALOG, INPUT_HINT, TRIG_PAGE,
+)
 
 PROGRAM = sys.argv.pop(1) if len(sys.argv) > 1 else "build/kurvinel"
 
-MAIN_WINDOW = "Kurvinel v3.2. Pro"
-INPUT_DIALOG = "Ввод уравнения"
-PRECISION_DIALOG = "Точность"
-ROOTS_DIALOG = "Корни уравнения"
-INPUT_HINT = "Рекомендуем дождаться разъяснений автора или появления справки по программе"
-TRIG_PAGE = "Тригонометрическое уравнение"
 # sin² x − 0,0001 = 0 at three places: x = kπ ± 0,00318…π for k = −3 … 3.
 SINE_SQUARED_ROOTS = ["-3,003π", "-2,997π", "-2,003π", "-1,997π", "-1,003π", "-0,997π", "-0,003π",
                       "0,003π", "0,997π", "1,003π", "1,997π", "2,003π", "2,997π", "3,003π"]

@@ -10,10 +10,10 @@ import time
 import unittest
 
 from xsession import XSession
+from captions import MAIN_WINDOW
 
 PROGRAM = sys.argv.pop(1) if len(sys.argv) > 1 else "build/kurvinel"
 
-MAIN_WINDOW = "Kurvinel v3.2. Pro"
 SCREEN_WIDTH = 1024
 SCREEN_HEIGHT = 768
 MAIN_WINDOW_WIDTH = 1032

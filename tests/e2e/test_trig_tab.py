@@ -18,19 +18,16 @@ import sys
 import unittest
 
 from atspisession import AtspiSession
+from captions import (
+    MAIN_WINDOW, TRIG_PAGE, INPUT_DIALOG, PRECISION_DIALOG, ROOTS_DIALOG, INPUT_HINT, ROOTS_CAPTION,
+    PRECISION_BOX,
+)
 
 PROGRAM = sys.argv.pop(1) if len(sys.argv) > 1 else "build/kurvinel"
 
-MAIN_WINDOW = "Kurvinel v3.2. Pro"
-TRIG_PAGE = "Тригонометрическое уравнение"
 TRIG_FIELD = "Поле тригонометрического уравнения"
-INPUT_DIALOG = "Ввод уравнения"
-PRECISION_DIALOG = "Точность"
-ROOTS_DIALOG = "Корни уравнения"
 PERIOD_DIALOG = "Найти период"
 RESULT_DIALOG = "Период"
-INPUT_HINT = "Рекомендуем дождаться разъяснений автора или появления справки по программе"
-ROOTS_CAPTION = "Корни заданного уравнения:"
 
 # (name, (x, y, width, height) in the client area of the input dialog).
 EDIT_A = ("Коэффициент члена 1", (16, 72, 34, 21))
@@ -42,7 +39,6 @@ FREE_COEFFICIENT_1 = ("Свободный коэффициент аргумен�
 LABEL_9 = (53, 71, 24, 24)
 LABEL_9_CHOSEN = (53, 71, 29, 24)
 LABEL_2 = (156, 74, 13, 22)
-PRECISION_BOX = "Количество знаков после запятой"
 FIRST_ROOT = ("Номер первого корня", (144, 12, 65, 21))
 SECOND_ROOT = ("Номер второго корня", (144, 44, 65, 21))
 

@@ -1,10 +1,7 @@
 #include "trig/forms/triglineentry.h"
 
-#include "equationdialog/clipboardline.h"
-#include "equationdialog/linedialog.h"
+#include "equationdialog/lineentry.h"
 #include "notation/linereading.h"
-#include "notation/linerefusal.h"
-#include "platform/widgets/modalrunner.h"
 #include "trig/forms/tformtrig.h"
 #include "trig/forms/triglinefill.h"
 #include "trig/model/trigequation.h"
@@ -17,15 +14,11 @@ void TrigLineEntry::run(TFormTrig& dialog, const TrigEquation& equation, ModalRu
         fill.check(read);
         return read;
     };
-    QString prefill = firstClipboardLine();
-    try {
-        read(prefill);
-    } catch (const LineRefusal&) {
-        prefill = equation.EquationReady ? TrigEquationText::of(equation) : QString();
-    }
-    LineDialog lineDialog(
-        prefill, [&read](const QString& line) { read(line); }, runner, &dialog);
-    if (runner.run(lineDialog) == QDialog::Accepted) {
-        fill.fill(read(lineDialog.line()));
+    const QString committedLine =
+        equation.EquationReady ? TrigEquationText::of(equation) : QString();
+    const std::optional<QString> line = LineEntry::ask(
+        [&read](const QString& typed) { read(typed); }, committedLine, runner, &dialog);
+    if (line) {
+        fill.fill(read(*line));
     }
 }

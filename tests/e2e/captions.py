@@ -1,0 +1,13 @@
+"""The program's window names and captions that the real-window tests find
+its windows and boxes by, as the program shows them."""
+
+MAIN_WINDOW = "Kurvinel v3.2. Pro"
+TRIG_PAGE = "Тригонометрическое уравнение"
+INPUT_DIALOG = "Ввод уравнения"
+PRECISION_DIALOG = "Точность"
+ROOTS_DIALOG = "Корни уравнения"
+INPUT_HINT = "Рекомендуем дождаться разъяснений автора или появления справки по программе"
+PRECISION_BOX = "Количество знаков после запятой"
+ROOTS_CAPTION = "Корни заданного уравнения:"
+# The main window's description while a solve runs; presses wait until it is done.
+BUSY = "Идёт вычисление, подождите"
