@@ -1,9 +1,11 @@
 #include "roots/certified/ballisolator.h"
 
 #include "roots/certified/arbball.h"
+#include "roots/certified/newtonnarrowing.h"
 #include "roots/certified/piecearithmetic.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -23,9 +25,6 @@ constexpr slong CentrePrecision = 128;
 // The cluster piece cut around that centre is this share of the size wide,
 // just narrow enough for the cluster rule.
 constexpr slong CentreBits = BallIsolator::PieceBits + 1;
-// The Newton enclosure is widened by this share of the bracket, so that the
-// root lies strictly inside it.
-constexpr slong NewtonMarginBits = 40;
 // Sample points of the identity test, and how many of them must have a value.
 constexpr int SamplePoints = 8;
 constexpr int LeastDefinedSamples = 3;
@@ -545,30 +544,12 @@ bool BallIsolator::newtonStep(Bracket& bracket, slong coefficient) const {
     series.coefficient(step.get(), coefficient);
     arb_div(step.get(), step.get(), slope.get(), precision);
     arb_sub(step.get(), middle.get(), step.get(), precision);
-    if (!arb_is_finite(step.get())) {
+    auto narrowed = NewtonNarrowing::narrowed(bracket.lo, bracket.hi, step.get(), precision);
+    if (!narrowed) {
         return false;
     }
-    Dyadic width;
-    arf_sub(width.get(), bracket.hi.get(), bracket.lo.get(), ARF_PREC_EXACT, ARF_RND_DOWN);
-    Dyadic margin;
-    arf_mul_2exp_si(margin.get(), width.get(), -NewtonMarginBits);
-    Dyadic lo;
-    Dyadic hi;
-    arb_get_lbound_arf(lo.get(), step.get(), precision);
-    arb_get_ubound_arf(hi.get(), step.get(), precision);
-    arf_sub(lo.get(), lo.get(), margin.get(), precision, ARF_RND_FLOOR);
-    arf_add(hi.get(), hi.get(), margin.get(), precision, ARF_RND_CEIL);
-    const Dyadic& newLo = bracket.lo < lo ? lo : bracket.lo;
-    const Dyadic& newHi = hi < bracket.hi ? hi : bracket.hi;
-    Dyadic narrowed;
-    arf_sub(narrowed.get(), newHi.get(), newLo.get(), ARF_PREC_EXACT, ARF_RND_DOWN);
-    arf_mul_2exp_si(narrowed.get(), narrowed.get(), 1);
-    if (!(newLo < newHi) || width < narrowed) {
-        return false;
-    }
-    // The root lies strictly inside, so the sign just right of lo is kept.
-    bracket.lo = Dyadic(newLo);
-    bracket.hi = Dyadic(newHi);
+    bracket.lo = std::move(narrowed->lo);
+    bracket.hi = std::move(narrowed->hi);
     return true;
 }
 

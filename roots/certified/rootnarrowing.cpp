@@ -2,11 +2,13 @@
 
 #include "roots/certified/arbball.h"
 #include "roots/certified/fraction.h"
+#include "roots/certified/newtonnarrowing.h"
 
 #include <arb_fmpz_poly.h>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -42,10 +44,6 @@ double horner(const std::vector<double>& coefficients, double x) {
     }
     return value;
 }
-
-// The Newton enclosure is widened by this fraction of the interval (as a
-// power of two), so that the root lies strictly inside it.
-constexpr slong MarginBits = 40;
 
 slong precisionFor(const IsolatingInterval& root) {
     Dyadic width;
@@ -150,30 +148,12 @@ bool RootNarrowing::newtonStep(IsolatingInterval& root) const {
     arb_fmpz_poly_evaluate_arb(value.get(), polynomial_.get(), step.get(), precision);
     arb_div(value.get(), value.get(), slope.get(), precision);
     arb_sub(step.get(), step.get(), value.get(), precision);
-    if (!arb_is_finite(step.get())) {
+    auto narrowed = NewtonNarrowing::narrowed(root.a, root.b, step.get(), precision);
+    if (!narrowed) {
         return false;
     }
-    Dyadic width;
-    arf_sub(width.get(), root.b.get(), root.a.get(), ARF_PREC_EXACT, ARF_RND_DOWN);
-    Dyadic margin;
-    arf_mul_2exp_si(margin.get(), width.get(), -MarginBits);
-    Dyadic lo;
-    Dyadic hi;
-    arb_get_lbound_arf(lo.get(), step.get(), precision);
-    arb_get_ubound_arf(hi.get(), step.get(), precision);
-    arf_sub(lo.get(), lo.get(), margin.get(), precision, ARF_RND_FLOOR);
-    arf_add(hi.get(), hi.get(), margin.get(), precision, ARF_RND_CEIL);
-    Dyadic& a = root.a < lo ? lo : root.a;
-    Dyadic& b = hi < root.b ? hi : root.b;
-    Dyadic narrowed;
-    arf_sub(narrowed.get(), b.get(), a.get(), ARF_PREC_EXACT, ARF_RND_DOWN);
-    arf_mul_2exp_si(narrowed.get(), narrowed.get(), 1);
-    if (!(a < b) || width < narrowed) {
-        return false;
-    }
-    // The root stays strictly inside, so the sign just right of a is kept.
-    root.a = Dyadic(a);
-    root.b = Dyadic(b);
+    root.a = std::move(narrowed->lo);
+    root.b = std::move(narrowed->hi);
     return true;
 }
 
