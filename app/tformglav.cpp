@@ -78,6 +78,14 @@ bool writePicture(const QImage& picture, const QString& path, const PictureForma
     return file.open(QIODevice::WriteOnly) && picture.save(&file, format.writer) && file.commit();
 }
 
+// A field's view reads its pixels at each paint: the field behind makes them
+// when first shown.
+ImageView* fieldView(const CoordinateField& field, QWidget* page) {
+    return new ImageView(
+        QSize(field.width(), field.height()), [&field]() -> const QImage& { return field.image(); },
+        page);
+}
+
 } // namespace
 
 TFormGlav::TFormGlav(ModalRunner& runner, QWidget* parent)
@@ -137,7 +145,7 @@ void TFormGlav::createAlgebraicPage() {
     page->setObjectName(QStringLiteral("PageAlgebraic"));
     TabbedNotebook1->addTab(page, QStringLiteral("Алгебраическое уравнение"));
 
-    ImageGraf = new ImageView(algebraicField_.image(), page);
+    ImageGraf = fieldView(algebraicField_, page);
     ImageGraf->setObjectName(QStringLiteral("ImageGraf"));
     ImageGraf->setAccessibleName(QStringLiteral("Поле алгебраического уравнения"));
     ImageGraf->move(0, 0);
@@ -167,7 +175,7 @@ void TFormGlav::createTrigPage() {
     page->setObjectName(QStringLiteral("PageTrig"));
     TabbedNotebook1->addTab(page, QStringLiteral("Тригонометрическое уравнение"));
 
-    ImageTrig = new ImageView(trigField_.image(), page);
+    ImageTrig = fieldView(trigField_, page);
     ImageTrig->setObjectName(QStringLiteral("ImageTrig"));
     ImageTrig->setAccessibleName(QStringLiteral("Поле тригонометрического уравнения"));
     ImageTrig->move(0, 0);

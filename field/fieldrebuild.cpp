@@ -230,6 +230,15 @@ void drawUnitLabelsX(CoordinateField& field, long long scaleX) {
     field.canvas().textOut(cx + columns.negative, row, integerText(-scaleX));
 }
 
+// One more than the ticks that fit between the origin and the far edge.
+int tickCount(int origin, int extent, int spacing) {
+    int count = 1;
+    for (int d = spacing; origin + d < extent - TickEndMargin; d += spacing) {
+        ++count;
+    }
+    return count;
+}
+
 void drawAlgebraicTicks(CoordinateField& field, AxisScale& scale, const ProgramSettings& settings,
                         const UserScale& userScale) {
     const long long scaleX = userScale.UserScaleXSet ? userScale.UserScaleX : DefaultScaleX;
@@ -238,21 +247,19 @@ void drawAlgebraicTicks(CoordinateField& field, AxisScale& scale, const ProgramS
     scale.ScaleY = static_cast<double>(scaleY);
 
     scale.TickSpacingX = AlgebraicSpacingX;
-    scale.TickCountX = 1;
-    for (int d = AlgebraicSpacingX; field.cx() + d < field.width() - TickEndMargin;
-         d += AlgebraicSpacingX) {
+    scale.TickCountX = tickCount(field.cx(), field.width(), AlgebraicSpacingX);
+    for (int tick = 1; tick < scale.TickCountX; ++tick) {
+        const int d = tick * AlgebraicSpacingX;
         drawXTicks(field, d);
-        drawXLabels(field, d, scale.TickCountX, scaleX, settings);
-        ++scale.TickCountX;
+        drawXLabels(field, d, tick, scaleX, settings);
     }
 
     scale.TickSpacingY = AlgebraicSpacingY;
-    scale.TickCountY = 1;
-    for (int d = AlgebraicSpacingY; field.cy() + d < field.height() - TickEndMargin;
-         d += AlgebraicSpacingY) {
+    scale.TickCountY = tickCount(field.cy(), field.height(), AlgebraicSpacingY);
+    for (int tick = 1; tick < scale.TickCountY; ++tick) {
+        const int d = tick * AlgebraicSpacingY;
         drawYTicks(field, d);
-        drawYLabels(field, d, scale.TickCountY, scaleY, settings);
-        ++scale.TickCountY;
+        drawYLabels(field, d, tick, scaleY, settings);
     }
 
     if (settings.SettingsApplied && !settings.LabelAxisY) {
@@ -263,39 +270,41 @@ void drawAlgebraicTicks(CoordinateField& field, AxisScale& scale, const ProgramS
     }
 }
 
+AxisScale trigScale(const CoordinateField& field) {
+    AxisScale scale;
+    scale.TickSpacingX = TrigSpacingX;
+    scale.TickSpacingY = TrigSpacingY;
+    scale.ScaleX = 1.0;
+    scale.ScaleY = 1.0;
+    scale.TickCountX = tickCount(field.cx(), field.width(), TrigSpacingX);
+    scale.TickCountY = tickCount(field.cy(), field.height(), TrigSpacingY);
+    return scale;
+}
+
 // The X ticks stand for multiples of π/2 and are always labelled; the font
 // stays "Symbol" afterwards so that later texts show p as π too.
-void drawTrigTicks(CoordinateField& field, AxisScale& scale) {
+void drawTrigTicks(CoordinateField& field, const AxisScale& scale) {
     Canvas& canvas = field.canvas();
     const int cx = field.cx();
     const int cy = field.cy();
-    scale.TickCountX = 1;
-    scale.TickSpacingX = TrigSpacingX;
-    scale.ScaleX = 1.0;
-    scale.ScaleY = 1.0;
-    double multiple = 0.0;
     canvas.font().name = Fonts::Symbol;
 
-    for (int d = TrigSpacingX; cx + d < field.width() - TickEndMargin; d += TrigSpacingX) {
-        multiple += TrigStepX;
+    for (int tick = 1; tick < scale.TickCountX; ++tick) {
+        const int d = tick * scale.TickSpacingX;
         drawXTicks(field, d);
-        QString text = Numbers::floatToStr(multiple);
+        QString text = Numbers::floatToStr(tick * TrigStepX);
         text += PiInSymbol;
-        const bool first = scale.TickCountX * scale.ScaleX == 1.0;
-        const int dx = first ? TrigFirstDx : TrigX.positive;
+        const int dx = tick == 1 ? TrigFirstDx : TrigX.positive;
         canvas.textOut(cx + d + dx, cy + XLabelDy, text);
         canvas.textOut(cx - d + TrigX.negative, cy + XLabelDy, QStringLiteral("-") + text);
-        ++scale.TickCountX;
     }
 
-    scale.TickCountY = 1;
-    scale.TickSpacingY = TrigSpacingY;
-    for (int d = TrigSpacingY; cy + d < field.height() - TickEndMargin; d += TrigSpacingY) {
+    for (int tick = 1; tick < scale.TickCountY; ++tick) {
+        const int d = tick * scale.TickSpacingY;
         drawYTicks(field, d);
-        const double value = scale.TickCountY * scale.ScaleY;
+        const double value = tick * scale.ScaleY;
         canvas.textOut(cx + ShortY.positive, cy - d + YLabelDy, Numbers::floatToStr(value));
         canvas.textOut(cx + ShortY.negative, cy + d + YLabelDy, Numbers::floatToStr(-value));
-        ++scale.TickCountY;
     }
 }
 
@@ -309,7 +318,10 @@ void FieldRebuild::rebuildAlgebraic(CoordinateField& field, AxisScale& scale,
 }
 
 void FieldRebuild::rebuildTrig(CoordinateField& field, AxisScale& scale) {
-    field.canvas().font().name = Fonts::Arial;
-    drawFrame(field);
-    drawTrigTicks(field, scale);
+    scale = trigScale(field);
+    field.drawWhenUsed([scale](CoordinateField& drawn) {
+        drawn.canvas().font().name = Fonts::Arial;
+        drawFrame(drawn);
+        drawTrigTicks(drawn, scale);
+    });
 }

@@ -16,7 +16,8 @@ void rebuildAlgebraic(CoordinateField& field, AxisScale& scale, const ProgramSet
                       const UserScale& userScale);
 // Frame and ticks of the trigonometric field (the trigonometric rebuild); its
 // labels do not depend on the settings. Afterwards the canvas is as after the
-// algebraic rebuild, but its font is named "Symbol", so p shows as π.
+// algebraic rebuild, but its font is named "Symbol", so p shows as π. The
+// scale is set at once; the pixels are drawn when the field is first used.
 void rebuildTrig(CoordinateField& field, AxisScale& scale);
 
 } // namespace FieldRebuild

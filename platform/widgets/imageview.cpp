@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QtMath>
 
+#include <utility>
+
 namespace {
 
 // Logical positions come back from device pixels through the device pixel
@@ -18,12 +20,17 @@ int wholeScale(qreal devicePixelRatio) {
 
 } // namespace
 
-ImageView::ImageView(const QImage& image, QWidget* parent) : QWidget(parent), image_(image) {
-    setFixedSize(image.size());
+ImageView::ImageView(QSize size, ImageSource image, QWidget* parent)
+    : QWidget(parent), image_(std::move(image)) {
+    setFixedSize(size);
     setCursor(Qt::CrossCursor);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
 }
+
+ImageView::ImageView(const QImage& image, QWidget* parent)
+    : ImageView(
+          image.size(), [&image]() -> const QImage& { return image; }, parent) {}
 
 void ImageView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
@@ -33,7 +40,8 @@ void ImageView::paintEvent(QPaintEvent*) {
     if (scale != ratio) {
         painter.fillRect(rect(), palette().window());
     }
-    painter.drawImage(QRectF(QPointF(0, 0), QSizeF(image_.size()) * (scale / ratio)), image_);
+    const QImage& image = image_();
+    painter.drawImage(QRectF(QPointF(0, 0), QSizeF(image.size()) * (scale / ratio)), image);
 }
 
 QPoint ImageView::imagePixel(const QPointF& position) const {
@@ -48,14 +56,14 @@ void ImageView::mousePressEvent(QMouseEvent* event) {
     MouseGesture gesture = MouseGesture::from(*event);
     gesture.pos = imagePixel(event->position());
     // A press in the margin beside a picture shown at a smaller whole scale is off the field.
-    if (image_.rect().contains(gesture.pos)) {
+    if (rect().contains(gesture.pos)) {
         emit mouseDown(gesture);
     }
 }
 
 void ImageView::mouseMoveEvent(QMouseEvent* event) {
     const QPoint pixel = imagePixel(event->position());
-    if (image_.rect().contains(pixel)) {
+    if (rect().contains(pixel)) {
         emit pointerMoved(pixel);
     } else {
         emit pointerLeft();

@@ -2,9 +2,10 @@
 
 #include "platform/widgets/gesture.h"
 
+#include <QImage>
 #include <QWidget>
 
-class QImage;
+#include <functional>
 
 // Shows a field's image pixel for pixel and reports mouse presses in image
 // pixels. On a high-density screen every image pixel becomes a square of
@@ -16,6 +17,10 @@ class QImage;
 class ImageView : public QWidget {
     Q_OBJECT
 public:
+    // Where the picture is read at each paint, so that it may be made when first shown.
+    using ImageSource = std::function<const QImage&()>;
+
+    ImageView(QSize size, ImageSource image, QWidget* parent = nullptr);
     ImageView(const QImage& image, QWidget* parent = nullptr);
 
 signals:
@@ -35,5 +40,5 @@ private:
     // The image pixel under a position of the view, device pixels considered.
     QPoint imagePixel(const QPointF& position) const;
 
-    const QImage& image_;
+    ImageSource image_;
 };

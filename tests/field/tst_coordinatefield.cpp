@@ -4,6 +4,8 @@
 #include "tests/support/testmain.h"
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 class TestCoordinateField : public QObject {
     Q_OBJECT
@@ -12,6 +14,9 @@ private slots:
     void newFieldIsBlankWithItsOrigin();
     void lineStartsAtItsFirstPointAndLeavesOutItsLast_data();
     void lineStartsAtItsFirstPointAndLeavesOutItsLast();
+    void aDeferredDrawingWaitsForTheFirstLookAndRunsOnce_data();
+    void aDeferredDrawingWaitsForTheFirstLookAndRunsOnce();
+    void aDrawingOnAFieldInUseRunsAtOnce();
 };
 
 void TestCoordinateField::newFieldIsBlankWithItsOrigin_data() {
@@ -69,6 +74,68 @@ void TestCoordinateField::lineStartsAtItsFirstPointAndLeavesOutItsLast() {
     std::sort(pixels.begin(), pixels.end(), byRowThenColumn);
     QCOMPARE(drawn, pixels);
     QCOMPARE(field.canvas().penPosition(), to);
+}
+
+namespace {
+
+constexpr QPoint Marked(3, 4);
+
+// How a field is first looked at or drawn on.
+using FirstLook = std::function<void(CoordinateField&)>;
+
+} // namespace
+
+void TestCoordinateField::aDeferredDrawingWaitsForTheFirstLookAndRunsOnce_data() {
+    QTest::addColumn<FirstLook>("look");
+    QTest::addColumn<ColorRef>("onTheMarkedRow");
+    QTest::newRow("its image read")
+        << FirstLook([](CoordinateField& field) { field.image(); }) << Colors::Red;
+    QTest::newRow("a pixel read") << FirstLook([](CoordinateField& field) {
+        std::as_const(field).canvas().pixel(0, 0);
+    }) << Colors::Red;
+    QTest::newRow("a line drawn over it") << FirstLook([](CoordinateField& field) {
+        field.canvas().setPenColor(Colors::Green);
+        field.line(0, Marked.y(), 10, Marked.y());
+    }) << Colors::Green;
+}
+
+// A field nobody has looked at holds no image yet; the first look, whatever
+// it is, finds the drawing there, under anything drawn since.
+void TestCoordinateField::aDeferredDrawingWaitsForTheFirstLookAndRunsOnce() {
+    QFETCH(FirstLook, look);
+    QFETCH(ColorRef, onTheMarkedRow);
+    CoordinateField field(20, 10);
+    int drawings = 0;
+    field.drawWhenUsed([&drawings](CoordinateField& drawn) {
+        ++drawings;
+        drawn.canvas().setBrushColor(Colors::Red);
+        drawn.canvas().fillRect(0, 0, drawn.width(), drawn.height());
+    });
+    QCOMPARE(QPoint(field.cx(), field.xAxisRight()), QPoint(10, 5));
+    QCOMPARE(drawings, 0);
+
+    look(field);
+    QCOMPARE(drawings, 1);
+    QCOMPARE(field.image().size(), QSize(20, 10));
+    QCOMPARE(field.canvas().pixel(Marked.x(), Marked.y() + 1), Colors::Red);
+    QCOMPARE(field.canvas().pixel(Marked.x(), Marked.y()), onTheMarkedRow);
+    field.image();
+    QCOMPARE(drawings, 1);
+}
+
+void TestCoordinateField::aDrawingOnAFieldInUseRunsAtOnce() {
+    CoordinateField field(20, 10);
+    field.canvas().setPenColor(Colors::Green);
+    field.line(0, Marked.y(), 10, Marked.y());
+    int drawings = 0;
+    field.drawWhenUsed([&drawings](CoordinateField& drawn) {
+        ++drawings;
+        drawn.canvas().setPenColor(Colors::Red);
+        drawn.line(Marked.x(), 0, Marked.x(), drawn.height());
+    });
+    QCOMPARE(drawings, 1);
+    QCOMPARE(field.canvas().pixel(0, Marked.y()), Colors::Green);
+    QCOMPARE(field.canvas().pixel(Marked.x(), Marked.y()), Colors::Red);
 }
 
 KURVINEL_TEST_MAIN(TestCoordinateField)

@@ -1,4 +1,5 @@
 #include "algebra/forms/tformkorni.h"
+#include "field/fieldrebuild.h"
 #include "platform/widgets/gesturelabel.h"
 #include "platform/widgets/modalrunner.h"
 #include "tests/algebra/model/equationcommit.h"
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTabWidget>
 
 namespace {
 
@@ -36,17 +38,18 @@ struct Fixture : ProgramFixture {
         click("ButtonKorni");
         return texts;
     }
-    // The algebraic field as the screen shows it now, after the window has
-    // handled its waiting events, as a dialog's own event loop lets it.
-    QImage algebraicFieldOnTheScreen() {
+    // A field as the screen shows it now, after the window has handled its
+    // waiting events, as a dialog's own event loop lets it.
+    QImage fieldOnTheScreen(const QString& viewName) {
         QCoreApplication::processEvents();
-        const QWidget* view = window.findChild<QWidget*>(QStringLiteral("ImageGraf"));
+        const QWidget* view = window.findChild<QWidget*>(viewName);
         const QRect place(view->mapTo(&window, QPoint(0, 0)), view->size());
         return window.screen()
             ->grabWindow(window.winId(), place.x(), place.y(), place.width(), place.height())
             .toImage()
             .convertToFormat(QImage::Format_RGB32);
     }
+    QImage algebraicFieldOnTheScreen() { return fieldOnTheScreen(QStringLiteral("ImageGraf")); }
     // Columns of the algebraic field's row where the pixel has the colour.
     int pixelsOfColour(int row, ColorRef colour) {
         int count = 0;
@@ -71,6 +74,7 @@ private slots:
     void theLargestScaleStillPlotsAndSolves();
     void theGraphIsSeenWhileADialogOfTheSolveIsOpen_data();
     void theGraphIsSeenWhileADialogOfTheSolveIsOpen();
+    void theTrigFieldShowsItsAxesWhenItsTabIsFirstShown();
 };
 
 void TestProgram::solveButtonPlotsSearchesAndRefines() {
@@ -211,6 +215,25 @@ void TestProgram::theGraphIsSeenWhileADialogOfTheSolveIsOpen() {
     QVERIFY(!seen.isNull());
     QVERIFY(drawn != empty);
     QCOMPARE(seen, drawn);
+}
+
+// The trigonometric field is drawn when first needed: its scale is there from
+// the start, its axes as soon as its tab comes to the front.
+void TestProgram::theTrigFieldShowsItsAxesWhenItsTabIsFirstShown() {
+    Fixture fixture;
+    CoordinateField expected(CoordinateField::TrigWidth, CoordinateField::Height);
+    AxisScale expectedScale;
+    FieldRebuild::rebuildTrig(expected, expectedScale);
+    QCOMPARE(fixture.state.trigScale.TickCountX, expectedScale.TickCountX);
+    QCOMPARE(fixture.state.trigScale.TickCountY, expectedScale.TickCountY);
+
+    fixture.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fixture.window));
+    fixture.control<QTabWidget>(QStringLiteral("TabbedNotebook1"))->setCurrentIndex(1);
+    const QImage seen = fixture.fieldOnTheScreen(QStringLiteral("ImageTrig"));
+    const QImage axes = expected.image().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(seen, axes);
+    QCOMPARE(fixture.window.trigField().image().convertToFormat(QImage::Format_RGB32), axes);
 }
 
 KURVINEL_TEST_MAIN(TestProgram)
