@@ -45,18 +45,6 @@ SlotTerms slotTerms(const AlgebraicLine& line) {
     return placed;
 }
 
-MouseGesture shiftPress() {
-    MouseGesture gesture;
-    gesture.shift = true;
-    return gesture;
-}
-
-MouseGesture rightPress() {
-    MouseGesture gesture;
-    gesture.button = Qt::RightButton;
-    return gesture;
-}
-
 } // namespace
 
 int AlgebraicLineFill::rowCount() const {
@@ -120,7 +108,7 @@ void AlgebraicLineFill::fill(const AlgebraicLine& line) {
     const SlotTerms placed = slotTerms(line);
     const int rows = std::max(0, static_cast<int>(placed.powers.size()) - SlotC);
     while (rowCount() > rows) {
-        dialog_.Label100MouseDown(1, rightPress());
+        dialog_.Label100MouseDown(1, MouseGesture::press(Qt::RightButton));
     }
     while (rowCount() < rows) {
         dialog_.N7Click();
@@ -134,15 +122,16 @@ void AlgebraicLineFill::fill(const AlgebraicLine& line) {
 
 void AlgebraicLineFill::shiftClick(int position) {
     if (position == slotD()) {
-        dialog_.EditDMouseDown(shiftPress());
+        dialog_.EditDMouseDown(MouseGesture::press(Qt::LeftButton, Qt::ShiftModifier));
     } else if (position == SlotA) {
-        dialog_.Label9MouseDown(shiftPress());
+        dialog_.Label9MouseDown(MouseGesture::press(Qt::LeftButton, Qt::ShiftModifier));
     } else if (position == SlotB) {
-        dialog_.Label1MouseDown(shiftPress());
+        dialog_.Label1MouseDown(MouseGesture::press(Qt::LeftButton, Qt::ShiftModifier));
     } else if (position == SlotC) {
-        dialog_.Label2MouseDown(shiftPress());
+        dialog_.Label2MouseDown(MouseGesture::press(Qt::LeftButton, Qt::ShiftModifier));
     } else {
-        dialog_.Label100MouseDown(position - SlotC, shiftPress());
+        dialog_.Label100MouseDown(position - SlotC,
+                                  MouseGesture::press(Qt::LeftButton, Qt::ShiftModifier));
     }
 }
 

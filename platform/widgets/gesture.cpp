@@ -3,8 +3,12 @@
 #include <QMouseEvent>
 
 MouseGesture MouseGesture::from(const QMouseEvent& event) {
-    const Qt::KeyboardModifiers modifiers = event.modifiers();
-    return {event.button(), modifiers.testFlag(Qt::ShiftModifier),
-            modifiers.testFlag(Qt::ControlModifier), modifiers.testFlag(Qt::AltModifier),
-            event.position().toPoint()};
+    MouseGesture gesture = press(event.button(), event.modifiers());
+    gesture.pos = event.position().toPoint();
+    return gesture;
+}
+
+MouseGesture MouseGesture::press(Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
+    return {button, modifiers.testFlag(Qt::ShiftModifier), modifiers.testFlag(Qt::ControlModifier),
+            modifiers.testFlag(Qt::AltModifier), QPoint()};
 }

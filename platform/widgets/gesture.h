@@ -15,4 +15,6 @@ struct MouseGesture {
     QPoint pos;
 
     static MouseGesture from(const QMouseEvent& event);
+    // A press the program makes itself, as when it fills a dialog from a line.
+    static MouseGesture press(Qt::MouseButton button, Qt::KeyboardModifiers modifiers = {});
 };

@@ -52,19 +52,6 @@ int subTermsOf(const LineFunction& function) {
     return !function.argument.empty() && function.argument.front().hasX ? count - 1 : count;
 }
 
-MouseGesture pressWith(Qt::KeyboardModifier modifier) {
-    MouseGesture gesture;
-    gesture.ctrl = modifier == Qt::ControlModifier;
-    gesture.alt = modifier == Qt::AltModifier;
-    return gesture;
-}
-
-MouseGesture rightPress() {
-    MouseGesture gesture;
-    gesture.button = Qt::RightButton;
-    return gesture;
-}
-
 } // namespace
 
 QLineEdit* TrigLineFill::box(const QString& spokenName) const {
@@ -120,7 +107,8 @@ void TrigLineFill::fill(const TrigLine& line) {
     const int terms = std::max(TrigEquationLayout::FixedTermCount, static_cast<int>(placed.size()));
     removeMarks();
     while (termCount() > terms) {
-        dialog_.functionLabelMouseDown(termCount(), pressWith(Qt::ControlModifier));
+        dialog_.functionLabelMouseDown(termCount(),
+                                       MouseGesture::press(Qt::LeftButton, Qt::ControlModifier));
     }
     while (termCount() < terms) {
         dialog_.N5Click();
@@ -144,7 +132,7 @@ void TrigLineFill::removeMarks() {
         if (!box(TrigSpokenNames::sign(term))) {
             continue;
         }
-        dialog_.markMouseDown(term, rightPress());
+        dialog_.markMouseDown(term, MouseGesture::press(Qt::RightButton));
     }
 }
 
@@ -188,7 +176,7 @@ void TrigLineFill::putArgument(int term, const std::vector<LinePower>& argument)
     for (int subTerm = 1; summand != argument.end(); ++summand, ++subTerm) {
         const QString kind = summand->hasX ? XKind : FreeKind;
         kinds->findChild<QAction*>(kind)->trigger();
-        dialog_.xLabelMouseDown(term, pressWith(Qt::ControlModifier));
+        dialog_.xLabelMouseDown(term, MouseGesture::press(Qt::LeftButton, Qt::ControlModifier));
         if (summand->hasX) {
             box(TrigSpokenNames::subTermCoefficient(term, subTerm))->setText(summand->coefficient);
             box(TrigSpokenNames::subTermExponent(term, subTerm))->setText(summand->exponent);
@@ -201,7 +189,7 @@ void TrigLineFill::putArgument(int term, const std::vector<LinePower>& argument)
 // A mark by Alt + click on the function, joined by a double click; the first
 // mark of a modulus shows its sign box and takes "-" for a minus.
 void TrigLineFill::mark(int term, bool joined, LineGroup::Modulus modulus) {
-    dialog_.functionLabelMouseDown(term, pressWith(Qt::AltModifier));
+    dialog_.functionLabelMouseDown(term, MouseGesture::press(Qt::LeftButton, Qt::AltModifier));
     if (joined) {
         dialog_.markDoubleClick(term);
         return;
