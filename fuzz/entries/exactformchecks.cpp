@@ -75,8 +75,8 @@ bool radicalOf(arb_t result, const QString& text) {
         // Superscript digits before √ raise the degree.
         QString raised;
         while (outsideEnd > 0) {
-            const char16_t* digit =
-                std::char_traits<char16_t>::find(Superscripts, Radix, text[outsideEnd - 1].unicode());
+            const char16_t* digit = std::char_traits<char16_t>::find(
+                Superscripts, Radix, text[outsideEnd - 1].unicode());
             if (digit == nullptr) {
                 break;
             }
@@ -229,7 +229,8 @@ std::optional<Family> familyOf(const std::string& written) {
         return std::nullopt;
     }
     const qsizetype plus = text.indexOf(Plus);
-    const auto start = plus < 0 ? std::optional<Fraction>(Fraction()) : piMultipleOf(text.left(plus), false);
+    const auto start =
+        plus < 0 ? std::optional<Fraction>(Fraction()) : piMultipleOf(text.left(plus), false);
     const auto step = piMultipleOf(plus < 0 ? text : text.mid(plus + Plus.size()), true);
     if (!start || !step || step->sign() <= 0) {
         return std::nullopt;

@@ -115,8 +115,7 @@ ReferenceFunction::ReferenceFunction(const PowerSum& equation) {
     merged.constant = equation.freeTerm;
     std::map<Fraction, Fraction> byExponent;
     for (const PowerSum::Term& term : equation.terms) {
-        Fraction& sum =
-            term.exponent.sign() == 0 ? merged.constant : byExponent[term.exponent];
+        Fraction& sum = term.exponent.sign() == 0 ? merged.constant : byExponent[term.exponent];
         fmpq_add(sum.get(), sum.get(), term.coefficient.get());
     }
     for (const auto& [exponent, coefficient] : byExponent) {
@@ -136,9 +135,8 @@ ReferenceFunction::Enclosure ReferenceFunction::over(const arb_t x, slong precis
     return trigOver(std::get<TrigSum>(equation_), x, precision);
 }
 
-ReferenceFunction::Enclosure ReferenceFunction::algebraicOver(const Algebraic& equation,
-                                                              const arb_t x,
-                                                              slong precision) const {
+ReferenceFunction::Enclosure
+ReferenceFunction::algebraicOver(const Algebraic& equation, const arb_t x, slong precision) const {
     Enclosure result;
     arb_set_fmpq(result.value.get(), equation.constant.get(), precision);
     sizeOf(result.scale.get(), result.value.get(), precision);

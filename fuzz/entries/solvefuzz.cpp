@@ -27,39 +27,6 @@
 #include <map>
 #include <optional>
 
-#include <cstdio>
-#include <cstdlib>
-namespace {
-bool debugOn() { return std::getenv("KV_SOLVE_DEBUG") != nullptr; }
-void debugSum(const PowerSum& p) {
-    if (!debugOn()) return;
-    for (auto& t : p.terms) std::fprintf(stderr, "%s*x^%s + ", t.coefficient.toString().c_str(), t.exponent.toString().c_str());
-    std::fprintf(stderr, "%s\n", p.freeTerm.toString().c_str());
-}
-void debugTrig(const TrigSum& p) {
-    if (!debugOn()) return;
-    for (auto& t : p.terms) {
-        std::fprintf(stderr, "%s*F%d(", t.coefficient.toString().c_str(), static_cast<int>(t.function));
-        for (auto& a : t.argument) std::fprintf(stderr, "%s*x^%s+", a.coefficient.toString().c_str(), a.exponent.toString().c_str());
-        std::fprintf(stderr, ")^%s + ", t.power.toString().c_str());
-    }
-    for (auto& m : p.moduli) std::fprintf(stderr, " |%d..%d%s|", m.first, m.last, m.negative ? "-" : "+");
-    std::fprintf(stderr, " free %s\n", p.freeTerm.toString().c_str());
-}
-void debugRoots(const char* what, const std::vector<double>& r, RootsVerdict v) {
-    if (!debugOn()) return;
-    std::fprintf(stderr, "%s verdict %d:", what, static_cast<int>(v));
-    for (double x : r) std::fprintf(stderr, " %.17g", x);
-    std::fprintf(stderr, "\n");
-}
-void debugTrigRoots(const char* what, const std::vector<CertifiedTrigRoot>& r, RootsVerdict v) {
-    if (!debugOn()) return;
-    std::fprintf(stderr, "%s verdict %d (%zu):", what, static_cast<int>(v), r.size());
-    for (auto& x : r) std::fprintf(stderr, " %.17g[%s]", x.x, TrigRootCaption::of(x).toUtf8().constData());
-    std::fprintf(stderr, "\n");
-}
-} // namespace
-
 namespace {
 
 using StretchChecks::Stretch;
@@ -68,6 +35,9 @@ using StretchChecks::Stretch;
 // the solvers take as the nearest.
 constexpr int LeastPlaces = -2;
 constexpr int PlacesChoices = 20;
+// The places the window "Ответ" is given: those of the precision dialog.
+constexpr int LeastShownPlaces = 0;
+constexpr int MostShownPlaces = 15;
 // One more than the ticks on each half of the algebraic field's x axis.
 constexpr int FieldTickCount = 12;
 constexpr int SmallScales = 1000;
@@ -86,6 +56,10 @@ constexpr long ReachHalves = 7;
 
 int placesOf(FuzzInput& input) {
     return LeastPlaces + input.choice(PlacesChoices);
+}
+
+int shownPlaces(int places) {
+    return std::clamp(places, LeastShownPlaces, MostShownPlaces);
 }
 
 // Units per tick as the scale dialog takes them: mostly 1, else any whole positive number.
@@ -187,8 +161,8 @@ std::vector<Stretch> stretchesOf(const std::vector<double>& listed,
 
 void solveAlgebraicRange(FuzzInput& input, const PowerSum& typed, const ReferenceFunction& f,
                          const Fraction& left, const Fraction& right, int places, bool exact) {
-    CertifiedAlgebraicRoots::Found found = CertifiedAlgebraicRoots::solve(typed, left, right, places);
-    debugRoots("segment", found.roots, found.verdict);
+    CertifiedAlgebraicRoots::Found found =
+        CertifiedAlgebraicRoots::solve(typed, left, right, places);
     if (right < left) {
         FuzzCheck::require(found.roots.empty(), "a range backwards has no roots");
         return;
@@ -203,8 +177,8 @@ void solveAlgebraicRange(FuzzInput& input, const PowerSum& typed, const Referenc
     StretchChecks::check(f, listing);
     if (exact) {
         ExactFormChecks::algebraic(
-            f, AlgebraicExactForms::of(typed, found.roots, places, left, right), found.roots,
-            listing.roots, range);
+            f, AlgebraicExactForms::of(typed, found.roots, shownPlaces(places), left, right),
+            found.roots, listing.roots, range);
     }
 }
 
@@ -224,8 +198,6 @@ void solveAlgebraic(FuzzInput& input) {
     const Fraction right = Fraction::exactly(view.right);
     const CertifiedAlgebraicRoots::Found found =
         RootRefinement::certifiedRoots(equation, view, places);
-    debugSum(equation.Typed);
-    debugRoots("view", found.roots, found.verdict);
     for (const double root : found.roots) {
         FuzzCheck::require(view.left <= root && root <= view.right, "a listed root lies in view");
     }
@@ -234,20 +206,21 @@ void solveAlgebraic(FuzzInput& input) {
         algebraicListing(found, range, places, byBalls(equation.Typed));
     const std::vector<double> listed =
         RootRefinement::listOrder(found.roots, equation, RootIntervals{}, places);
-    FuzzCheck::require(listed.size() == std::min(found.roots.size(),
-                                                 static_cast<std::size_t>(
-                                                     RootRefinement::ListCapacity)),
-                       "the list holds the roots found up to its capacity");
+    FuzzCheck::require(
+        listed.size() ==
+            std::min(found.roots.size(), static_cast<std::size_t>(RootRefinement::ListCapacity)),
+        "the list holds the roots found up to its capacity");
     const std::vector<Stretch> listedStretches = stretchesOf(listed, found.roots, listing.roots);
     listing.extraPoints = extraPoints(input, range);
     StretchChecks::check(f, listing);
     if (exact) {
         ExactFormChecks::algebraic(
-            f, AlgebraicExactForms::of(equation.Typed, listed, places, left, right), listed,
-            listedStretches, range);
+            f, AlgebraicExactForms::of(equation.Typed, listed, shownPlaces(places), left, right),
+            listed, listedStretches, range);
     }
     if (input.flag()) {
-        const auto from = SegmentEnd::read(TypedCases::segmentEnd(input, false).toStdString(), false);
+        const auto from =
+            SegmentEnd::read(TypedCases::segmentEnd(input, false).toStdString(), false);
         const auto to = SegmentEnd::read(TypedCases::segmentEnd(input, false).toStdString(), false);
         if (from && to) {
             solveAlgebraicRange(input, equation.Typed, f, *from, *to, places, exact);
@@ -297,9 +270,9 @@ StretchChecks::Listing trigListing(FuzzInput& input, const CertifiedTrigRoots::F
         FuzzCheck::require(byPlaces && full && caption, "a root's multiples of π read back");
         FuzzCheck::require(byPlaces->endsInPlace && full->endsInPlace && caption->endsInPlace,
                            "a root's multiples of π end at their places");
-        const Stretch stretch = common(common(around(*byPlaces, piBall.get()),
-                                              around(*full, piBall.get())),
-                                       around(*caption, piBall.get()));
+        const Stretch stretch =
+            common(common(around(*byPlaces, piBall.get()), around(*full, piBall.get())),
+                   around(*caption, piBall.get()));
         FuzzCheck::require(stretch.lo <= stretch.hi, "a root's captions round one number");
         const Dyadic below(std::nextafter(std::nextafter(root.x, -INFINITY), -INFINITY));
         const Dyadic above(std::nextafter(std::nextafter(root.x, INFINITY), INFINITY));
@@ -323,8 +296,6 @@ void solveTrig(FuzzInput& input) {
     const TrigSum& typed = equation.Typed;
     const ReferenceFunction f(typed);
     const CertifiedTrigRoots::Found found = TrigSolve::certifiedRoots(typed, places);
-    debugTrig(typed);
-    debugTrigRoots("view", found.roots, found.verdict);
     const Fraction reach(ReachHalves, 2);
     Fraction fromReach;
     fmpq_neg(fromReach.get(), reach.get());

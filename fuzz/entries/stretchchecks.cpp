@@ -127,8 +127,7 @@ void checkIdentity(const ReferenceFunction& f, const StretchChecks::Listing& lis
     ArbBall ball;
     for (const Dyadic& x : pointsOf(listing)) {
         arb_set_arf(ball.get(), x.get());
-        FuzzCheck::require(!f.clearOfZero(ball.get()),
-                           "an identity is 0 wherever it has a value");
+        FuzzCheck::require(!f.clearOfZero(ball.get()), "an identity is 0 wherever it has a value");
     }
 }
 

@@ -17,7 +17,14 @@ namespace {
 // to six places, exponent form, an edge case.
 enum NumberKind { OwnText, Digit, Hundredths, Decimal, ExponentForm, Edge, NumberKinds };
 // Exponent kinds: the input's own text, a small whole number, a half, hundredths, an edge case.
-enum ExponentKind { OwnExponent, SmallWhole, Half, ExponentHundredths, ExponentEdge, ExponentKinds };
+enum ExponentKind {
+    OwnExponent,
+    SmallWhole,
+    Half,
+    ExponentHundredths,
+    ExponentEdge,
+    ExponentKinds
+};
 
 constexpr int DigitReach = 9;
 constexpr int DecimalPlaces = 6;
@@ -38,13 +45,25 @@ constexpr int MarkStates = 3;
 constexpr int SubTermKinds = 2;
 
 const std::array NumberEdges{
-    "0",       "1",          "-1",         "0,5",          "2147483647",
-    "-2147483648", "1000000", "1E300",     "-1E-300",      "1,7976931348623157E308",
-    "4,94065645841247E-324", "123456789012345", "0,333333333333333", "3,14159265358979",
-    "1E-15",   "99999,9999999999",
+    "0",
+    "1",
+    "-1",
+    "0,5",
+    "2147483647",
+    "-2147483648",
+    "1000000",
+    "1E300",
+    "-1E-300",
+    "1,7976931348623157E308",
+    "4,94065645841247E-324",
+    "123456789012345",
+    "0,333333333333333",
+    "3,14159265358979",
+    "1E-15",
+    "99999,9999999999",
 };
-const std::array ExponentEdges{"1000000", "64", "65", "70", "100", "1E300", "-1E300",
-                               "0,001",   "2,001", "0,33", "0,285", "1E-20"};
+const std::array ExponentEdges{"1000000", "64",    "65",    "70",   "100",   "1E300",
+                               "-1E300",  "0,001", "2,001", "0,33", "0,285", "1E-20"};
 const std::array SegmentEdges{"-3,5p", "3,5p", "p", "-π", "0", "1E5", " 2 ", "-1/0", "+7/2", ""};
 const std::array SignTexts{"", "+", "-"};
 
