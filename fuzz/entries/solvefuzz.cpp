@@ -218,7 +218,8 @@ void solveAlgebraic(FuzzInput& input) {
             f, AlgebraicExactForms::of(equation.Typed, listed, shownPlaces(places), left, right),
             listed, listedStretches, range);
     }
-    if (input.flag()) {
+    // A solve that spent its whole budget is not followed by more (the input stays short).
+    if (found.verdict != RootsVerdict::SomeUnsettled && input.flag()) {
         const auto from =
             SegmentEnd::read(TypedCases::segmentEnd(input, false).toStdString(), false);
         const auto to = SegmentEnd::read(TypedCases::segmentEnd(input, false).toStdString(), false);
@@ -303,9 +304,13 @@ void solveTrig(FuzzInput& input) {
     StretchChecks::check(f, listing);
     if (exact) {
         ExactFormChecks::trig(f, TrigExactForms::of(typed, found.roots), listing.roots);
-        if (input.flag()) {
-            ExactFormChecks::general(f, TrigGeneralSolution::of(typed), listing);
-        }
+    }
+    // A solve that spent its whole budget is not followed by more (the input stays short).
+    if (found.verdict == RootsVerdict::SomeUnsettled) {
+        return;
+    }
+    if (exact && input.flag()) {
+        ExactFormChecks::general(f, TrigGeneralSolution::of(typed), listing);
     }
     if (input.flag()) {
         const auto from = SegmentEnd::read(TypedCases::segmentEnd(input, true).toStdString(), true);
