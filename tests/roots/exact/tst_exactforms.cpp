@@ -199,6 +199,9 @@ void TestExactForms::writesTheGeneralSolution_data() {
                                  << QStringList{"x = −π/3 + 2πk", "x = π/3 + 2πk"};
     QTest::newRow("sin(x/2) = 0: a period of 4π")
         << trig({term(1, Function::Sin, 1, {{0.5, 1}})}, 0) << QStringList{"x = 2πk"};
+    QTest::newRow("sin 3x = 3 sin x: triple roots on the period's ends")
+        << trig({term(1, Function::Sin, 1, {{3, 1}}), term(-3, Function::Sin)}, 0)
+        << QStringList{"x = πk"};
     QTest::newRow("sin 3x = 1") << trig({term(1, Function::Sin, 1, {{3, 1}})}, -1)
                                 << QStringList{"x = π/6 + 2πk/3"};
 }
