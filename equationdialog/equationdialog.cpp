@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+
+#include <utility>
 #include <QPushButton>
 #include <QShowEvent>
 
@@ -42,12 +44,12 @@ QMenu* EquationDialog::addMainMenu(const QString& caption) {
     return MainMenu1->addMenu(caption);
 }
 
-QAction* EquationDialog::addMenuBarItem(const char* name, const QString& caption,
-                                        const QKeySequence& shortcut) {
+void EquationDialog::addMenuBarItem(const char* name, const QString& caption,
+                                    const QKeySequence& shortcut, std::function<void()> choose) {
     QAction* action = MainMenu1->addAction(caption);
     action->setObjectName(latin(name));
     action->setShortcut(shortcut);
-    return action;
+    connectWhenOnTop(action, this, std::move(choose));
 }
 
 QAction* EquationDialog::addItem(QMenu& menu, const char* name, const QString& caption) {

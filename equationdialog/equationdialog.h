@@ -1,6 +1,7 @@
 #pragma once
 
 #include "equationdialog/dialogwidener.h"
+#include "platform/widgets/windowontop.h"
 
 #include <QAction>
 #include <QDialog>
@@ -8,6 +9,7 @@
 #include <QPointer>
 #include <QRect>
 
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -72,12 +74,15 @@ protected:
     void addMainMenu(const QString& caption, std::initializer_list<MenuItem<Dialog>> items) {
         QMenu* menu = addMainMenu(caption);
         for (const MenuItem<Dialog>& item : items) {
-            connect(addItem(*menu, item.name, item.caption), &QAction::triggered,
-                    static_cast<Dialog*>(this), item.choose);
+            connectWhenOnTop(addItem(*menu, item.name, item.caption), this,
+                             [dialog = static_cast<Dialog*>(this), choose = item.choose] {
+                                 (dialog->*choose)();
+                             });
         }
     }
-    // An item standing in the menu bar itself, with its shortcut.
-    QAction* addMenuBarItem(const char* name, const QString& caption, const QKeySequence& shortcut);
+    // An item standing in the menu bar itself, with its shortcut and what it does.
+    void addMenuBarItem(const char* name, const QString& caption, const QKeySequence& shortcut,
+                        std::function<void()> choose);
     // A named item of a menu.
     static QAction* addItem(QMenu& menu, const char* name, const QString& caption);
     // Creates the shared controls of the client area, after the equation line.

@@ -86,10 +86,8 @@ void TFormUrav::createMenus() {
          {"N8", QStringLiteral("Удалить коэффициенты"), &TFormUrav::N8Click},
          {"N9", QStringLiteral("Удалить знаменатели"), &TFormUrav::N9Click},
          {"N7", QStringLiteral("Добавить коэффициент"), &TFormUrav::N7Click}});
-    connect(addMenuBarItem("NLine", QStringLiteral("Ввести строкой..."),
-                           QKeySequence(Qt::CTRL | Qt::Key_L)),
-            &QAction::triggered, this,
-            [this] { AlgebraicLineEntry::run(*this, equation_, runner()); });
+    addMenuBarItem("NLine", QStringLiteral("Ввести строкой..."), QKeySequence(Qt::CTRL | Qt::Key_L),
+                   [this] { AlgebraicLineEntry::run(*this, equation_, runner()); });
 
     // The kinds of EditD's context menu are only ever checked, never read.
     PopupMenu1 = new QMenu(this);

@@ -1,5 +1,7 @@
 #include "platform/widgets/delayedclickdrop.h"
 
+#include "platform/widgets/windowontop.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
@@ -19,8 +21,7 @@ DelayedClickDrop::~DelayedClickDrop() {
 
 bool DelayedClickDrop::dropsClickOf(const QAbstractButton& button) const {
     const QWidget* window = button.window();
-    const QWidget* onTop = QApplication::activeModalWidget();
-    return working_ || !window->isVisible() || (onTop && onTop != window);
+    return working_ || !window->isVisible() || !isOnTop(*window);
 }
 
 // A button's timer ends its delayed click; it runs with the button's signals

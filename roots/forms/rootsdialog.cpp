@@ -2,6 +2,7 @@
 
 #include "platform/fonts.h"
 #include "platform/widgets/screenplacement.h"
+#include "platform/widgets/windowontop.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -56,12 +57,12 @@ RootsDialog::RootsDialog(const QString& objectName, const QString& headingName, 
     NCopy->setShortcut(QKeySequence::Copy);
     // Ctrl + C anywhere in the dialog.
     addAction(NCopy);
-    connect(NCopy, &QAction::triggered, this, &RootsDialog::NCopyClick);
+    connectWhenOnTop(NCopy, this, [this] { NCopyClick(); });
     NAnswer = PopupMenuRoots->addAction(QStringLiteral("Ответ..."));
     NAnswer->setObjectName(QStringLiteral("NAnswer"));
     NAnswer->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     addAction(NAnswer);
-    connect(NAnswer, &QAction::triggered, this, &RootsDialog::ButtonOtvetClick);
+    connectWhenOnTop(NAnswer, this, [this] { ButtonOtvetClick(); });
 
     centreOnScreen(*this);
 }

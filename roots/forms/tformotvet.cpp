@@ -2,6 +2,7 @@
 
 #include "platform/fonts.h"
 #include "platform/screen.h"
+#include "platform/widgets/windowontop.h"
 #include "roots/forms/spokentext.h"
 
 #include <QAction>
@@ -108,7 +109,7 @@ TFormOtvet::TFormOtvet(QWidget* parent) : QDialog(parent) {
 
     connect(ButtonSegment, &QPushButton::clicked, this, &TFormOtvet::ButtonSegmentClick);
     connect(ButtonCopy, &QPushButton::clicked, this, &TFormOtvet::ButtonCopyClick);
-    connect(NCopy, &QAction::triggered, this, &TFormOtvet::ButtonCopyClick);
+    connectWhenOnTop(NCopy, this, [this] { ButtonCopyClick(); });
     connect(ButtonOK, &QPushButton::clicked, this, &TFormOtvet::ButtonOKClick);
 }
 

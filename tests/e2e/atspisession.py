@@ -109,6 +109,11 @@ class Control:
         return self.find(lambda control: control.is_edit_box() and control.place() == place,
                          "edit box at %r" % (place,))
 
+    def named_box(self, name):
+        """The showing edit box that the program names so."""
+        return self.find(lambda control: control.is_edit_box() and control.name == name,
+                         "edit box %r" % name)
+
     def named_box_at(self, name, place):
         """The showing edit box at its place; a box the program has named must bear this name."""
         return self.find(lambda control: control.is_edit_box() and control.place() == place

@@ -12,26 +12,14 @@ keeps its first bus):
     test_answer.py PROGRAM AnswerTest.test_NAME
 """
 
-import sys
 import unittest
 
-from atspisession import AtspiSession
-from captions import (
-    MAIN_WINDOW, TRIG_PAGE, INPUT_DIALOG, PRECISION_DIALOG, ROOTS_DIALOG, INPUT_HINT, PRECISION_BOX,
+from inputboxes import (
+    ALGEBRAIC_A, ALGEBRAIC_A_EXPONENT, ALGEBRAIC_D, TRIG_TERM_1, TRIG_ARGUMENT_1, TRIG_FREE,
 )
-
-PROGRAM = sys.argv.pop(1) if len(sys.argv) > 1 else "build/kurvinel"
+from programsteps import ProgramTestCase
 
 ANSWER_WINDOW = "Ответ"
-
-# The algebraic input dialog's boxes, at their places in its client area.
-ALGEBRAIC_A = (24, 72, 40, 21)
-ALGEBRAIC_A_EXPONENT = (81, 56, 22, 21)
-ALGEBRAIC_D = (273, 72, 40, 21)
-
-EDIT_A = ("Коэффициент члена 1", (16, 72, 34, 21))
-EDIT_1 = ("Коэффициент аргумента члена 1", (117, 72, 34, 21))
-EDIT_C = ("Свободный коэффициент", (400, 72, 34, 21))
 
 # sin x = 1/2 between −3,5π and 3,5π, written out by hand.
 ROOTS = ["x = −19π/6", "x = −11π/6", "x = −7π/6", "x = π/6", "x = 5π/6", "x = 13π/6",
@@ -39,27 +27,7 @@ ROOTS = ["x = −19π/6", "x = −11π/6", "x = −7π/6", "x = π/6", "x = 5π/
 FAMILIES = ["x = π/6 + 2πk", "x = 5π/6 + 2πk"]
 
 
-class AnswerTest(unittest.TestCase):
-    def setUp(self):
-        self.session = AtspiSession(PROGRAM)
-        self.addCleanup(self.session.end)
-        self.main = self.session.window(MAIN_WINDOW)
-
-    def open_input_dialog(self):
-        self.main.button("Задать уравнение").press()
-        self.session.window_saying(INPUT_HINT).button("OK").press()
-        return self.session.window(INPUT_DIALOG)
-
-    def commit_and_solve(self, dialog):
-        dialog.button("ОК").press()
-        self.session.closed(INPUT_DIALOG)
-        self.main.button("Решить уравнение").press()
-        precision = self.session.window(PRECISION_DIALOG)
-        precision.find(lambda control: control.is_edit_box() and control.name in ("", PRECISION_BOX),
-                       "the box for the decimal places").set_text("3")
-        precision.button("OK").press()
-        self.session.closed(PRECISION_DIALOG)
-
+class AnswerTest(ProgramTestCase):
     def lines(self, window, written):
         """The window's labels that show one of the written lines, as (shown, spoken)."""
         window.accessible.clear_cache()
@@ -68,11 +36,8 @@ class AnswerTest(unittest.TestCase):
                 and control.text() in written]
 
     def test_algebraic_roots_from_the_main_menu(self):
-        dialog = self.open_input_dialog()
-        dialog.edit_box_at(ALGEBRAIC_A).set_text("1")
-        dialog.edit_box_at(ALGEBRAIC_A_EXPONENT).set_text("2")
-        dialog.edit_box_at(ALGEBRAIC_D).set_text("-2")
-        self.commit_and_solve(dialog)
+        self.enter([(ALGEBRAIC_A, "1"), (ALGEBRAIC_A_EXPONENT, "2"), (ALGEBRAIC_D, "-2")])
+        self.solve(3)
         self.main.choose("Поле", "Ответ...")
         answer = self.session.window(ANSWER_WINDOW)
         shown = self.lines(answer, ["x = √2", "x = −√2"])
@@ -82,14 +47,10 @@ class AnswerTest(unittest.TestCase):
         self.session.closed(ANSWER_WINDOW)
 
     def test_roots_general_solution_and_segment_read_aloud(self):
-        self.main.find(lambda control: control.role == self.session.atspi.ROLE_PAGE_TAB
-                       and control.name == TRIG_PAGE, "tab %r" % TRIG_PAGE).press()
-        dialog = self.open_input_dialog()
-        for (name, place), text in [(EDIT_A, "1"), (EDIT_1, "1"), (EDIT_C, "-0,5")]:
-            dialog.named_box_at(name, place).set_text(text)
-        self.commit_and_solve(dialog)
-        self.main.button("Корни уравнения").press()
-        roots_dialog = self.session.window(ROOTS_DIALOG)
+        self.show_trig_page()
+        self.enter([(TRIG_TERM_1, "1"), (TRIG_ARGUMENT_1, "1"), (TRIG_FREE, "-0,5")])
+        self.solve(3)
+        roots_dialog = self.open_roots()
         roots_dialog.button("Ответ...").press()
         answer = self.session.window(ANSWER_WINDOW)
 
@@ -98,18 +59,14 @@ class AnswerTest(unittest.TestCase):
         self.assertEqual(shown[0][1], "x = минус 19 пи на 6")
         self.assertTrue(all("π" not in spoken and "пи" in spoken for _, spoken in shown))
 
-        answer.find(lambda control: control.is_edit_box() and control.name == "Начало отрезка, от",
-                    "the box от").set_text("-7/2")
-        answer.find(lambda control: control.is_edit_box() and control.name == "Конец отрезка, до",
-                    "the box до").set_text("-2")
+        self.type_into(answer, [("Начало отрезка, от", "-7/2"), ("Конец отрезка, до", "-2")])
         answer.button("Найти корни на отрезке").press()
         self.session.wait_for("the segment's root", lambda: len(
             self.lines(answer, ["x = −19π/6"])) == 2)
 
         answer.button("OK").press()
         self.session.closed(ANSWER_WINDOW)
-        roots_dialog.button("OK").press()
-        self.session.closed(ROOTS_DIALOG)
+        self.close_roots(roots_dialog)
 
 
 if __name__ == "__main__":

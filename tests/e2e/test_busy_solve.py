@@ -14,62 +14,34 @@ process (the AT-SPI library keeps its first bus):
     test_busy_solve.py PROGRAM BusySolveTest.test_NAME
 """
 
-import sys
 import time
 import unittest
 
-from atspisession import AtspiSession
-from captions import (
-    MAIN_WINDOW, TRIG_PAGE, INPUT_DIALOG, PRECISION_DIALOG, ROOTS_DIALOG, INPUT_HINT, BUSY,
-)
+from captions import MAIN_WINDOW, INPUT_BUTTON, SOLVE_BUTTON, ROOTS_BUTTON
+from programsteps import ProgramTestCase
 
-PROGRAM = sys.argv.pop(1) if len(sys.argv) > 1 else "build/kurvinel"
-
-SOLVE = "Решить уравнение"
-ROOTS = "Корни уравнения"
-EQUATION = "Задать уравнение"
 # As many as the roots list holds.
 ROOT_COUNT = 100
 # What a press during the solve would have opened is given this long to show.
 AFTERMATH_SECONDS = 1.0
 
 
-class BusySolveTest(unittest.TestCase):
-    def setUp(self):
-        self.session = AtspiSession(PROGRAM)
-        self.addCleanup(self.session.end)
-        self.main = self.session.window(MAIN_WINDOW)
-
-    def busy(self):
-        self.main.accessible.clear_cache()
-        return self.main.accessible.description == BUSY
-
+class BusySolveTest(ProgramTestCase):
     def enter_fourth_power_of_sine_of_five_x_squared(self):
-        tab = self.main.find(lambda control: control.role == self.session.atspi.ROLE_PAGE_TAB
-                             and control.name == TRIG_PAGE, "tab %r" % TRIG_PAGE)
-        tab.press()
-        self.main.button(EQUATION).press()
-        self.session.window_saying(INPUT_HINT).button("OK").press()
-        dialog = self.session.window(INPUT_DIALOG)
-        for name, text in [("Коэффициент члена 1", "1"), ("Коэффициент аргумента члена 1", "5"),
-                           ("Показатель степени при x аргумента члена 1", "2"),
-                           ("Показатель степени функции члена 1", "4")]:
-            dialog.find(lambda control: control.is_edit_box() and control.name == name,
-                        "edit box %r" % name).set_text(text)
-        dialog.button("ОК").press()
-        self.session.closed(INPUT_DIALOG)
+        self.show_trig_page()
+        self.enter([("Коэффициент члена 1", "1"), ("Коэффициент аргумента члена 1", "5"),
+                    ("Показатель степени при x аргумента члена 1", "2"),
+                    ("Показатель степени функции члена 1", "4")])
 
     def start_the_solve(self):
         """Asks for the solve at 15 places and returns once it runs."""
-        self.main.button(SOLVE).press()
-        precision = self.session.window(PRECISION_DIALOG)
-        precision.find(lambda control: control.is_edit_box(), "the precision box").set_text("15")
-        precision.button("OK").press()
+        self.ask_for_solve(15)
         self.session.wait_for("the busy main window", self.busy)
 
     def test_presses_during_the_solve_do_nothing_then_or_after(self):
         self.enter_fourth_power_of_sine_of_five_x_squared()
-        buttons = [self.main.button(caption) for caption in (SOLVE, ROOTS, EQUATION)]
+        buttons = [self.main.button(caption)
+                   for caption in (SOLVE_BUTTON, ROOTS_BUTTON, INPUT_BUTTON)]
         self.start_the_solve()
 
         for button in buttons:
@@ -86,17 +58,12 @@ class BusySolveTest(unittest.TestCase):
         time.sleep(AFTERMATH_SECONDS)
         self.assertEqual(self.session.window_names(), [MAIN_WINDOW])
 
-        self.main.button(ROOTS).press()
-        dialog = self.session.window(ROOTS_DIALOG)
-        lines = [control for control in dialog.controls()
-                 if control.showing() and control.role == self.session.atspi.ROLE_LABEL
-                 and control.name.startswith("Корень ")]
-        roots = [control.accessible.description for control in lines]
+        dialog = self.open_roots()
+        roots = [control.accessible.description for control in self.root_lines(dialog)]
         self.assertEqual(len(roots), ROOT_COUNT, roots)
         multiples = [float(root.rstrip("π").replace(",", ".")) for root in roots]
         self.assertEqual(multiples, sorted(set(multiples)), roots)
-        dialog.button("OK").press()
-        self.session.closed(ROOTS_DIALOG)
+        self.close_roots(dialog)
         self.assertEqual(self.session.window_names(), [MAIN_WINDOW])
 
     def test_closing_the_window_during_the_solve_ends_the_program_after_it(self):

@@ -10,16 +10,13 @@ pixel.
 
 import os
 import struct
-import sys
 import tempfile
 import time
 import unittest
 
 from atspisession import AtspiSession
 from captions import MAIN_WINDOW
-
-PROGRAM = sys.argv.pop(1) if len(sys.argv) > 1 else "build/kurvinel"
-ARTIFACTS = os.environ.get("KURVINEL_E2E_ARTIFACTS", os.path.dirname(os.path.abspath(PROGRAM)))
+from programsteps import ProgramTestCase
 
 SCALE = 2
 WINDOW_SIZE = (1032, 746)
@@ -27,8 +24,6 @@ FIELD_SIZE = (638, 579)
 SAVE_DIALOG = "Сохранить рисунок"
 BLACK = (0, 0, 0)
 SAVE_TIMEOUT = 30.0
-# How long the window may take to show the field after start-up or a dialog over it.
-SETTLE_SECONDS = 15.0
 POLL_SECONDS = 0.05
 
 
@@ -76,11 +71,11 @@ def longest_black_run(rows):
     return best
 
 
-class HighDensityTest(unittest.TestCase):
+class HighDensityTest(ProgramTestCase):
+    SESSION = ScaledSession
+
     def setUp(self):
-        self.session = ScaledSession(PROGRAM)
-        self.addCleanup(self.session.end)
-        self.main = self.session.window(MAIN_WINDOW)
+        super().setUp()
         self.window = self.session.find_window(MAIN_WINDOW)
         folder = tempfile.TemporaryDirectory()
         self.addCleanup(folder.cleanup)
@@ -136,20 +131,8 @@ class HighDensityTest(unittest.TestCase):
         field = read_bmp(self.save_field("field"))
         self.assertEqual(field[:2], FIELD_SIZE, "the saved field keeps its own pixels")
 
-        deadline = time.monotonic() + SETTLE_SECONDS
-        while True:
-            shot = self.session.screenshot(self.window)
-            try:
-                self.check_squares(shot, field)
-                failure = None
-            except AssertionError as error:
-                failure = error
-            if failure is None or time.monotonic() > deadline:
-                shot.save_png(os.path.join(ARTIFACTS, "e2e_hidpi_window.png"))
-                if failure is not None:
-                    raise failure
-                return
-            time.sleep(POLL_SECONDS)
+        self.settled_screenshot(self.window, lambda shot: self.check_squares(shot, field),
+                                "e2e_hidpi_window.png")
 
 
 if __name__ == "__main__":

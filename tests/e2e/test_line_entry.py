@@ -13,12 +13,8 @@ import sys
 import unittest
 
 from atspisession import AtspiSession
-from captions import (
-    MAIN_WINDOW, TRIG_PAGE, INPUT_DIALOG, PRECISION_DIALOG, ROOTS_DIALOG, INPUT_HINT, ROOTS_CAPTION,
-    PRECISION_BOX,
-)
-
-PROGRAM = sys.argv.pop(1) if len(sys.argv) > 1 else "build/kurvinel"
+from captions import INPUT_DIALOG, MAIN_WINDOW, ROOTS_DIALOG
+from programsteps import ProgramSteps
 
 LINE_DIALOG = "Ввести строкой"
 LINE_BOX = "Уравнение одной строкой"
@@ -45,25 +41,14 @@ def box_text(box):
     return box.accessible.queryText().getText(0, -1)
 
 
-class LineEntryTest(unittest.TestCase):
-    def start(self, session_class=AtspiSession):
-        self.session = session_class(PROGRAM)
-        self.addCleanup(self.session.end)
-        self.main = self.session.window(MAIN_WINDOW)
-
-    def open_input_dialog(self):
-        self.main.button("Задать уравнение").press()
-        self.session.window_saying(INPUT_HINT).button("OK").press()
-        return self.session.window(INPUT_DIALOG)
-
+class LineEntryTest(ProgramSteps, unittest.TestCase):
     def line_dialog(self):
         """Ctrl + L in the input dialog, as a user presses it; the line dialog that opens."""
         self.session.keys(self.session.program_window(INPUT_DIALOG), "ctrl+l")
         return self.session.window(LINE_DIALOG)
 
     def line_box(self, line_dialog):
-        return line_dialog.find(lambda control: control.is_edit_box() and control.name == LINE_BOX,
-                                "the box %r" % LINE_BOX)
+        return line_dialog.named_box(LINE_BOX)
 
     def accept_line(self, line_dialog):
         line_dialog.button("OK").press()
@@ -74,36 +59,22 @@ class LineEntryTest(unittest.TestCase):
         line_dialog = self.line_dialog()
         self.line_box(line_dialog).set_text(line)
         self.accept_line(line_dialog)
-        dialog.button("ОК").press()
-        self.session.closed(INPUT_DIALOG)
+        self.commit(dialog)
 
-    def solve(self, places):
-        self.main.button("Решить уравнение").press()
-        precision = self.session.window(PRECISION_DIALOG)
-        precision.find(lambda control: control.is_edit_box() and control.name in ("", PRECISION_BOX),
-                       "the box for the decimal places").set_text(str(places))
-        precision.button("OK").press()
-        self.session.closed(PRECISION_DIALOG)
-
-    def roots(self, copy=False):
-        """The lines of the roots dialog after its heading; Ctrl + C in it first when asked."""
-        self.main.button("Корни уравнения").press()
-        dialog = self.session.window(ROOTS_DIALOG)
+    def copied_roots(self):
+        """The roots the roots dialog shows after its heading, Ctrl + C pressed in it."""
+        dialog = self.open_roots()
         lines = dialog.labels()
-        if copy:
-            self.session.keys(self.session.program_window(ROOTS_DIALOG), "ctrl+c")
-        dialog.button("OK").press()
-        self.session.closed(ROOTS_DIALOG)
-        self.assertEqual(lines[:1], [ROOTS_CAPTION])
-        return lines[1:]
+        self.session.keys(self.session.program_window(ROOTS_DIALOG), "ctrl+c")
+        self.close_roots(dialog)
+        return self.after_heading(lines)
 
     def test_copied_trigonometric_equation_pasted_back_solves_to_the_same_roots(self):
         self.start()
-        self.main.find(lambda control: control.role == self.session.atspi.ROLE_PAGE_TAB
-                       and control.name == TRIG_PAGE, "tab %r" % TRIG_PAGE).press()
+        self.show_trig_page()
         self.enter_line(COSINE_LINE)
         self.solve(2)
-        copied = self.roots(copy=True)
+        copied = self.copied_roots()
         self.assertEqual(len(copied), COSINE_ROOT_COUNT)
         self.assertIn("0,17π", copied)
 
@@ -115,11 +86,8 @@ class LineEntryTest(unittest.TestCase):
         line_dialog = self.line_dialog()
         self.assertEqual(box_text(self.line_box(line_dialog)), COSINE_LINE)
         self.accept_line(line_dialog)
-        self.assertEqual(box_text(dialog.find(lambda control: control.is_edit_box()
-                                              and control.name == TERM_1_COEFFICIENT,
-                                              TERM_1_COEFFICIENT)), "2")
-        dialog.button("ОК").press()
-        self.session.closed(INPUT_DIALOG)
+        self.assertEqual(box_text(dialog.named_box(TERM_1_COEFFICIENT)), "2")
+        self.commit(dialog)
         self.solve(2)
         self.assertEqual(self.roots(), copied)
 

@@ -4,18 +4,11 @@ The window is read through its pixels; the menu is chosen through AT-SPI, whose
 actions do not depend on the keyboard map of the display.
 """
 
-import os
-import sys
-import time
 import unittest
 
-from atspisession import AtspiSession
 from captions import MAIN_WINDOW
+from programsteps import ProgramTestCase
 
-PROGRAM = sys.argv.pop(1) if len(sys.argv) > 1 else "build/kurvinel"
-ARTIFACTS = os.environ.get("KURVINEL_E2E_ARTIFACTS", os.path.dirname(os.path.abspath(PROGRAM)))
-# How long a field may take to show what it should after start-up or a change of tab.
-SETTLE_SECONDS = 15.0
 BLACK = (0, 0, 0)
 WHITE = (255, 255, 255)
 
@@ -42,29 +35,15 @@ def has_ink(shot, left, top, width, height):
     return any(shot.pixel(x, y) != WHITE for y in range(top, top + height) for x in range(left, left + width))
 
 
-class MainWindowTest(unittest.TestCase):
+class MainWindowTest(ProgramTestCase):
     def setUp(self):
-        self.session = AtspiSession(PROGRAM)
-        self.addCleanup(self.session.end)
-        self.main = self.session.window(MAIN_WINDOW)
+        super().setUp()
         self.window = self.session.find_window(MAIN_WINDOW)
 
-    def settled_screenshot(self, check, artifact):
-        """Screenshots the window until the check passes; its last failure once time is up."""
-        deadline = time.monotonic() + SETTLE_SECONDS
-        while True:
-            shot = self.session.screenshot(self.window)
-            try:
-                check(shot)
-                failure = None
-            except (AssertionError, IndexError) as error:
-                failure = error
-            if failure is None or time.monotonic() > deadline:
-                shot.save_png(os.path.join(ARTIFACTS, artifact))
-                if failure is not None:
-                    raise failure
-                return
-            time.sleep(0.05)
+    def settled_window(self, check, artifact):
+        """Waits until the window's screenshot passes the check; a pixel looked for past the
+        shot's edge counts as not yet."""
+        self.settled_screenshot(self.window, check, artifact, failures=(AssertionError, IndexError))
 
     def field_origin(self, shot, axis_start):
         row, first = axis_row(shot)
@@ -101,10 +80,10 @@ class MainWindowTest(unittest.TestCase):
         self.check_ticks(shot, (left + 323, row), 40, 7, 70, 3)
 
     def test_fields_are_drawn_and_the_menu_quits(self):
-        self.settled_screenshot(self.check_algebraic_field, "e2e_algebraic_field.png")
+        self.settled_window(self.check_algebraic_field, "e2e_algebraic_field.png")
 
         self.session.keys(self.window, "ctrl+Tab")
-        self.settled_screenshot(self.check_trig_field, "e2e_trig_field.png")
+        self.settled_window(self.check_trig_field, "e2e_trig_field.png")
 
         self.main.choose("Выход", "Выход")
         self.assertEqual(self.session.wait_for_exit(), 0)

@@ -20,17 +20,16 @@ Run one test per process (the AT-SPI library keeps its first bus):
     test_roots_placement.py PROGRAM RootsPlacementTest.test_NAME
 """
 
-import sys
 import time
 import unittest
 
-from atspisession import AtspiSession
 from xsession import also_without_window_manager
-from captions import (
-    MAIN_WINDOW, TRIG_PAGE, INPUT_DIALOG, PRECISION_DIALOG, ROOTS_DIALOG, INPUT_HINT, ROOTS_CAPTION,
+from captions import ROOTS_DIALOG
+from inputboxes import (
+    ALGEBRAIC_A, ALGEBRAIC_A_EXPONENT, ALGEBRAIC_B, ALGEBRAIC_B_EXPONENT, ALGEBRAIC_D, TRIG_TERM_1,
+    TRIG_ARGUMENT_1, TRIG_FREE,
 )
-
-PROGRAM = sys.argv.pop(1) if len(sys.argv) > 1 else "build/kurvinel"
+from programsteps import ProgramTestCase
 
 ALGEBRAIC_RANDOM_COLOUR = "Случайный цвета графика"
 TRIG_RANDOM_COLOUR = "Случайный цвет графика"
@@ -40,25 +39,15 @@ SCREEN = (1280, 1024)
 PLACEMENT_SECONDS = 10.0
 POLL_SECONDS = 0.05
 
-# The algebraic input dialog's boxes at their places in its client area.
-EDIT_A = (24, 72, 40, 21)
-EXPONENT_A = (81, 56, 22, 21)
-EDIT_B = (107, 72, 40, 21)
-EXPONENT_B = (165, 56, 22, 21)
-EDIT_D = (273, 72, 40, 21)
-
-# The trigonometric input dialog's boxes: (name, place).
-TRIG_EDIT_A = ("Коэффициент члена 1", (16, 72, 34, 21))
-TRIG_EDIT_1 = ("Коэффициент аргумента члена 1", (117, 72, 34, 21))
-TRIG_EDIT_C = ("Свободный коэффициент", (400, 72, 34, 21))
-
 # Equations with 2, 3, 1, 4 and 2 roots: the dialog grows and shrinks between solves.
 ALGEBRAIC_EQUATIONS = [
-    ("x² − 2", [(EDIT_A, "1"), (EXPONENT_A, "2"), (EDIT_D, "-2")], 2),
-    ("x³ − 3x + 1", [(EDIT_A, "1"), (EXPONENT_A, "3"), (EDIT_B, "-3"), (EXPONENT_B, "1"), (EDIT_D, "1")], 3),
-    ("x − 1", [(EDIT_A, "1"), (EXPONENT_A, "1"), (EDIT_D, "-1")], 1),
-    ("x⁴ − 5x² + 4", [(EDIT_A, "1"), (EXPONENT_A, "4"), (EDIT_B, "-5"), (EXPONENT_B, "2"), (EDIT_D, "4")], 4),
-    ("x² − 9", [(EDIT_A, "1"), (EXPONENT_A, "2"), (EDIT_D, "-9")], 2),
+    ("x² − 2", [(ALGEBRAIC_A, "1"), (ALGEBRAIC_A_EXPONENT, "2"), (ALGEBRAIC_D, "-2")], 2),
+    ("x³ − 3x + 1", [(ALGEBRAIC_A, "1"), (ALGEBRAIC_A_EXPONENT, "3"), (ALGEBRAIC_B, "-3"),
+                     (ALGEBRAIC_B_EXPONENT, "1"), (ALGEBRAIC_D, "1")], 3),
+    ("x − 1", [(ALGEBRAIC_A, "1"), (ALGEBRAIC_A_EXPONENT, "1"), (ALGEBRAIC_D, "-1")], 1),
+    ("x⁴ − 5x² + 4", [(ALGEBRAIC_A, "1"), (ALGEBRAIC_A_EXPONENT, "4"), (ALGEBRAIC_B, "-5"),
+                      (ALGEBRAIC_B_EXPONENT, "2"), (ALGEBRAIC_D, "4")], 4),
+    ("x² − 9", [(ALGEBRAIC_A, "1"), (ALGEBRAIC_A_EXPONENT, "2"), (ALGEBRAIC_D, "-9")], 2),
 ]
 ALGEBRAIC_REST = (245, 116)
 LINE_GROWTH = 24
@@ -67,11 +56,11 @@ LINE_RISE = 12
 # Rows that widen the dialog by different amounts, one that does not widen it,
 # and the first one again.
 TRIG_EQUATIONS = [
-    ("sin x", [(TRIG_EDIT_A, "1"), (TRIG_EDIT_1, "1")]),
-    ("sin 0,5x", [(TRIG_EDIT_A, "1"), (TRIG_EDIT_1, "0,5")]),
-    ("sin x − 0,5", [(TRIG_EDIT_A, "1"), (TRIG_EDIT_1, "1"), (TRIG_EDIT_C, "-0,5")]),
-    ("sin x + 0,5", [(TRIG_EDIT_A, "1"), (TRIG_EDIT_1, "1"), (TRIG_EDIT_C, "0,5")]),
-    ("sin x", [(TRIG_EDIT_A, "1"), (TRIG_EDIT_1, "1")]),
+    ("sin x", [(TRIG_TERM_1, "1"), (TRIG_ARGUMENT_1, "1")]),
+    ("sin 0,5x", [(TRIG_TERM_1, "1"), (TRIG_ARGUMENT_1, "0,5")]),
+    ("sin x − 0,5", [(TRIG_TERM_1, "1"), (TRIG_ARGUMENT_1, "1"), (TRIG_FREE, "-0,5")]),
+    ("sin x + 0,5", [(TRIG_TERM_1, "1"), (TRIG_ARGUMENT_1, "1"), (TRIG_FREE, "0,5")]),
+    ("sin x", [(TRIG_TERM_1, "1"), (TRIG_ARGUMENT_1, "1")]),
 ]
 TRIG_REST = (244, 116)
 
@@ -104,45 +93,18 @@ def trig_client_area(captions):
     return (x - excess // 2, y, TRIG_REST[0] + excess, TRIG_REST[1])
 
 
-class RootsPlacementTest(unittest.TestCase):
-    def setUp(self):
-        self.session = AtspiSession(PROGRAM)
-        self.addCleanup(self.session.end)
-        self.main = self.session.window(MAIN_WINDOW)
-
+class RootsPlacementTest(ProgramTestCase):
     def tick(self, caption):
         box = self.main.find(lambda control: control.role == self.session.atspi.ROLE_CHECK_BOX
                              and control.name == caption, "check box %r" % caption)
         box.press()
         self.session.wait_for("%r ticked" % caption, lambda: box.accessible.clear_cache() or box.checked())
 
-    def enter(self, boxes, find_box):
-        self.main.button("Задать уравнение").press()
-        self.session.window_saying(INPUT_HINT).button("OK").press()
-        dialog = self.session.window(INPUT_DIALOG)
-        for box, text in boxes:
-            find_box(dialog, box).set_text(text)
-        dialog.button("ОК").press()
-        self.session.closed(INPUT_DIALOG)
-
-    def solve(self, places):
-        self.main.button("Решить уравнение").press()
-        precision = self.session.window(PRECISION_DIALOG)
-        precision.find(lambda control: control.is_edit_box(), "the box for the decimal places").set_text(str(places))
-        precision.button("OK").press()
-        self.session.closed(PRECISION_DIALOG)
-
-    def open_roots(self):
+    def open_placed_roots(self):
         """Opens the roots dialog; its lines after the heading and the X window it shows in."""
-        self.main.button("Корни уравнения").press()
-        dialog = self.session.window(ROOTS_DIALOG)
-        lines = dialog.labels()
-        self.assertEqual(lines[:1], [ROOTS_CAPTION])
-        return dialog, lines[1:], self.session.program_window(ROOTS_DIALOG)
-
-    def close_roots(self, dialog):
-        dialog.button("OK").press()
-        self.session.closed(ROOTS_DIALOG)
+        dialog = self.open_roots()
+        lines = self.after_heading(dialog.labels())
+        return dialog, lines, self.session.program_window(ROOTS_DIALOG)
 
     def assert_client_area(self, window, expected, what):
         """Waits until the window's client area is the expected one; fails with where it stands.
@@ -161,9 +123,9 @@ class RootsPlacementTest(unittest.TestCase):
     def test_algebraic_roots_dialog_stays_put_over_five_solves(self):
         self.tick(ALGEBRAIC_RANDOM_COLOUR)
         for solve, (equation, boxes, roots) in enumerate(ALGEBRAIC_EQUATIONS, 1):
-            self.enter(boxes, lambda dialog, place: dialog.edit_box_at(place))
+            self.enter(boxes)
             self.solve(3)
-            dialog, lines, window = self.open_roots()
+            dialog, lines, window = self.open_placed_roots()
             self.assertEqual(len(lines), roots, equation)
             self.assert_client_area(window, algebraic_client_area(roots),
                                     "solve %d, %s = 0, %d lines" % (solve, equation, roots))
@@ -171,30 +133,25 @@ class RootsPlacementTest(unittest.TestCase):
 
     @also_without_window_manager
     def test_trigonometric_roots_dialog_stays_put_over_five_solves(self):
-        self.main.find(lambda control: control.role == self.session.atspi.ROLE_PAGE_TAB
-                       and control.name == TRIG_PAGE, "tab %r" % TRIG_PAGE).press()
+        self.show_trig_page()
         self.tick(TRIG_RANDOM_COLOUR)
         for solve, (equation, boxes) in enumerate(TRIG_EQUATIONS, 1):
-            self.enter(boxes, lambda dialog, box: dialog.named_box_at(*box))
+            self.enter(boxes)
             self.solve(2)
-            dialog, captions, window = self.open_roots()
+            dialog, captions, window = self.open_placed_roots()
             self.assertTrue(captions, equation)
             self.assert_client_area(window, trig_client_area(captions),
                                     "solve %d, %s = 0, roots %s" % (solve, equation, " ".join(captions)))
             self.close_roots(dialog)
 
     def test_long_rows_of_roots_stay_on_the_screen(self):
-        self.main.find(lambda control: control.role == self.session.atspi.ROLE_PAGE_TAB
-                       and control.name == TRIG_PAGE, "tab %r" % TRIG_PAGE).press()
+        self.show_trig_page()
         self.tick(TRIG_RANDOM_COLOUR)
         for factor, roots in LONG_ROWS:
             self.enter([("Коэффициент члена 2", "2"), ("Коэффициент аргумента члена 2", factor),
-                        ("Свободный коэффициент", "1")],
-                       lambda dialog, name: dialog.find(lambda control: control.is_edit_box()
-                                                        and control.name == name, "edit box %r" % name))
+                        ("Свободный коэффициент", "1")])
             self.solve(4)
-            self.main.button("Корни уравнения").press()
-            dialog = self.session.window(ROOTS_DIALOG)
+            dialog = self.open_roots()
             window = self.session.program_window(ROOTS_DIALOG)
             if self.session.window_manager:
                 self.session.wait_for("the frame of %r" % ROOTS_DIALOG,
@@ -204,9 +161,7 @@ class RootsPlacementTest(unittest.TestCase):
             self.assertTrue(0 <= x and x + width <= SCREEN[0] and 0 <= y and y + height <= SCREEN[1],
                             "%s: the dialog at %r" % (equation, (x, y, width, height)))
             self.assertLessEqual(abs(2 * x + width - SCREEN[0]), 1, equation)
-            lines = [control for control in dialog.controls()
-                     if control.showing() and control.role == self.session.atspi.ROLE_LABEL
-                     and control.name.startswith("Корень ")]
+            lines = self.root_lines(dialog)
             self.assertEqual(len(lines), roots, equation)
             for line in lines:
                 left, top, line_width, line_height = line.extents()

@@ -14,31 +14,17 @@ process (the AT-SPI library keeps its first bus):
     test_screen_reader.py PROGRAM ScreenReaderTest.test_NAME
 """
 
-import sys
 import unittest
 
-from atspisession import AtspiSession
-from captions import (
-    MAIN_WINDOW, INPUT_DIALOG, PRECISION_DIALOG, ROOTS_DIALOG, INPUT_HINT, TRIG_PAGE,
-)
-
-PROGRAM = sys.argv.pop(1) if len(sys.argv) > 1 else "build/kurvinel"
+from captions import MAIN_WINDOW, INPUT_DIALOG, PRECISION_DIALOG, PRECISION_BOX, SOLVE_BUTTON
+from programsteps import ProgramTestCase
 
 # sin² x − 0,0001 = 0 at three places: x = kπ ± 0,00318…π for k = −3 … 3.
 SINE_SQUARED_ROOTS = ["-3,003π", "-2,997π", "-2,003π", "-1,997π", "-1,003π", "-0,997π", "-0,003π",
                       "0,003π", "0,997π", "1,003π", "1,997π", "2,003π", "2,997π", "3,003π"]
 
 
-class ScreenReaderTest(unittest.TestCase):
-    def setUp(self):
-        self.session = AtspiSession(PROGRAM)
-        self.addCleanup(self.session.end)
-        self.main = self.session.window(MAIN_WINDOW)
-
-    def box(self, window, name):
-        return window.find(lambda control: control.is_edit_box() and control.name == name,
-                           "edit box %r" % name)
-
+class ScreenReaderTest(ProgramTestCase):
     def nameless(self, window):
         """The showing edit boxes, buttons and check boxes of the window without a name."""
         atspi = self.session.atspi
@@ -53,41 +39,21 @@ class ScreenReaderTest(unittest.TestCase):
                               lambda: control.accessible.getState().contains(self.session.atspi.STATE_FOCUSED))
         self.session.xdotool("key", key)
 
-    def open_input_dialog(self):
-        self.main.button("Задать уравнение").press()
-        self.session.window_saying(INPUT_HINT).button("OK").press()
-        return self.session.window(INPUT_DIALOG)
-
-    def type_into(self, dialog, boxes):
-        for name, text in boxes:
-            self.box(dialog, name).set_text(text)
-
     def enter(self, boxes):
-        """Types into the named boxes of the input dialog of the page in front and commits."""
+        """Types into the named boxes of the input dialog of the page in front and commits, every
+        box, button and check box of the dialog named."""
         dialog = self.open_input_dialog()
         self.assertEqual(self.nameless(dialog), [])
         self.type_into(dialog, boxes)
-        dialog.button("ОК").press()
-        self.session.closed(INPUT_DIALOG)
-
-    def solve(self, places):
-        self.main.button("Решить уравнение").press()
-        precision = self.session.window(PRECISION_DIALOG)
-        self.box(precision, "Количество знаков после запятой").set_text(str(places))
-        precision.button("OK").press()
-        self.session.closed(PRECISION_DIALOG)
+        self.commit(dialog)
 
     def roots(self):
         """What the roots dialog's lines say: (name, description) of each, in the order named."""
-        self.main.button("Корни уравнения").press()
-        dialog = self.session.window(ROOTS_DIALOG)
-        lines = [control for control in dialog.controls()
-                 if control.showing() and control.role == self.session.atspi.ROLE_LABEL
-                 and control.name.startswith("Корень ")]
+        dialog = self.open_roots()
+        lines = self.root_lines(dialog)
         lines.sort(key=lambda control: int(control.name.split()[1]))
         heard = [(control.name, control.accessible.description) for control in lines]
-        dialog.button("OK").press()
-        self.session.closed(ROOTS_DIALOG)
+        self.close_roots(dialog)
         return heard
 
     def test_square_minus_two_entered_by_names(self):
@@ -98,9 +64,7 @@ class ScreenReaderTest(unittest.TestCase):
         self.assertEqual(self.roots(), [("Корень 1", "1,414"), ("Корень 2", "-1,414")])
 
     def test_sine_roots_read_with_pi(self):
-        tab = self.main.find(lambda control: control.role == self.session.atspi.ROLE_PAGE_TAB
-                             and control.name == TRIG_PAGE, "tab %r" % TRIG_PAGE)
-        tab.press()
+        self.show_trig_page()
         self.enter([("Коэффициент члена 1", "1"), ("Коэффициент аргумента члена 1", "1")])
         self.solve(2)
         self.assertEqual(self.roots(), [("Корень %d" % number, root) for number, root in
@@ -123,9 +87,7 @@ class ScreenReaderTest(unittest.TestCase):
         self.assertEqual(self.roots(), [("Корень 1", "0,123456789")])
 
     def test_every_root_of_sine_squared_near_the_axis(self):
-        tab = self.main.find(lambda control: control.role == self.session.atspi.ROLE_PAGE_TAB
-                             and control.name == TRIG_PAGE, "tab %r" % TRIG_PAGE)
-        tab.press()
+        self.show_trig_page()
         self.enter([("Коэффициент члена 1", "1"), ("Показатель степени функции члена 1", "2"),
                     ("Коэффициент аргумента члена 1", "1"), ("Свободный коэффициент", "-0,0001")])
         self.solve(3)
@@ -136,15 +98,15 @@ class ScreenReaderTest(unittest.TestCase):
         dialog = self.open_input_dialog()
         self.type_into(dialog, [("Коэффициент A", "1"), ("Показатель степени при x члена A", "2"),
                                 ("Свободный коэффициент", "-2")])
-        self.key(self.box(dialog, "Свободный коэффициент"), "Return")
+        self.key(dialog.named_box("Свободный коэффициент"), "Return")
         self.session.closed(INPUT_DIALOG)
 
         # Without a window manager nothing gives the main window back the
         # keyboard when a dialog closes; the user would click it.
         self.session.xdotool("windowfocus", "--sync", self.session.find_window(MAIN_WINDOW))
-        self.key(self.main.button("Решить уравнение"), "space")
+        self.key(self.main.button(SOLVE_BUTTON), "space")
         precision = self.session.window(PRECISION_DIALOG)
-        box = self.box(precision, "Количество знаков после запятой")
+        box = precision.named_box(PRECISION_BOX)
         box.set_text("3")
         self.key(box, "Return")
         self.session.closed(PRECISION_DIALOG)
@@ -153,10 +115,10 @@ class ScreenReaderTest(unittest.TestCase):
         # OK emptied the boxes ("Очищать графы при закрытии окна" is ticked); Esc does not.
         dialog = self.open_input_dialog()
         self.type_into(dialog, [("Коэффициент B", "5")])
-        self.key(self.box(dialog, "Коэффициент B"), "Escape")
+        self.key(dialog.named_box("Коэффициент B"), "Escape")
         self.session.closed(INPUT_DIALOG)
         dialog = self.open_input_dialog()
-        kept = self.box(dialog, "Коэффициент B").accessible.queryText()
+        kept = dialog.named_box("Коэффициент B").accessible.queryText()
         self.assertEqual(kept.getText(0, -1), "5")
 
 

@@ -11,8 +11,7 @@ import unittest
 
 from xsession import XSession
 from captions import MAIN_WINDOW
-
-PROGRAM = sys.argv.pop(1) if len(sys.argv) > 1 else "build/kurvinel"
+from programsteps import PROGRAM
 
 SCREEN_WIDTH = 1024
 SCREEN_HEIGHT = 768

@@ -14,25 +14,16 @@ own. Run one test per process (the AT-SPI library keeps its first bus):
     test_trig_tab.py PROGRAM TrigTabTest.test_NAME
 """
 
-import sys
 import unittest
 
-from atspisession import AtspiSession
-from captions import (
-    MAIN_WINDOW, TRIG_PAGE, INPUT_DIALOG, PRECISION_DIALOG, ROOTS_DIALOG, INPUT_HINT, ROOTS_CAPTION,
-    PRECISION_BOX,
-)
-
-PROGRAM = sys.argv.pop(1) if len(sys.argv) > 1 else "build/kurvinel"
+from inputboxes import TRIG_TERM_1, TRIG_ARGUMENT_1, TRIG_FREE
+from programsteps import ProgramTestCase
 
 TRIG_FIELD = "Поле тригонометрического уравнения"
 PERIOD_DIALOG = "Найти период"
 RESULT_DIALOG = "Период"
 
 # (name, (x, y, width, height) in the client area of the input dialog).
-EDIT_A = ("Коэффициент члена 1", (16, 72, 34, 21))
-EDIT_1 = ("Коэффициент аргумента члена 1", (117, 72, 34, 21))
-EDIT_C = ("Свободный коэффициент", (400, 72, 34, 21))
 # The first sub-term of term 1 takes the place of its ")", one pixel right of it.
 FREE_COEFFICIENT_1 = ("Свободный коэффициент аргумента члена 1", (195, 72, 64, 21))
 # Term 1's function label, 24 px wide as designed and 29 px once a function is chosen.
@@ -58,27 +49,11 @@ PICTURE_ROW_SPANS = (range(0, 14), range(23, 38))
 PICTURE_ROWS = [True, True]
 
 
-class TrigTabTest(unittest.TestCase):
+class TrigTabTest(ProgramTestCase):
     def setUp(self):
-        self.session = AtspiSession(PROGRAM)
-        self.addCleanup(self.session.end)
-        self.main = self.session.window(MAIN_WINDOW)
-        self.main.find(lambda control: control.role == self.session.atspi.ROLE_PAGE_TAB
-                       and control.name == TRIG_PAGE, "tab %r" % TRIG_PAGE).press()
+        super().setUp()
+        self.show_trig_page()
         self.field = self.main.find(lambda control: control.name == TRIG_FIELD, TRIG_FIELD)
-
-    def open_input_dialog(self):
-        self.main.button("Задать уравнение").press()
-        self.session.window_saying(INPUT_HINT).button("OK").press()
-        return self.session.window(INPUT_DIALOG)
-
-    def type_into(self, window, boxes):
-        for (name, place), text in boxes:
-            window.named_box_at(name, place).set_text(text)
-
-    def commit(self, dialog):
-        dialog.button("ОК").press()
-        self.session.closed(INPUT_DIALOG)
 
     def is_label(self, control, caption, place):
         """A label showing the caption at the place, whether it reads its caption as its name
@@ -90,38 +65,9 @@ class TrigTabTest(unittest.TestCase):
         return dialog.find(lambda control: self.is_label(control, caption, place),
                            "label %r at %r" % (caption, place))
 
-    def choose_from_popup(self, label, caption, chosen):
-        """Opens the label's popup menu, chooses the item and closes the menu once chosen(item) holds."""
-        menu = label.popup_menu()
-        item = menu.choose(caption)
-
-        def probe():
-            item.accessible.clear_cache()
-            return chosen(item)
-        self.session.wait_for("the choice of %r" % caption, probe)
-        self.session.close_popup(menu)
-
     def shows_label(self, dialog, caption, place):
         dialog.accessible.clear_cache()
         return any(self.is_label(control, caption, place) for control in dialog.controls())
-
-    def solve(self, places):
-        self.main.button("Решить уравнение").press()
-        precision = self.session.window(PRECISION_DIALOG)
-        precision.find(lambda control: control.is_edit_box() and control.name in ("", PRECISION_BOX),
-                       "the box for the decimal places").set_text(str(places))
-        precision.button("OK").press()
-        self.session.closed(PRECISION_DIALOG)
-
-    def roots(self):
-        """The lines of the roots dialog as shown, left to right, after its heading."""
-        self.main.button("Корни уравнения").press()
-        dialog = self.session.window(ROOTS_DIALOG)
-        lines = dialog.labels()
-        dialog.button("OK").press()
-        self.session.closed(ROOTS_DIALOG)
-        self.assertEqual(lines[:1], [ROOTS_CAPTION])
-        return lines[1:]
 
     def rows_with_ink(self, picture):
         """Which of the angle picture's two rows of text have pixels other than its background."""
@@ -132,9 +78,7 @@ class TrigTabTest(unittest.TestCase):
                 for rows in PICTURE_ROW_SPANS]
 
     def test_sine_minus_half_lists_a_sixth_and_five_sixths_of_pi(self):
-        dialog = self.open_input_dialog()
-        self.type_into(dialog, [(EDIT_A, "1"), (EDIT_1, "1"), (EDIT_C, "-0,5")])
-        self.commit(dialog)
+        self.enter([(TRIG_TERM_1, "1"), (TRIG_ARGUMENT_1, "1"), (TRIG_FREE, "-0,5")])
         self.solve(2)
 
         roots = self.roots()
@@ -144,7 +88,7 @@ class TrigTabTest(unittest.TestCase):
 
     def test_cosine_of_x_plus_one_chosen_from_the_menus(self):
         dialog = self.open_input_dialog()
-        self.type_into(dialog, [(EDIT_A, "1"), (EDIT_1, "1")])
+        self.type_into(dialog, [(TRIG_TERM_1, "1"), (TRIG_ARGUMENT_1, "1")])
 
         # The label takes the item's caption and the item the label's: "sin" is on offer now.
         self.choose_from_popup(
@@ -162,9 +106,7 @@ class TrigTabTest(unittest.TestCase):
         self.assertEqual(roots, ROOTS_OF_COSINE_OF_X_PLUS_ONE)
 
     def test_period_of_sine_between_its_first_and_third_roots(self):
-        dialog = self.open_input_dialog()
-        self.type_into(dialog, [(EDIT_A, "1"), (EDIT_1, "1")])
-        self.commit(dialog)
+        self.enter([(TRIG_TERM_1, "1"), (TRIG_ARGUMENT_1, "1")])
         self.solve(2)
 
         self.field.click("ctrl")

@@ -63,9 +63,8 @@ void TFormTrig::createMenu() {
                            {{"N5", QStringLiteral("Добавить коэффициент"), &TFormTrig::N5Click},
                             {"N6", QStringLiteral("Удалить коэффициенты"), &TFormTrig::N6Click},
                             {"N7", QStringLiteral("Очистить все"), &TFormTrig::N7Click}});
-    connect(addMenuBarItem("NLine", QStringLiteral("Ввести строкой..."),
-                           QKeySequence(Qt::CTRL | Qt::Key_L)),
-            &QAction::triggered, this, [this] { TrigLineEntry::run(*this, equation_, runner()); });
+    addMenuBarItem("NLine", QStringLiteral("Ввести строкой..."), QKeySequence(Qt::CTRL | Qt::Key_L),
+                   [this] { TrigLineEntry::run(*this, equation_, runner()); });
 }
 
 void TFormTrig::createTerm(int term) {

@@ -63,6 +63,7 @@ private slots:
     void okClearsOnlyWhenAsked();
     void cancelLeavesTheEquation();
     void clearAllKeepsTheDialogOpen();
+    void menuItemsDoNothingUnderAMessage();
     void windowButtonOnlyHides();
 
 private:
@@ -614,6 +615,30 @@ void TestTFormUrav::clearAllKeepsTheDialogOpen() {
         Gesture::closeWindow(dialog);
     });
     QVERIFY(!equation().EquationGiven);
+}
+
+// A screen reader reaches the menu items of a dialog under a message box;
+// they do nothing until the box is closed.
+void TestTFormUrav::menuItemsDoNothingUnderAMessage() {
+    whileOpen([&](QDialog& dialog) {
+        perform(dialog, "EditA=abc");
+        perform(dialog, "EditB=1");
+        script().expect(QStringLiteral("MessageBox"), [&](QDialog& box) {
+            control<QAction>(dialog, "N2")->trigger();
+            control<QAction>(dialog, "NLine")->trigger();
+            QCOMPARE(textOf(dialog, "EditA"), QStringLiteral("abc"));
+            Gesture::pressDefault(box);
+        });
+        Gesture::click(dialog, "ButtonOK");
+        QVERIFY(script().finished());
+        QCOMPARE(textOf(dialog, "EditA"), QStringLiteral("abc"));
+
+        control<QAction>(dialog, "N2")->trigger();
+        QCOMPARE(textOf(dialog, "EditA"), QString());
+        Gesture::closeWindow(dialog);
+    });
+    QCOMPARE(script().shownNames(), QStringList({"FormUrav", "MessageBox"}));
+    QVERIFY(script().unexpected().isEmpty());
 }
 
 void TestTFormUrav::windowButtonOnlyHides() {
