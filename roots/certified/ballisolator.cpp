@@ -557,21 +557,49 @@ bool BallIsolator::halve(Bracket& bracket, slong coefficient) const {
     if (bracket.kind == Kind::Point) {
         return false;
     }
+    const slong precision = precisionFor(bracket.lo, bracket.hi);
+    // Moves the end whose sign x shares to x; false where x shows no sign.
+    const auto narrowTo = [&](const Dyadic& x, std::optional<int>* signThere = nullptr) {
+        ArbBall point;
+        arb_set_arf(point.get(), x.get());
+        const auto sign = signOfPoint(point.get(), coefficient, precision);
+        if (signThere != nullptr) {
+            *signThere = sign;
+        }
+        if (!sign || *sign == 0) {
+            return false;
+        }
+        (*sign == bracket.signAtLo ? bracket.lo : bracket.hi) = x;
+        return true;
+    };
     const Dyadic middle = Dyadic::midpoint(bracket.lo, bracket.hi);
-    ArbBall point;
-    arb_set_arf(point.get(), middle.get());
-    const auto sign = signOfPoint(point.get(), coefficient, precisionFor(bracket.lo, bracket.hi));
-    if (!sign) {
-        // The precision cannot follow: the root lies somewhere in the bracket.
+    std::optional<int> middleSign;
+    if (narrowTo(middle, &middleSign)) {
+        return true;
+    }
+    if (coefficient > 0) {
+        // f' that cannot be told from 0 there marks the extremum, where f is
+        // looked at next; where the precision cannot follow, it lies somewhere
+        // in the bracket.
+        if (middleSign) {
+            bracket.lo = middle;
+            bracket.hi = middle;
+        }
         bracket.kind = Kind::Point;
-    } else if (*sign == 0) {
-        bracket.lo = middle;
-        bracket.hi = middle;
+        return true;
+    }
+    // A root of f may lie anywhere that f cannot be told from 0, far beyond
+    // the exhaustion span beside a multiple root: the quarter points narrow
+    // the bracket while their signs show; where neither does, the root lies
+    // somewhere in it.
+    const Dyadic left = Dyadic::midpoint(bracket.lo, middle);
+    const Dyadic right = Dyadic::midpoint(middle, bracket.hi);
+    const bool leftShown = narrowTo(left);
+    if (leftShown && bracket.hi == left) {
+        return true;
+    }
+    if (!narrowTo(right) && !leftShown) {
         bracket.kind = Kind::Point;
-    } else if (*sign == bracket.signAtLo) {
-        bracket.lo = middle;
-    } else {
-        bracket.hi = middle;
     }
     return true;
 }

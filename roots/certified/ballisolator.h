@@ -111,11 +111,13 @@ public:
     };
     Isolation isolate(const Dyadic& lo, const Dyadic& hi) const;
     Isolation isolate(const Dyadic& lo, const Dyadic& hi, const Limit& limit) const;
-    // Narrows the bracket to half its width or less: by an interval Newton
-    // step where f' over a crossing bracket keeps its sign, else by halving
-    // on the sign at its midpoint, or makes it a point where that midpoint
-    // cannot be told from the root even at the highest working precision.
-    // False when the bracket is a point already.
+    // Narrows the bracket to three quarters of its width or less: by an
+    // interval Newton step where f' over a crossing bracket keeps its sign,
+    // else by halving on the sign at its midpoint (at the quarter points
+    // where the midpoint cannot be told from 0), or makes it a point, the
+    // root somewhere in it, where none of them can be told from 0 even at
+    // the highest working precision. False when the bracket is a point
+    // already.
     bool refine(Bracket& bracket) const;
     // Whether the bracket is a point or narrower than 2^-ExhaustedBits of
     // max(1, |x|): narrower still, the working precision could not follow.
@@ -175,7 +177,8 @@ private:
     // f'); false where f^(coefficient+1) over it holds 0 or the step would
     // not halve it.
     bool newtonStep(Bracket& bracket, slong coefficient) const;
-    // Halves a bracket of f^(coefficient) (f or f').
+    // Halves a bracket of f^(coefficient) (f or f'), or narrows it at its
+    // quarter points (see refine).
     bool halve(Bracket& bracket, slong coefficient) const;
 
     // Counts an evaluation of this many coefficients at this precision

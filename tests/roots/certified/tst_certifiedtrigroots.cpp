@@ -297,6 +297,19 @@ void TestCertifiedTrigRoots::isolatesOverAChosenRange_data() {
         << equation({term(1, Function::Tg, 1, X)}, -1) << -1 << 1 << 4 << QList<double>{0.25};
     QTest::newRow("sin x − 0,5 on [−7π/2; −2π]")
         << equation({term(1, Function::Sin, 1, X)}, -0.5) << -7 << -4 << 2 << QList<double>{-3.167};
+    // −4 sin³ x: the halving midpoints beside ±π cannot be told from 0 long
+    // before they reach the end.
+    QTest::newRow("sin 3x − 3 sin x on [−π; π]: triple roots on both ends")
+        << equation({term(1, Function::Sin, 1, {{3, 1}}), term(-3, Function::Sin, 1, X)}, 0) << -1
+        << 1 << 1 << QList<double>{-1, 0, 1};
+    QTest::newRow("(sin x − 0,5)³ written out on [π/6; 5π/6]: triple roots on both ends")
+        << equation({term(1, Function::Sin, 3, X), term(-1.5, Function::Sin, 2, X),
+                     term(0.75, Function::Sin, 1, X)},
+                    -0.125)
+        << 1 << 5 << 6 << QList<double>{0.167, 0.833};
+    QTest::newRow("(sin x − 0,5)² written out on [π/6; 5π/6]: touching roots on both ends")
+        << equation({term(1, Function::Sin, 2, X), term(-1, Function::Sin, 1, X)}, 0.25) << 1 << 5
+        << 6 << QList<double>{0.167, 0.833};
     QTest::newRow("a range the wrong way round")
         << equation({term(1, Function::Sin, 1, X)}, 0) << 1 << -1 << 1 << QList<double>{};
 }

@@ -199,6 +199,14 @@ void TestExactForms::writesTheGeneralSolution_data() {
                                  << QStringList{"x = −π/3 + 2πk", "x = π/3 + 2πk"};
     QTest::newRow("sin(x/2) = 0: a period of 4π")
         << trig({term(1, Function::Sin, 1, {{0.5, 1}})}, 0) << QStringList{"x = 2πk"};
+    QTest::newRow("sin 3x = 3 sin x: triple roots on the period's ends")
+        << trig({term(1, Function::Sin, 1, {{3, 1}}), term(-3, Function::Sin)}, 0)
+        << QStringList{"x = πk"};
+    QTest::newRow("tg x + ctg x = 2: touching roots between poles")
+        << trig({term(1, Function::Tg), term(1, Function::Ctg)}, -2) << QStringList{"x = π/4 + πk"};
+    QTest::newRow("sin⁴ x + cos⁴ x = 5/8, sin² 2x = 3/4: eight roots on 2π, two families")
+        << trig({term(1, Function::Sin, 4), term(1, Function::Cos, 4)}, -0.625)
+        << QStringList{"x = −π/6 + πk/2", "x = π/6 + πk/2"};
     QTest::newRow("sin 3x = 1") << trig({term(1, Function::Sin, 1, {{3, 1}})}, -1)
                                 << QStringList{"x = π/6 + 2πk/3"};
 }
