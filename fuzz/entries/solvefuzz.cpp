@@ -44,6 +44,10 @@ constexpr int SmallScales = 1000;
 // Roots closer than this share of their size may be one root to the ball
 // isolation (its cluster rule), with room to spare.
 constexpr slong ClusterBits = 36;
+// The isolation tells a root from 0, or from a halfway point, no finer than
+// 2^-320 of max(1, |x|): where a caption takes the root as that point, x may
+// lie this far off.
+constexpr slong ResolutionBits = 318;
 // The largest common denominator and span of exponents that the algebraic
 // solve still takes as a polynomial (in x^(1/L)), isolated exactly.
 constexpr long ExactDegree = 64;
@@ -275,9 +279,11 @@ StretchChecks::Listing trigListing(FuzzInput& input, const CertifiedTrigRoots::F
             common(common(around(*byPlaces, piBall.get()), around(*full, piBall.get())),
                    around(*caption, piBall.get()));
         FuzzCheck::require(stretch.lo <= stretch.hi, "a root's captions round one number");
-        const Dyadic below(std::nextafter(std::nextafter(root.x, -INFINITY), -INFINITY));
-        const Dyadic above(std::nextafter(std::nextafter(root.x, INFINITY), INFINITY));
-        FuzzCheck::require(below <= stretch.hi && stretch.lo <= above,
+        const Stretch nearX = StretchChecks::widened(
+            {Dyadic(std::nextafter(std::nextafter(root.x, -INFINITY), -INFINITY)),
+             Dyadic(std::nextafter(std::nextafter(root.x, INFINITY), INFINITY))},
+            ResolutionBits);
+        FuzzCheck::require(nearX.lo <= stretch.hi && stretch.lo <= nearX.hi,
                            "a root's x is the double of the root its captions round");
         listing.roots.push_back(stretch);
         listing.covered.push_back(StretchChecks::widened(stretch, ClusterBits));
