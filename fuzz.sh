@@ -10,7 +10,7 @@ cd "$(dirname "$0")"
 source scripts/packages.sh
 
 seconds="${1:-600}"
-targets=(numbers algebra trigvalue commit line)
+targets=(numbers algebra trigvalue commit line solve)
 build=build-fuzzers
 # An input that runs longer than this is a hang.
 hang_seconds=10

@@ -425,9 +425,170 @@ def line_seeds():
         write("line", name, text.encode("utf-8"))
 
 
+# --- solve: an equation of either tab typed and solved, with the window "Ответ".
+# Every number here is typed as its own text (kind 0 of its reader in typedcases.cpp).
+
+SOLVE_FUNCTIONS = ["sin", "cos", "tg", "ctg"]
+SOLVE_SIGNS = ["", "+", "-"]
+
+
+def solve_number(data, text):
+    data.choice(0, 6).text(text)
+
+
+def solve_exponent(data, text):
+    data.choice(0, 5).text(text)
+
+
+def solve_whole(data, text):
+    data.choice(0, 3).text(text)
+
+
+def solve_segment(data, segment, in_pi):
+    if segment is None:
+        data.flag(False)
+        return
+    data.flag(True)
+    for end in segment:
+        if in_pi:
+            data.flag(False)
+        data.choice(0, 5).text(end)
+    data.choice(0, 5)
+
+
+def solve_places(data, places):
+    data.choice(places + 2, 20)
+
+
+def solve_added(data, count, small, most):
+    if count <= small:
+        data.flag(False).choice(count, small + 1)
+    else:
+        data.flag(True).choice(count, most + 1)
+
+
+def solve_slot(data, term, has_exponent=True):
+    """term: (coefficient, exponent), or ((numerator, denominator), exponent) for a fraction."""
+    coefficient, exponent = term if has_exponent else (term, "")
+    if isinstance(coefficient, tuple):
+        data.choice(1, 4).flag(False)
+    else:
+        data.choice(0, 4)
+        solve_number(data, coefficient)
+    if has_exponent:
+        solve_exponent(data, exponent)
+    if isinstance(coefficient, tuple):
+        solve_whole(data, coefficient[0])
+        solve_whole(data, coefficient[1])
+
+
+def solve_algebraic(slots, free=None, rows=(), places=3, scale=1, exact=False, segment=None):
+    """slots: up to three terms for A, B and C (None for an empty slot); free: slot D."""
+    data = Input().flag(False)
+    solve_places(data, places)
+    if scale == 1:
+        data.choice(0, 3)
+    elif scale <= 1000:
+        data.choice(1, 3).choice(scale - 1, 1000)
+    else:
+        data.choice(2, 3).choice(scale - 1, 2147483647)
+    slots = list(slots) + [None] * (3 - len(slots))
+    for term in slots:
+        data.flag(term is not None)
+        if term is not None:
+            solve_slot(data, term)
+    data.flag(free is not None)
+    if free is not None:
+        solve_slot(data, free, has_exponent=False)
+    solve_added(data, len(rows), 3, 15)
+    for row in rows:
+        solve_slot(data, row)
+    data.flag(exact).choice(0, 5)
+    solve_segment(data, segment, False)
+    return data.data
+
+
+def solve_trig_term(coefficient="1", function="sin", power="", argument="1", x_exponent="",
+                    subterms=(), mark=0, sign=""):
+    """subterms: (kind, coefficient, exponent), kind 0 for a·x^e and 1 for a free coefficient."""
+    data = Input().choice(mark, 3).choice(SOLVE_SIGNS.index(sign), 3)
+    solve_number(data, coefficient)
+    solve_exponent(data, power)
+    data.choice(SOLVE_FUNCTIONS.index(function), 4)
+    solve_number(data, argument)
+    solve_exponent(data, x_exponent)
+    data.choice(len(subterms), 4)
+    for kind, sub_coefficient, sub_exponent in subterms:
+        data.choice(kind, 2)
+        solve_number(data, sub_coefficient)
+        if kind == 0:
+            solve_exponent(data, sub_exponent)
+    return bytes(data.data)
+
+
+def solve_trig(terms, free="0", places=3, exact=False, general=False, segment=None):
+    """exact: ask for the exact forms (and, with general, the general solution); the exponents
+    must then need no rounding."""
+    data = Input().flag(True)
+    solve_places(data, places)
+    solve_added(data, len(terms) - 2, 3, 18)
+    for term in terms:
+        data.data += term
+    solve_number(data, free)
+    data.flag(exact).choice(0, 5)
+    if exact:
+        data.flag(general)
+    solve_segment(data, segment, True)
+    return data.data
+
+
+def solve_seeds():
+    t = solve_trig_term
+    seeds = {
+        "square-minus-two": solve_algebraic([("1", "2")], "-2", exact=True, segment=("-7/2", "1,5")),
+        "three-whole-roots": solve_algebraic([("1", "3"), ("-6", "2"), ("11", "1")], "-6", places=2,
+                                             exact=True),
+        "double-root": solve_algebraic([("1", "2"), ("-2", "1")], "1", places=5, exact=True),
+        "no-real-root": solve_algebraic([("1", "2")], "1"),
+        "terms-cancel": solve_algebraic([("1", "1"), ("-1", "1")]),
+        "square-root-of-x": solve_algebraic([("1", "0,5")], "-2", exact=True),
+        "fraction-third": solve_algebraic([(("1", "3"), "2")], "-3", exact=True),
+        "pole-at-zero": solve_algebraic([("1", "-1")], "-3", exact=True),
+        "beyond-exact-degree": solve_algebraic([("1", "70"), ("-2", "35")], "1", places=4),
+        "large-scale": solve_algebraic([("1", "3")], "-1E9", places=15, scale=1000),
+        "fractional-by-balls": solve_algebraic([("1", "0,123"), ("1", "1")], "-3", places=6),
+        "rows-and-free-mark": solve_algebraic([("1", "1"), ("2", "1000000")],
+                                              rows=[("1", "2"), ("-1", "4"), ("0,5", "3")],
+                                              places=17, exact=True),
+        "places-below-zero": solve_algebraic([("0,001", "3"), ("-0,004", "1")], places=-2),
+        "exam": solve_trig([t("2", power="2"), t("-3")], "1", exact=True, general=True),
+        "tg-minus-one": solve_trig([t("1", "tg"), t("")], "-1", places=4, exact=True, general=True),
+        "ctg-double-argument": solve_trig([t("1", "ctg", argument="2"), t("")], "1", exact=True),
+        "tg-squared": solve_trig([t("1", "tg", power="2"), t("")], "-3", places=6, exact=True,
+                                 general=True),
+        "modulus-of-sin": solve_trig([t("1", mark=1), t("")], "-0,5", exact=True, general=True),
+        "moduli-signed": solve_trig([t("1", mark=1, sign="-"), t("1", "cos", mark=1, sign="+")]),
+        "modulus-of-a-run": solve_trig([t("1", mark=1), t("1", "cos", mark=2)], "-1", exact=True),
+        "no-roots": solve_trig([t("1"), t("")], "2", exact=True, general=True),
+        "identity": solve_trig([t("1", power="2"), t("1", "cos", power="2")], "-1", exact=True,
+                               general=True),
+        "fractional-power": solve_trig([t("1", power="0,5"), t("")], "-0,5", places=5),
+        "rounded-exponent": solve_trig([t("1", power="2,001"), t("1", "cos", x_exponent="1,999")]),
+        "touching": solve_trig([t("1", "cos"), t("")], "1", places=8, exact=True),
+        "many-roots": solve_trig([t("1", argument="40"), t("")], places=1),
+        "sin-2x-minus-2-sin-x": solve_trig([t("1", argument="2"), t("-2")], exact=True,
+                                           general=True, segment=("-7/2", "2p")),
+        "constant-in-argument": solve_trig([t("1", subterms=[(1, "5", "")]), t("")], places=15,
+                                           segment=("-1/3", "p")),
+    }
+    for name, data in seeds.items():
+        write("solve", name, data)
+
+
 if __name__ == "__main__":
     number_seeds()
     algebra_seeds()
     trigvalue_seeds()
     commit_seeds()
     line_seeds()
+    solve_seeds()

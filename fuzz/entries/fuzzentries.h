@@ -28,3 +28,12 @@ int kurvinelFuzzCommit(const std::uint8_t* data, std::size_t size);
 // refused with a reason and a place inside the line, or read as an equation
 // whose written line reads back and writes the same again.
 int kurvinelFuzzLine(const std::uint8_t* data, std::size_t size);
+
+// An equation of either tab typed into its dialog and committed, solved by
+// the certified isolation in the view and at the places the solvers use,
+// and now and then on a segment and with the exact forms, the general
+// solution and the segment of the window "Ответ": the roots left to right,
+// each text the rounding at the asked places, each a root and none left out
+// where the equation, evaluated apart, changes sign, the verdict true to the
+// list, and every exact form a root that rounds to its text.
+int kurvinelFuzzSolve(const std::uint8_t* data, std::size_t size);

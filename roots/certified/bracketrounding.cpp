@@ -43,8 +43,17 @@ double BracketRounding::nearestDouble(BallIsolator::Bracket& bracket) const {
     while (true) {
         const double lo = arf_get_d(bracket.lo.get(), ARF_RND_NEAR);
         const double hi = arf_get_d(bracket.hi.get(), ARF_RND_NEAR);
-        if (lo == hi || BallIsolator::isExhausted(bracket)) {
+        if (lo == hi) {
             return lo;
+        }
+        if (BallIsolator::isExhausted(bracket)) {
+            // The root lies somewhere in the bracket, as far as the precision
+            // tells: 0 where it may be 0, as the roundings take it, else the middle.
+            const BallIsolator::Bracket span = BallIsolator::exhaustionSpan(bracket);
+            if (arf_sgn(span.lo.get()) <= 0 && arf_sgn(span.hi.get()) >= 0) {
+                return 0.0;
+            }
+            return arf_get_d(Dyadic::midpoint(bracket.lo, bracket.hi).get(), ARF_RND_NEAR);
         }
         isolator_.refine(bracket);
     }

@@ -14,7 +14,9 @@ public:
 
     double root(BallIsolator::Bracket& bracket) const;
     double piMultiple(BallIsolator::Bracket& bracket) const;
-    // The double nearest to the bracketed root.
+    // The double nearest to the bracketed root; where the precision leaves
+    // a stretch that holds it, the root is taken as the roundings take it:
+    // 0 where it may be 0, else the stretch's middle.
     double nearestDouble(BallIsolator::Bracket& bracket) const;
 
 private:

@@ -60,6 +60,8 @@ private slots:
 
     void isolatesOverAChosenRange_data();
     void isolatesOverAChosenRange();
+    void givesTheDoubleOfEachRootOverAChosenRange_data();
+    void givesTheDoubleOfEachRootOverAChosenRange();
 };
 
 void TestCertifiedTrigRoots::listsEveryRootOnceWithEveryDigit_data() {
@@ -323,6 +325,39 @@ void TestCertifiedTrigRoots::isolatesOverAChosenRange() {
     QCOMPARE(found.verdict, RootsVerdict::AllFound);
     const std::vector<double> multiples = fieldOf(found.roots, &CertifiedTrigRoot::piMultiple);
     QCOMPARE(QList<double>(multiples.begin(), multiples.end()), expected);
+}
+
+// The double nearest to each root (of kπ: float(k·π) by mpmath), also where
+// the precision leaves a triple root in a stretch around it.
+void TestCertifiedTrigRoots::givesTheDoubleOfEachRootOverAChosenRange_data() {
+    QTest::addColumn<TrigSum>("sum");
+    QTest::addColumn<int>("fromNumerator");
+    QTest::addColumn<int>("toNumerator");
+    QTest::addColumn<int>("denominator");
+    QTest::addColumn<int>("places");
+    QTest::addColumn<std::vector<double>>("expectedX");
+
+    const TrigSum triple =
+        equation({term(1, Function::Sin, 1, {{2, 1}}), term(-2, Function::Sin, 1, X)}, 0);
+    const std::vector<double> kPi{-3.141592653589793, 0.0, 3.141592653589793, 6.283185307179586};
+    QTest::newRow("sin 2x − 2 sin x on [−3π/2; 2π] at 11 places: the triple root at 0")
+        << triple << -3 << 4 << 2 << 11 << kPi;
+    QTest::newRow("sin 2x − 2 sin x on [−3π/2; 2π] at 3 places")
+        << triple << -3 << 4 << 2 << 3 << kPi;
+    QTest::newRow("sin x on [−3π/2; 2π]")
+        << equation({term(1, Function::Sin, 1, X)}, 0) << -3 << 4 << 2 << 11 << kPi;
+}
+
+void TestCertifiedTrigRoots::givesTheDoubleOfEachRootOverAChosenRange() {
+    QFETCH(TrigSum, sum);
+    QFETCH(int, fromNumerator);
+    QFETCH(int, toNumerator);
+    QFETCH(int, denominator);
+    QFETCH(int, places);
+    QFETCH(std::vector<double>, expectedX);
+    const auto found = CertifiedTrigRoots::solve(sum, places, Fraction(fromNumerator, denominator),
+                                                 Fraction(toNumerator, denominator));
+    QCOMPARE(fieldOf(found.roots, &CertifiedTrigRoot::x), expectedX);
 }
 
 KURVINEL_TEST_MAIN(TestCertifiedTrigRoots)
