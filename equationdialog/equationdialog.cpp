@@ -10,10 +10,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-
-#include <utility>
 #include <QPushButton>
 #include <QShowEvent>
+
+#include <utility>
 
 namespace {
 

@@ -121,17 +121,17 @@ void AlgebraicLineFill::fill(const AlgebraicLine& line) {
 }
 
 void AlgebraicLineFill::shiftClick(int position) {
+    const MouseGesture shiftPress = MouseGesture::press(Qt::LeftButton, Qt::ShiftModifier);
     if (position == slotD()) {
-        dialog_.EditDMouseDown(MouseGesture::press(Qt::LeftButton, Qt::ShiftModifier));
+        dialog_.EditDMouseDown(shiftPress);
     } else if (position == SlotA) {
-        dialog_.Label9MouseDown(MouseGesture::press(Qt::LeftButton, Qt::ShiftModifier));
+        dialog_.Label9MouseDown(shiftPress);
     } else if (position == SlotB) {
-        dialog_.Label1MouseDown(MouseGesture::press(Qt::LeftButton, Qt::ShiftModifier));
+        dialog_.Label1MouseDown(shiftPress);
     } else if (position == SlotC) {
-        dialog_.Label2MouseDown(MouseGesture::press(Qt::LeftButton, Qt::ShiftModifier));
+        dialog_.Label2MouseDown(shiftPress);
     } else {
-        dialog_.Label100MouseDown(position - SlotC,
-                                  MouseGesture::press(Qt::LeftButton, Qt::ShiftModifier));
+        dialog_.Label100MouseDown(position - SlotC, shiftPress);
     }
 }
 
