@@ -41,6 +41,56 @@ bool repeatsAfter(const std::vector<Fraction>& roots, const Fraction& step,
     });
 }
 
+struct Family {
+    Fraction start;
+    Fraction step;
+};
+
+Fraction part(const Fraction& whole, long parts) {
+    Fraction result;
+    fmpq_div(result.get(), whole.get(), Fraction(parts, 1).get());
+    return result;
+}
+
+// The starts a, a + s/n, …, a + (n − 1)s/n that together come round the step s
+// are one family a + (s/n)k, so that cos 4x = 0 among the roots of
+// sin 5x = sin 3x reads π/8 + πk/4, not π/8, 3π/8, 5π/8 and 7π/8 each + πk.
+// The longest runs are taken first; what is left keeps the step s.
+std::vector<Family> familiesOf(std::vector<Fraction> starts, const Fraction& step) {
+    std::vector<Family> families;
+    for (auto parts = static_cast<long>(starts.size()); parts > 1; --parts) {
+        const Fraction shorter = part(step, parts);
+        for (std::size_t first = 0; first < starts.size();) {
+            std::vector<std::size_t> run{first};
+            Fraction next = starts[first];
+            for (long j = 1; j < parts; ++j) {
+                fmpq_add(next.get(), next.get(), shorter.get());
+                const Fraction wanted = intoPeriod(next, step);
+                const auto found = std::lower_bound(starts.begin(), starts.end(), wanted);
+                if (found == starts.end() || !(*found == wanted)) {
+                    break;
+                }
+                run.push_back(static_cast<std::size_t>(found - starts.begin()));
+            }
+            if (run.size() != static_cast<std::size_t>(parts)) {
+                ++first;
+                continue;
+            }
+            families.push_back({intoPeriod(starts[first], shorter), shorter});
+            std::sort(run.rbegin(), run.rend());
+            for (const std::size_t taken : run) {
+                starts.erase(starts.begin() + static_cast<std::ptrdiff_t>(taken));
+            }
+        }
+    }
+    for (Fraction& start : starts) {
+        families.push_back({std::move(start), step});
+    }
+    std::sort(families.begin(), families.end(),
+              [](const Family& a, const Family& b) { return a.start < b.start; });
+    return families;
+}
+
 TrigGeneralSolution none(std::string reason) {
     return {{}, std::move(reason)};
 }
@@ -91,8 +141,7 @@ TrigGeneralSolution TrigGeneralSolution::of(const TrigSum& equation) {
         if (roots.size() % parts != 0) {
             continue;
         }
-        Fraction candidate;
-        fmpq_div(candidate.get(), full.get(), Fraction(static_cast<long>(parts), 1).get());
+        Fraction candidate = part(full, static_cast<long>(parts));
         if (repeatsAfter(roots, candidate, full)) {
             step = candidate;
             break;
@@ -105,8 +154,8 @@ TrigGeneralSolution TrigGeneralSolution::of(const TrigSum& equation) {
     std::sort(starts.begin(), starts.end());
     starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
     TrigGeneralSolution solution;
-    for (const Fraction& start : starts) {
-        solution.families.push_back("x = " + ExactText::family(start, step));
+    for (const Family& family : familiesOf(std::move(starts), step)) {
+        solution.families.push_back("x = " + ExactText::family(family.start, family.step));
     }
     return solution;
 }

@@ -209,6 +209,17 @@ void TestExactForms::writesTheGeneralSolution_data() {
         << QStringList{"x = −π/6 + πk/2", "x = π/6 + πk/2"};
     QTest::newRow("sin 3x = 1") << trig({term(1, Function::Sin, 1, {{3, 1}})}, -1)
                                 << QStringList{"x = π/6 + 2πk/3"};
+    QTest::newRow("sin 5x = sin 3x: four starts spread over π are one family")
+        << trig({term(1, Function::Sin, 1, {{5, 1}}), term(-1, Function::Sin, 1, {{3, 1}})}, 0)
+        << QStringList{"x = πk", "x = π/8 + πk/4"};
+    QTest::newRow("cos x + cos 3x = 0")
+        << trig({term(1, Function::Cos), term(1, Function::Cos, 1, {{3, 1}})}, 0)
+        << QStringList{"x = π/4 + πk/2", "x = π/2 + πk"};
+    QTest::newRow("sin x + sin 2x + sin 3x = 0: a run of four among six starts")
+        << trig({term(1, Function::Sin), term(1, Function::Sin, 1, {{2, 1}}),
+                 term(1, Function::Sin, 1, {{3, 1}})},
+                0)
+        << QStringList{"x = −2π/3 + 2πk", "x = πk/2", "x = 2π/3 + 2πk"};
 }
 
 void TestExactForms::writesTheGeneralSolution() {
