@@ -45,8 +45,8 @@ constexpr int SmallScales = 1000;
 // isolation (its cluster rule), with room to spare.
 constexpr slong ClusterBits = 36;
 // The isolation tells a root from 0, or from a halfway point, no finer than
-// 2^-320 of max(1, |x|): where a caption takes the root as that point, x may
-// lie this far off.
+// 2^-320 of max(1, |x|): where a caption takes the root as that point, x and
+// the root's 15 significant digits may lie this far off.
 constexpr slong ResolutionBits = 318;
 // The largest common denominator and span of exponents that the algebraic
 // solve still takes as a polynomial (in x^(1/L)), isolated exactly.
@@ -275,9 +275,12 @@ StretchChecks::Listing trigListing(FuzzInput& input, const CertifiedTrigRoots::F
         FuzzCheck::require(byPlaces && full && caption, "a root's multiples of π read back");
         FuzzCheck::require(byPlaces->endsInPlace && full->endsInPlace && caption->endsInPlace,
                            "a root's multiples of π end at their places");
+        // The 15 significant digits, and the caption 0, p or -p read from them,
+        // round a root known to the isolation's resolution.
         const Stretch stretch =
-            common(common(around(*byPlaces, piBall.get()), around(*full, piBall.get())),
-                   around(*caption, piBall.get()));
+            common(common(around(*byPlaces, piBall.get()),
+                          StretchChecks::widened(around(*full, piBall.get()), ResolutionBits)),
+                   StretchChecks::widened(around(*caption, piBall.get()), ResolutionBits));
         FuzzCheck::require(stretch.lo <= stretch.hi, "a root's captions round one number");
         const Stretch nearX = StretchChecks::widened(
             {Dyadic(std::nextafter(std::nextafter(root.x, -INFINITY), -INFINITY)),

@@ -11,4 +11,7 @@ struct CertifiedTrigRoot {
     // x / π rounded to 15 significant digits alone, what the general format
     // writes of it: the caption is 0, p or -p when this reads 0, 1 or -1.
     double fullPiMultiple = 0.0;
+    // Within 2^-320 of max(1, |x|) the isolation tells no two points apart:
+    // a root that close to 0 has its x and its 15 digits from a point that
+    // near it; the digits at the asked places are still the root's.
 };
