@@ -13,6 +13,7 @@ namespace {
 constexpr slong Precision = 320;
 const QString Minus = QStringLiteral("\u2212");
 const QString Plus = QStringLiteral(" + ");
+const QString BothSigns = QStringLiteral("\u00b1");
 const QString SpacedMinus = QStringLiteral(" \u2212 ");
 const QString Pi = QStringLiteral("\u03c0");
 const QString FamilyStart = QStringLiteral("x = ");
@@ -223,19 +224,27 @@ struct Family {
     Fraction step;
 };
 
-std::optional<Family> familyOf(const std::string& written) {
+// "x = x0 + Tk", or "x = ±x0 + Tk" for two families.
+std::vector<Family> familiesOf(const std::string& written) {
     QString text = QString::fromStdString(written);
     if (!takePrefix(text, FamilyStart)) {
-        return std::nullopt;
+        return {};
     }
+    const bool mirrored = takePrefix(text, BothSigns);
     const qsizetype plus = text.indexOf(Plus);
     const auto start =
         plus < 0 ? std::optional<Fraction>(Fraction()) : piMultipleOf(text.left(plus), false);
     const auto step = piMultipleOf(plus < 0 ? text : text.mid(plus + Plus.size()), true);
-    if (!start || !step || step->sign() <= 0) {
-        return std::nullopt;
+    if (!start || !step || step->sign() <= 0 || (mirrored && start->sign() <= 0)) {
+        return {};
     }
-    return Family{*start, *step};
+    std::vector<Family> families{{*start, *step}};
+    if (mirrored) {
+        Fraction negative;
+        fmpq_neg(negative.get(), start->get());
+        families.insert(families.begin(), Family{negative, *step});
+    }
+    return families;
 }
 
 // The families' roots in -3,5π … 3,5π, in π; nothing when there are more than a list holds.
@@ -350,16 +359,18 @@ void ExactFormChecks::general(const ReferenceFunction& f, const TrigGeneralSolut
     std::vector<Family> families;
     ArbBall x;
     for (const std::string& written : solution.families) {
-        const auto family = familyOf(written);
-        FuzzCheck::require(family.has_value(), "a family is written as x = x0 + Tk");
-        for (const int turn : {0, 1}) {
-            Fraction root;
-            fmpq_mul_si(root.get(), family->step.get(), turn);
-            fmpq_add(root.get(), root.get(), family->start.get());
-            timesPi(x.get(), root);
-            FuzzCheck::require(!f.clearOfZero(x.get()), "a family's roots are roots");
+        const std::vector<Family> read = familiesOf(written);
+        FuzzCheck::require(!read.empty(), "a family is written as x = x0 + Tk or x = ±x0 + Tk");
+        for (const Family& family : read) {
+            for (const int turn : {0, 1}) {
+                Fraction root;
+                fmpq_mul_si(root.get(), family.step.get(), turn);
+                fmpq_add(root.get(), root.get(), family.start.get());
+                timesPi(x.get(), root);
+                FuzzCheck::require(!f.clearOfZero(x.get()), "a family's roots are roots");
+            }
+            families.push_back(family);
         }
-        families.push_back(*family);
     }
     checkAgainstList(families, listing);
 }

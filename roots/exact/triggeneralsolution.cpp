@@ -91,6 +91,30 @@ std::vector<Family> familiesOf(std::vector<Fraction> starts, const Fraction& ste
     return families;
 }
 
+// A family and its mirror, −a + Tk and a + Tk, are written once as a student
+// writes them: x = ±π/3 + 2πk, where the positive one stands.
+std::vector<std::string> written(const std::vector<Family>& families) {
+    const auto mirrorOf = [&families](const Family& family) {
+        Fraction start;
+        fmpq_neg(start.get(), family.start.get());
+        return std::find_if(families.begin(), families.end(), [&](const Family& other) {
+            return other.start == start && other.step == family.step;
+        });
+    };
+    std::vector<std::string> texts;
+    for (const Family& family : families) {
+        const std::string text = ExactText::family(family.start, family.step);
+        const auto mirror = mirrorOf(family);
+        if (family.start.sign() == 0 || mirror == families.end()) {
+            texts.push_back("x = " + text);
+        } else if (family.start.sign() > 0) {
+            texts.push_back("x = " + *ExactText::plusMinus(
+                                         ExactText::family(mirror->start, mirror->step), text));
+        }
+    }
+    return texts;
+}
+
 TrigGeneralSolution none(std::string reason) {
     return {{}, std::move(reason)};
 }
@@ -153,9 +177,5 @@ TrigGeneralSolution TrigGeneralSolution::of(const TrigSum& equation) {
     }
     std::sort(starts.begin(), starts.end());
     starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
-    TrigGeneralSolution solution;
-    for (const Family& family : familiesOf(std::move(starts), step)) {
-        solution.families.push_back("x = " + ExactText::family(family.start, family.step));
-    }
-    return solution;
+    return {written(familiesOf(std::move(starts), step)), {}};
 }

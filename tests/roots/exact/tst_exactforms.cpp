@@ -195,8 +195,8 @@ void TestExactForms::writesTheGeneralSolution_data() {
     QTest::newRow("sin x = 0: 2πk and π + 2πk merge")
         << trig({term(1, Function::Sin)}, 0) << QStringList{"x = πk"};
     QTest::newRow("cos x = −1") << trig({term(1, Function::Cos)}, 1) << QStringList{"x = π + 2πk"};
-    QTest::newRow("cos x = 1/2") << trig({term(1, Function::Cos)}, -0.5)
-                                 << QStringList{"x = −π/3 + 2πk", "x = π/3 + 2πk"};
+    QTest::newRow("cos x = 1/2: a family and its mirror written once")
+        << trig({term(1, Function::Cos)}, -0.5) << QStringList{"x = ±π/3 + 2πk"};
     QTest::newRow("sin(x/2) = 0: a period of 4π")
         << trig({term(1, Function::Sin, 1, {{0.5, 1}})}, 0) << QStringList{"x = 2πk"};
     QTest::newRow("sin 3x = 3 sin x: triple roots on the period's ends")
@@ -206,7 +206,7 @@ void TestExactForms::writesTheGeneralSolution_data() {
         << trig({term(1, Function::Tg), term(1, Function::Ctg)}, -2) << QStringList{"x = π/4 + πk"};
     QTest::newRow("sin⁴ x + cos⁴ x = 5/8, sin² 2x = 3/4: eight roots on 2π, two families")
         << trig({term(1, Function::Sin, 4), term(1, Function::Cos, 4)}, -0.625)
-        << QStringList{"x = −π/6 + πk/2", "x = π/6 + πk/2"};
+        << QStringList{"x = ±π/6 + πk/2"};
     QTest::newRow("sin 3x = 1") << trig({term(1, Function::Sin, 1, {{3, 1}})}, -1)
                                 << QStringList{"x = π/6 + 2πk/3"};
     QTest::newRow("sin 5x = sin 3x: four starts spread over π are one family")
@@ -219,7 +219,7 @@ void TestExactForms::writesTheGeneralSolution_data() {
         << trig({term(1, Function::Sin), term(1, Function::Sin, 1, {{2, 1}}),
                  term(1, Function::Sin, 1, {{3, 1}})},
                 0)
-        << QStringList{"x = −2π/3 + 2πk", "x = πk/2", "x = 2π/3 + 2πk"};
+        << QStringList{"x = πk/2", "x = ±2π/3 + 2πk"};
 }
 
 void TestExactForms::writesTheGeneralSolution() {
