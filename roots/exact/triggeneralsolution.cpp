@@ -165,7 +165,7 @@ TrigGeneralSolution TrigGeneralSolution::of(const TrigSum& equation) {
         if (roots.size() % parts != 0) {
             continue;
         }
-        Fraction candidate = part(full, static_cast<long>(parts));
+        const Fraction candidate = part(full, static_cast<long>(parts));
         if (repeatsAfter(roots, candidate, full)) {
             step = candidate;
             break;

@@ -9,11 +9,11 @@
 // one period (-T/2; T/2], each proven in exact form (TrigExactForms), as
 // families x = x₀ + T'k, with T' the least part T/m of the period that the
 // roots repeat after, so that families which merge are written once (πk, not
-// 2πk and π + 2πk), and starts evenly spread over T' as one family with a
-// shorter step (πk, π/8 + πk/4 for sin 5x = sin 3x), and a family with its
-// mirror once with ± (±π/3 + 2πk). Where that cannot be given the reason says
-// why: no period, a root without an exact form, too many roots, a period whose roots could not all
-// be found, or an identity.
+// 2πk and π + 2πk); starts spread evenly over T' are one family with a
+// shorter step (πk, π/8 + πk/4 for sin 5x = sin 3x), and a family and its
+// mirror are written once with ± (±π/3 + 2πk). Where that cannot be given the
+// reason says why: no period, a root without an exact form, too many roots, a
+// period whose roots could not all be found, or an identity.
 struct TrigGeneralSolution {
     // More roots on one period are not written as families.
     static constexpr int MaxFamilies = 24;
