@@ -42,12 +42,11 @@
 //     Without one, where f' changes sign it is narrowed to where f'
 //     vanishes (by interval Newton on f' where f'' keeps its sign over the
 //     bracket, else by halving on the signs of f') until f over that
-//     bracket is told from 0, or cannot be on a
-//     stretch narrower than the last shown digit, or the precision is
-//     exhausted: f that cannot be told from 0 there is a touching root (of
-//     even order), listed once; f of the ends' sign there, with f' shown by
-//     rule 4 to vanish once, leaves no root; f of the other sign gives two
-//     crossings, one each side.
+//     bracket is told from 0, or cannot be on a stretch narrower than the
+//     last shown digit, or the precision is exhausted: f that cannot be
+//     told from 0 there is a touching root (of even order), listed once;
+//     f of the ends' sign there, with f' shown by rule 4 to vanish once,
+//     leaves no root; f of the other sign gives two crossings, one each side.
 //  7. Exhausted: a defined P narrower than 2^-ExhaustedBits still not
 //     settled holds a touching root when f over it cannot be told from 0.
 // "Cannot be told from 0" means a ball that holds 0 at MaxPrecision and
@@ -57,14 +56,16 @@
 // centre of that cluster that Newton's method on f^(k-1) estimates, into a
 // piece just narrow enough for rule 6 and the rest either side (so a
 // multiple root costs a few pieces, not one per halving); else P is halved.
-// The range is cut into Shares stretches,
-// each with its share of the work budget (what one leaves goes to the next); a stretch whose share
-// runs out is left, and the isolation goes on right of it; the stretches left share what is left of
-// the budget in further rounds, and what the budget leaves unsettled is reported. Before all this,
-// f that cannot be told from 0 even at the highest precision at every sample point with a value is
-// an identity. Each root comes as a bracket that refine() narrows without end: by
-// interval Newton, N = m - f(m)/f'(B) widened by a small share of B, where f'(B) excludes 0 (one
-// simple root in B, inside N, so the sign right of the new lo stays), else halving on proven signs.
+// The range is cut into Shares stretches, each with its share of the work
+// budget (what one leaves goes to the next); a stretch whose share runs out is
+// left, and the isolation goes on right of it; the stretches left share what is
+// left of the budget in further rounds, and what the budget leaves unsettled is
+// reported. Before all this, f that cannot be told from 0 even at the highest
+// precision at every sample point with a value is an identity. Each root comes
+// as a bracket that refine() narrows without end: by interval Newton,
+// N = m - f(m)/f'(B) widened by a small share of B, where f'(B) excludes 0 (one
+// simple root in B, inside N, so the sign right of the new lo stays), else
+// halving on proven signs.
 class BallIsolator {
 public:
     // How a bracket holds its root: f changes sign across it, or it is the

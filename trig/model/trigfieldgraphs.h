@@ -10,11 +10,12 @@
 #include <vector>
 
 // The graphs on the trigonometric field since it was last cleared, in drawing
-// order, numbered from 1, each with what it takes to draw it again and to
-// list its roots again: its colour, the points it drew, its equation in one
-// line as drawn and exactly, and its roots, rounded at the places they were listed at. Unlike
-// TrigPlotHistory, whose colours stay refused for the whole run, it forgets a graph taken back, and
-// "Тригоном.| Очистить" empties it. It holds 100 graphs.
+// order, numbered from 1, each with what it takes to draw it again and to list
+// its roots again: its colour, the points it drew, its equation in one line as
+// drawn and exactly, and its roots, rounded at the places they were listed at.
+// Unlike TrigPlotHistory, whose colours stay refused for the whole run, it
+// forgets a graph taken back, and "Тригоном.| Очистить" empties it. It holds
+// 100 graphs.
 class TrigFieldGraphs {
 public:
     static constexpr int Capacity = 100;
