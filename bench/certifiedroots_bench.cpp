@@ -2,7 +2,8 @@
 // proven) at 15 places: typical school equations of up to five terms, which
 // should take less than a frame (16 ms), and the largest equations the
 // dialogs allow (19 algebraic terms; 20 trigonometric terms of 50 argument
-// sub-terms each), which should stay within a second.
+// sub-terms each) and those whose roots crowd beyond any list (the list's
+// first 100 then), which should stay within a second.
 
 #include "roots/certified/certifiedalgebraicroots.h"
 #include "roots/certified/certifiedtrigroots.h"
@@ -173,6 +174,14 @@ void registerAll() {
         {"multiple/tg x - 1E13", trigSum({trigTerm(1, Function::Tg, 1, 1)}, -1e13)},
         {"multiple/sin(x^50) (unsettled)",
          trigSum({trigTerm(1, Function::Sin, 1, {{1.0, 50.0}})}, 0)},
+        {"dense/tg^2(2131034112x^3 - 100x + 2147483,647) (the first 100)",
+         trigSum({trigTerm(1, Function::Tg, 2,
+                           {{2131034112.0, 3.0}, {-100.0, 1.0}, {2147483.647, 0.0}})},
+                 0)},
+        {"dense/c ctg(c/x + 3c), c = 123456789012345 (the first 100)",
+         trigSum({trigTerm(123456789012345.0, Function::Ctg, 1,
+                           {{123456789012345.0, -1.0}, {3 * 123456789012345.0, 0.0}})},
+                 0)},
     };
     for (const auto& [name, sum] : trigCases) {
         benchmark::RegisterBenchmark(("Trig/" + name).c_str(), trig, sum)

@@ -420,13 +420,32 @@ void BallIsolator::splitAroundCluster(const Piece& piece, slong count,
 void BallIsolator::work(std::vector<Piece>& stack, long allowance, const Limit& limit,
                         std::vector<Bracket>& roots) const {
     // Pieces are taken from the left, so every root left of the next piece
-    // has been found.
+    // has been found. Roots are only ever added and the pieces' left ends
+    // only move right, so a root once left of a piece stays counted: only
+    // the roots that may still come left of a piece (those starting before
+    // the right end of the last piece on the stack) are looked at again.
+    if (stack.empty()) {
+        return;
+    }
+    const Dyadic reach = stack.front().hi;
+    std::size_t leftOfPiece = 0;
+    std::vector<std::size_t> ahead;
+    std::size_t seen = 0;
     while (!stack.empty()) {
         const Piece piece = stack.back();
-        const auto leftOfPiece = std::count_if(roots.begin(), roots.end(), [&](const Bracket& r) {
-            return r.lo < piece.lo && !(r.hi < limit.from);
-        });
-        if (static_cast<std::size_t>(leftOfPiece) >= limit.roots) {
+        for (; seen < roots.size(); ++seen) {
+            if (!(roots[seen].hi < limit.from) && roots[seen].lo < reach) {
+                ahead.push_back(seen);
+            }
+        }
+        ahead.erase(std::remove_if(ahead.begin(), ahead.end(),
+                                   [&](std::size_t k) {
+                                       const bool left = roots[k].lo < piece.lo;
+                                       leftOfPiece += left ? 1 : 0;
+                                       return left;
+                                   }),
+                    ahead.end());
+        if (leftOfPiece >= limit.roots) {
             stack.clear();
             return;
         }
