@@ -422,8 +422,8 @@ void BallIsolator::work(std::vector<Piece>& stack, long allowance, const Limit& 
     // Pieces are taken from the left, so every root left of the next piece
     // has been found. Roots are only ever added and the pieces' left ends
     // only move right, so a root once left of a piece stays counted: only
-    // the roots that may still come left of a piece (those starting before
-    // the right end of the last piece on the stack) are looked at again.
+    // the roots that may still come left of a piece (those starting left of
+    // where the stack's rightmost piece ends) are looked at again.
     if (stack.empty()) {
         return;
     }
