@@ -23,31 +23,38 @@ std::vector<AnswerRoot> answerRoots(const PowerSum& equation, const std::vector<
     return result;
 }
 
-// "Ответ: x = ±√2, x = 3": each root in the list's order, two that differ in
-// one sign written once with ±.
+// "Ответ: x = ±1, x = ±2, x = 3": each root in the list's order, two that
+// differ in one sign written once with ±, where the later of them stands (so
+// −2, −1, 1, 2 read ±1, ±2).
 QString summaryOf(const std::vector<AnswerRoot>& roots) {
-    QStringList parts;
-    std::vector<bool> written(roots.size(), false);
+    std::vector<QString> parts(roots.size());
+    std::vector<bool> paired(roots.size(), false);
     for (std::size_t k = 0; k < roots.size(); ++k) {
-        if (written[k]) {
+        if (paired[k]) {
             continue;
         }
-        QString part = roots[k].line();
+        parts[k] = roots[k].line();
         for (std::size_t j = k + 1; j < roots.size() && !roots[k].exact.isEmpty(); ++j) {
-            const auto both = written[j] || roots[j].exact.isEmpty()
+            const auto both = paired[j] || roots[j].exact.isEmpty()
                                   ? std::nullopt
                                   : ExactText::plusMinus(roots[k].exact.toStdString(),
                                                          roots[j].exact.toStdString());
             if (both) {
-                part = QStringLiteral("x = ") + QString::fromStdString(*both);
-                written[j] = true;
+                parts[k].clear();
+                parts[j] = QStringLiteral("x = ") + QString::fromStdString(*both);
+                paired[j] = true;
                 break;
             }
         }
-        parts << part;
     }
-    return parts.isEmpty() ? QString()
-                           : QStringLiteral("Ответ: ") + parts.join(QStringLiteral(", "));
+    QStringList written;
+    for (const QString& part : parts) {
+        if (!part.isEmpty()) {
+            written << part;
+        }
+    }
+    return written.isEmpty() ? QString()
+                             : QStringLiteral("Ответ: ") + written.join(QStringLiteral(", "));
 }
 
 } // namespace

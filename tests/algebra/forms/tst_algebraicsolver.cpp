@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QScreen>
 
 namespace {
@@ -68,6 +69,8 @@ private slots:
     void withoutEquationEveryStepRefuses();
     void solveListsTheRootsAndTheButtonShowsThem();
     void answerWritesTheListedRootsExactly();
+    void answerLineWritesSignPairsOnce_data();
+    void answerLineWritesSignPairsOnce();
     void answerListsTheRootsOnASegment_data();
     void answerListsTheRootsOnASegment();
     void answerBeforeASolveSaysNoRoots();
@@ -126,6 +129,35 @@ void TestAlgebraicSolver::answerWritesTheListedRootsExactly() {
     QCOMPARE(spoken, QStringLiteral("x = минус корень из 2"));
     QCOMPARE(QGuiApplication::clipboard()->text(), lines.join(QLatin1Char('\n')));
     QCOMPARE(tab.solver.printedAnswer(), lines);
+}
+
+void TestAlgebraicSolver::answerLineWritesSignPairsOnce_data() {
+    QTest::addColumn<QList<RawTerm>>("terms");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("x⁴ − 5x² + 4: the pairs as |x| grows")
+        << QList<RawTerm>{{1, 4}, {-5, 2}, {4, FreeExp}} << QStringLiteral("Ответ: x = ±1, x = ±2");
+    QTest::newRow("x³ − 2x") << QList<RawTerm>{{1, 3}, {-2, 1}}
+                             << QStringLiteral("Ответ: x = 0, x = ±√2");
+    QTest::newRow("x² − x − 1") << QList<RawTerm>{{1, 2}, {-1, 1}, {-1, FreeExp}}
+                                << QStringLiteral("Ответ: x = (1 ± √5)/2");
+}
+
+void TestAlgebraicSolver::answerLineWritesSignPairsOnce() {
+    QFETCH(QList<RawTerm>, terms);
+    QFETCH(QString, expected);
+    Tab tab;
+    answerPrecision(tab.script, "3");
+    tab.solve(terms);
+    QStringList lines;
+    tab.script.expect("FormOtvet", [&](QDialog& dialog) {
+        lines = static_cast<TFormOtvet&>(dialog).lines();
+        Gesture::click(dialog, "ButtonOK");
+    });
+    tab.solver.ButtonOtvetClick();
+    QVERIFY(tab.script.finished());
+    const QStringList answer = lines.filter(QRegularExpression(QStringLiteral("^Ответ: ")));
+    QCOMPARE(answer, QStringList{expected});
 }
 
 void TestAlgebraicSolver::answerListsTheRootsOnASegment_data() {
